@@ -1,0 +1,11 @@
+#include "line_state.h"
+
+#include <algorithm>
+
+namespace kvarnelis {
+
+int ElementsInUse(const LineState& state) {
+    return std::clamp(state.NumberofSink, 0, MaxElements);
+}
+
+} // namespace kvarnelis

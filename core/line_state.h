@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+namespace kvarnelis {
+
+// A line holds at most this many receivers; elements are numbered from 1.
+inline constexpr int MaxElements = 50;
+
+// Per-element arrays are indexed 1..MaxElements exactly as elements are
+// numbered; slot 0 is never used.
+template <typename T> using ElementArray = std::array<T, MaxElements + 1>;
+
+// Everything the program knows about the line for the whole run: the line
+// settings, the input of every element, the results of the last calculation
+// and the progress flags. One instance serves every handler.
+struct LineState {
+    // Line settings.
+    int VoltageofLine = 0;      // supply voltage, V
+    int NumberofSink = 0;       // number of receivers N, 1..MaxElements once the window sets it
+    int DeviationofVoltage = 5; // permitted drop below the supply, percent
+    int DoubleLength = 2;       // length factor of every section: 2 counts both conductors
+    int NumberofElement = 0;    // element being stored by the accept handler
+
+    // Per-element input.
+    ElementArray<int> PowerofSink{};          // rated power, VA
+    ElementArray<int> VoltageofSink{};        // rated voltage, V
+    ElementArray<double> LengthofLine{};      // section length, m
+    ElementArray<double> GaugeofLine{};       // cross-section, mm²
+    ElementArray<double> ResistivityofLine{}; // Ohm·mm²/m
+    ElementArray<bool> EnteredElement{};
+
+    // Results of the last completed calculation; never cleared.
+    ElementArray<double> ResistanceofSink{}; // Ohm
+    ElementArray<double> ResistanceofLine{}; // Ohm
+    ElementArray<double> ResistanceofRest{}; // Ohm, section i and everything beyond it
+    ElementArray<double> ResistanceofNode{}; // Ohm, receiver i parallel to everything beyond
+    ElementArray<double> CurrentofLine{};    // A
+    ElementArray<double> VoltageonSink{};    // V
+
+    // Progress flags.
+    bool DataEntered = false; // an element was accepted since start-up or reset
+    bool Calculated = false;  // the stored results belong to the current entry
+};
+
+// The number of elements the routines look at: N kept inside the arrays, so
+// that no value of N can reach past element MaxElements.
+int ElementsInUse(const LineState& state);
+
+} // namespace kvarnelis

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kvarnelis {
+
+// Decimal digits of the value, "-" before negatives, no grouping.
+std::string IntegerText(int value);
+
+// The value rounded to 15 significant digits with trailing zeros dropped:
+// fixed notation for decimal exponents -5..14, otherwise mantissa, "E" and
+// exponent ("1E-6", "1E15"). decimalSeparator is the user's, read once at
+// start-up by the window.
+std::string GeneralText(double value, std::string_view decimalSeparator);
+
+// The value rounded to two decimals with "." whatever the locale: 5 gives
+// "5.00". A value exactly halfway between two hundredths as stored rounds
+// away from zero (0.125 gives "0.13"); a decimal halfway value held slightly
+// below the half (2.675) rounds down.
+std::string Fixed2(double value);
+
+} // namespace kvarnelis
