@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct LadderCase {
     std::vector<double> currents; // A
     std::vector<double> voltages; // V
 };
+
+void PrintTo(const LadderCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class WorkedExample : public ::testing::TestWithParam<LadderCase> {};
 
@@ -116,6 +122,10 @@ struct RefusalCase {
     int entered; // elements 1..entered are entered
     const char* message;
 };
+
+void PrintTo(const RefusalCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class RefusedCalculation : public ::testing::TestWithParam<RefusalCase> {};
 

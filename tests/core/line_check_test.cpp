@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -65,6 +67,10 @@ struct BoundaryCase {
     double resistivity; // Ohm·mm²/m
     const char* report;
 };
+
+void PrintTo(const BoundaryCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class CheckBoundary : public ::testing::TestWithParam<BoundaryCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <cmath>
 #include <string>
@@ -14,6 +16,10 @@ struct NumberCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const NumberCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 std::string CaseName(const ::testing::TestParamInfo<NumberCase>& info) {
     return info.param.name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace kvarnelis {
@@ -12,6 +14,10 @@ struct MaterialCase {
     double resistivity;
     Material material;
 };
+
+void PrintTo(const MaterialCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class MaterialRecognition : public ::testing::TestWithParam<MaterialCase> {};
 

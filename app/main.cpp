@@ -1,0 +1,7 @@
+#include "application.h"
+#include "tbase.h"
+
+int main(int argc, char** argv) {
+    return kvarnelis::toolkit::RunApplication(
+        argc, argv, [] { return std::make_unique<kvarnelis::ui::TBase>(); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "message_box.h"
+#include "qt_printers.h"
+
+#include <QStringList>
+
+namespace kvarnelis::testing {
+
+// While it lives, every message box of the program is captured instead of
+// shown; the texts are kept in order.
+class MessageCapture {
+public:
+    MessageCapture()
+        : previous_(
+              toolkit::SetMessageHandler([this](const QString& text) { texts.append(text); })) {}
+    ~MessageCapture() { toolkit::SetMessageHandler(std::move(previous_)); }
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    // The texts captured so far, forgotten once taken.
+    QStringList take() { return std::exchange(texts, {}); }
+
+    QStringList texts;
+
+private:
+    toolkit::MessageHandler previous_;
+};
+
+} // namespace kvarnelis::testing

@@ -1,0 +1,56 @@
+#include "message_box.h"
+
+#include "message_capture.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kvarnelis::toolkit {
+namespace {
+
+TEST(MessageBox, BreaksLinesAtCrLfAndCrLf) {
+    EXPECT_EQ(BoxLineBreaks(QString("one\rtwo\nthree\r\nfour")), "one\ntwo\nthree\nfour");
+    EXPECT_EQ(BoxLineBreaks(QString("\r\r\n\n")), "\n\n\n");
+    EXPECT_EQ(BoxLineBreaks(QString("plain")), "plain");
+}
+
+TEST(MessageBox, IsAnInformationBoxWithOneOkButtonAndTheExecutablesName) {
+    const auto box = CreateMessageBox(QString("Программа Кварнелис\rвторая строка"));
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->text(), "Программа Кварнелис\nвторая строка");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->windowTitle(), "toolkit_tests");
+    EXPECT_EQ(DefaultMessageTitle(), QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+}
+
+TEST(MessageBox, GoesThroughTheReplaceableHandler) {
+    {
+        testing::MessageCapture capture;
+        ShowMessage(QString("first\r"));
+        ShowMessage(QString("second"));
+        EXPECT_EQ(capture.take(), (QStringList{"first\r", "second"}));
+
+        // Nested captures restore each other in turn.
+        {
+            testing::MessageCapture inner;
+            ShowMessage(QString("inner"));
+            EXPECT_EQ(inner.texts, QStringList{"inner"});
+        }
+        ShowMessage(QString("outer again"));
+        EXPECT_EQ(capture.take(), QStringList{"outer again"});
+    }
+    // An empty handler stands for the modal box, which is never left empty.
+    MessageHandler previous = SetMessageHandler({});
+    EXPECT_TRUE(static_cast<bool>(previous));
+    EXPECT_TRUE(static_cast<bool>(SetMessageHandler(std::move(previous))));
+}
+
+} // namespace
+} // namespace kvarnelis::toolkit

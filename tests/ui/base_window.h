@@ -1,0 +1,83 @@
+#pragma once
+
+#include "message_capture.h"
+#include "radio_group.h"
+#include "tbase.h"
+#include "text_pane.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kvarnelis::testing {
+
+struct ElementEntry {
+    int power;                   // VA
+    int voltage;                 // V
+    double length;               // m
+    int gaugeItem;               // index into the drop-down list
+    int materialItem;            // 0 copper, 1 aluminium, 2 other
+    double resistivity = 0.0001; // Ohm·mm²/m, for another material
+};
+
+// A fresh main window, created with its message boxes captured, and the
+// steps a user takes at it.
+class BaseWindowTest : public ::testing::Test {
+protected:
+    template <typename Control> Control* Find(const char* name) const {
+        auto* control = window->findChild<Control*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    QSpinBox* Spin(const char* name) const { return Find<QSpinBox>(name); }
+    QDoubleSpinBox* FloatSpin(const char* name) const { return Find<QDoubleSpinBox>(name); }
+    QString PaneText(const char* name) const { return Find<toolkit::TextPane>(name)->text(); }
+    QStringList PaneLines(const char* name) const { return PaneText(name).split('\n'); }
+    void Click(const char* name) const { Find<QAbstractButton>(name)->click(); }
+    void Trigger(const char* name) const { Find<QAction>(name)->trigger(); }
+    const LineState& State() const { return window->lineState(); }
+
+    // Fills the editor and presses "Применить" for the element number shown.
+    void Accept(const ElementEntry& entry) const {
+        Spin("SpinEditPowerofSink")->setValue(entry.power);
+        Spin("SpinEditVoltageofSink")->setValue(entry.voltage);
+        FloatSpin("FloatSpinEditLengthofLine")->setValue(entry.length);
+        Find<QComboBox>("ComboBoxGauge")->setCurrentIndex(entry.gaugeItem);
+        Find<toolkit::RadioGroup>("RadioGroupofMaterial")->setItemIndex(entry.materialItem);
+        FloatSpin("FloatSpinEditofRandomMaterial")->setValue(entry.resistivity);
+        Click("BitBtnAcceptPropertyofElement");
+    }
+
+    // Sets N and accepts elements 1..N in order.
+    void EnterLine(int supply, bool doubleLength, const std::vector<ElementEntry>& elements) const {
+        Spin("SpinEditVoltageofLine")->setValue(supply);
+        Find<QCheckBox>("CheckBoxLinewithN")->setChecked(doubleLength);
+        Spin("SpinEditNumberofSink")->setValue(static_cast<int>(elements.size()));
+        for (const ElementEntry& entry : elements)
+            Accept(entry);
+    }
+
+    MessageCapture messages;
+    std::unique_ptr<ui::TBase> window = std::make_unique<ui::TBase>();
+};
+
+// The example lines, entered through the window.
+inline constexpr int Gauge1_0 = 6;
+inline constexpr int Gauge1_5 = 7;
+inline constexpr int Gauge2_5 = 8;
+inline const std::vector<ElementEntry> ThreeElementLine{
+    {550, 110, 10, Gauge1_0, 2, 1.1},
+    {550, 110, 10, Gauge1_0, 2, 1.1},
+    {605, 110, 20, Gauge1_0, 2, 0.1},
+};
+
+} // namespace kvarnelis::testing

@@ -1,0 +1,63 @@
+#include "controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace kvarnelis::toolkit {
+
+QSpinBox* CreateSpinEdit(int minimum, int maximum, int value, QWidget* parent) {
+    auto* edit = new QSpinBox(parent);
+    edit->setRange(minimum, maximum);
+    edit->setValue(value);
+    return edit;
+}
+
+QDoubleSpinBox* CreateFloatSpinEdit(double minimum, double maximum, double step, int decimals,
+                                    double value, QWidget* parent) {
+    auto* edit = new QDoubleSpinBox(parent);
+    // Decimals first: the range and the value are rounded to them.
+    edit->setDecimals(decimals);
+    edit->setRange(minimum, maximum);
+    edit->setSingleStep(step);
+    edit->setValue(value);
+    return edit;
+}
+
+QComboBox* CreateDropDownList(const QStringList& items, int selected, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(false);
+    list->addItems(items);
+    list->setCurrentIndex(selected);
+    return list;
+}
+
+QCheckBox* CreateCheckBox(const QString& caption, bool checked, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setChecked(checked);
+    return box;
+}
+
+QLabel* CreateLabel(const QString& caption, QWidget* parent) {
+    return new QLabel(caption, parent);
+}
+
+QFrame* CreatePanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QPushButton* CreateButton(const QString& caption, const QIcon& glyph, QWidget* parent) {
+    auto* button = new QPushButton(glyph, caption, parent);
+    // Outside a dialog a push button ignores Enter unless told otherwise.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace kvarnelis::toolkit

@@ -1,0 +1,233 @@
+#include "base_layout.h"
+
+#include "wire_tables.h"
+
+namespace kvarnelis::ui {
+
+namespace {
+
+QStringList GaugeTexts() {
+    QStringList texts;
+    for (const Gauge& gauge : GaugeList)
+        texts.append(
+            QString::fromUtf8(gauge.text.data(), static_cast<qsizetype>(gauge.text.size())));
+    return texts;
+}
+
+// Labels inside the element editor use this size unless they say otherwise.
+constexpr int SmallFontPixels = 13;
+
+} // namespace
+
+const std::vector<ControlLayout>& BaseControls() {
+    using enum ControlKind;
+    static const std::vector<ControlLayout> controls{
+        {.name = "ToolBar1", .kind = ToolBar, .geometry = {0, 0, 360, 36}, .tabOrder = 0},
+        {.name = "PanelProperty", .kind = Panel, .geometry = {360, 0, 440, 296}, .tabOrder = 1},
+        {.name = "MemoListofElement",
+         .kind = TextPane,
+         .geometry = {0, 40, 355, 256},
+         .tabOrder = 2,
+         .caption = "MemoListofElement",
+         .fontPixels = SmallFontPixels},
+        {.name = "MemoListofAnswer",
+         .kind = TextPane,
+         .geometry = {2, 302, 800, 178},
+         .tabOrder = 3,
+         .caption = "MemoListofAnswer"},
+
+        {.name = "SpinEditVoltageofLine",
+         .kind = SpinEdit,
+         .parent = "PanelProperty",
+         .geometry = {9, 8, 64, 26},
+         .tabOrder = 4,
+         .minimum = 1,
+         .maximum = 1000,
+         .value = 1},
+        {.name = "LabelVoltageofLine",
+         .kind = Label,
+         .parent = "PanelProperty",
+         .geometry = {80, 11, 145, 17},
+         .caption = "Напряжение сети, В",
+         .fontPixels = SmallFontPixels},
+        {.name = "SpinEditNumberofSink",
+         .kind = SpinEdit,
+         .parent = "PanelProperty",
+         .geometry = {240, 8, 48, 26},
+         .tabOrder = 5,
+         .minimum = 1,
+         .maximum = 50,
+         .value = 1},
+        {.name = "LabelNumberofSink",
+         .kind = Label,
+         .parent = "PanelProperty",
+         .geometry = {295, 11, 137, 17},
+         .caption = "Кол-во приёмников",
+         .fontPixels = SmallFontPixels},
+        {.name = "Panel1",
+         .kind = Panel,
+         .parent = "PanelProperty",
+         .geometry = {0, 40, 664, 5},
+         .tabOrder = 6},
+        {.name = "SpinEditPowerofSink",
+         .kind = SpinEdit,
+         .parent = "PanelProperty",
+         .geometry = {10, 56, 75, 26},
+         .tabOrder = 10,
+         .minimum = 1,
+         .maximum = 20000,
+         .value = 1},
+        {.name = "LabelPowerofSink",
+         .kind = Label,
+         .parent = "PanelProperty",
+         .geometry = {96, 61, 177, 17},
+         .caption = "Мощность приемника, ВА",
+         .fontPixels = SmallFontPixels},
+        {.name = "SpinEditVoltageofSink",
+         .kind = SpinEdit,
+         .parent = "PanelProperty",
+         .geometry = {10, 96, 75, 26},
+         .tabOrder = 11,
+         .minimum = 1,
+         .maximum = 1000,
+         .value = 1},
+        {.name = "LabelVoltageofSink",
+         .kind = Label,
+         .parent = "PanelProperty",
+         .geometry = {96, 101, 185, 17},
+         .caption = "Напряжение приемника, В",
+         .fontPixels = SmallFontPixels},
+        {.name = "FloatSpinEditLengthofLine",
+         .kind = FloatSpinEdit,
+         .parent = "PanelProperty",
+         .geometry = {10, 136, 75, 26},
+         .tabOrder = 1,
+         .minimum = 0.1,
+         .maximum = 1000,
+         .step = 0.1,
+         .decimals = 1,
+         .value = 0.1},
+        {.name = "LabelLengthofLine",
+         .kind = Label,
+         .parent = "PanelProperty",
+         .geometry = {96, 140, 129, 17},
+         .caption = "Длина провода, м",
+         .fontPixels = SmallFontPixels},
+        {.name = "ComboBoxGauge",
+         .kind = DropDownList,
+         .parent = "PanelProperty",
+         .geometry = {10, 176, 75, 26},
+         .tabOrder = 2,
+         .value = DefaultGaugeIndex,
+         .items = GaugeTexts()},
+        {.name = "LabelGauge",
+         .kind = Label,
+         .parent = "PanelProperty",
+         .geometry = {96, 180, 185, 17},
+         .caption = "Сечение провода, мм.кв.",
+         .fontPixels = SmallFontPixels},
+        {.name = "RadioGroupofMaterial",
+         .kind = RadioGroup,
+         .parent = "PanelProperty",
+         .geometry = {328, 48, 104, 104},
+         .tabOrder = 0,
+         .caption = "Материал",
+         .fontPixels = SmallFontPixels,
+         .items = {"Медь", "Алюминий", "другой"}},
+        {.name = "FloatSpinEditofRandomMaterial",
+         .kind = FloatSpinEdit,
+         .parent = "PanelProperty",
+         .geometry = {328, 160, 106, 26},
+         .tabOrder = 13,
+         .hint = "удельное сопротивление в Ом*мм.кв/м",
+         .minimum = 0.0001,
+         .maximum = 100,
+         .step = 0.0001,
+         .decimals = 4,
+         .value = 0.0001},
+        {.name = "CheckBoxLinewithN",
+         .kind = CheckBox,
+         .parent = "PanelProperty",
+         .geometry = {9, 216, 268, 20},
+         .tabOrder = 3,
+         .caption = "Учитывать двойную длину провода",
+         .value = 1,
+         .fontPixels = SmallFontPixels},
+        {.name = "Panel2",
+         .kind = Panel,
+         .parent = "PanelProperty",
+         .geometry = {0, 243, 440, 5},
+         .tabOrder = 9},
+        {.name = "LabelPropertyofElement",
+         .kind = Label,
+         .parent = "PanelProperty",
+         .geometry = {9, 260, 91, 19},
+         .caption = "Элемент №",
+         .fontPixels = WindowFontPixels},
+        {.name = "SpinEditPropertyofElement",
+         .kind = SpinEdit,
+         .parent = "PanelProperty",
+         .geometry = {128, 256, 50, 26},
+         .tabOrder = 7,
+         .minimum = 1,
+         .maximum = 50,
+         .value = 1},
+        {.name = "BitBtnAcceptPropertyofElement",
+         .kind = Button,
+         .parent = "PanelProperty",
+         .geometry = {192, 256, 120, 26},
+         .tabOrder = 8,
+         .caption = "Применить",
+         .glyph = ":/pictures/accept.svg"},
+        {.name = "BitBtnShowPropertyofElement",
+         .kind = Button,
+         .parent = "PanelProperty",
+         .geometry = {320, 256, 112, 26},
+         .tabOrder = 12,
+         .caption = "Показать",
+         .glyph = ":/pictures/show.svg"},
+    };
+    return controls;
+}
+
+const std::vector<ToolbarPlace>& ToolbarPlaces() {
+    static const std::vector<ToolbarPlace> places{
+        {"ToolButtonStart", 3, "Выполнить расчет", 0},
+        {"ToolButton1", 39, {}},
+        {"ToolButtonShowListofElements", 49, "Показать введённые данные", 1},
+        {"ToolButton2", 85, {}},
+        {"ToolButtonCheckedScheme", 95, "Проверить на ошибки", 2},
+        {"ToolButton4", 131, {}},
+        {"ToolButtonResetState", 141, "Очистка введённых данных", 3},
+        {"ToolButton5", 177, {}},
+    };
+    return places;
+}
+
+const QStringList& ImageList1() {
+    static const QStringList pictures{
+        ":/pictures/start.svg",
+        ":/pictures/list.svg",
+        ":/pictures/check.svg",
+        ":/pictures/reset.svg",
+    };
+    return pictures;
+}
+
+const std::vector<MenuEntry>& MenuEntries() {
+    static const std::vector<MenuEntry> entries{
+        {"Menu1", "Программа", {}, {}},
+        {"Menu11", "Выход", "Menu1", ":/pictures/exit.svg"},
+        {"Menu3", "Параметры", {}, {}},
+        {"Menu31", "Отклонение напряженния", "Menu3", ":/pictures/deviation.svg"},
+        {"Menu311", "5%", "Menu31", {}, true, true},
+        {"Menu312", "10%", "Menu31", {}, true},
+        {"Menu313", "15%", "Menu31", {}, true},
+        {"Menu2", "Справка", {}, {}},
+        {"Menu21", "Инструкция", "Menu2", ":/pictures/instruction.svg"},
+        {"Menu22", "О программе", "Menu2", ":/pictures/about.svg"},
+    };
+    return entries;
+}
+
+} // namespace kvarnelis::ui

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kvarnelis::ui {
+
+// The client area below the menu bar, px.
+inline constexpr QSize ClientAreaSize{800, 481};
+// The window's top-left corner on the screen, px.
+inline constexpr QPoint DesignedPosition{306, 165};
+// The window font, px; controls without a size of their own inherit it.
+inline constexpr int WindowFontPixels = 16;
+
+enum class ControlKind {
+    ToolBar,
+    Panel,
+    TextPane,
+    SpinEdit,
+    FloatSpinEdit,
+    Label,
+    DropDownList,
+    RadioGroup,
+    CheckBox,
+    Button,
+};
+
+// One control of the window as designed. Geometry is relative to the
+// parent's top left; the parent is the client area when none is named. Tab
+// orders count within the parent.
+struct ControlLayout {
+    QString name;
+    ControlKind kind;
+    QString parent = {};
+    QRect geometry = {};
+    int tabOrder = -1; // -1: takes no part in the tab order
+    QString caption = {};
+    QString hint = {};
+    double minimum = 0;
+    double maximum = 0;
+    double step = 1;
+    int decimals = 0;
+    double value = 0;   // the design value; a drop-down list's selected item; 1 checks a box
+    int fontPixels = 0; // 0: the window font
+    QStringList items = {};
+    QString glyph = {}; // picture of a button
+};
+
+// Every control of the window, parents before their children.
+const std::vector<ControlLayout>& BaseControls();
+
+// One place of the toolbar, left to right: a button or, without a picture,
+// a separator.
+struct ToolbarPlace {
+    QString name;
+    int left; // px inside the toolbar
+    QString hint = {};
+    int picture = -1; // index into ImageList1
+};
+inline constexpr int ToolbarSeparatorWidth = 10; // px
+inline constexpr QSize ToolbarButtonSize{36, 32};
+inline constexpr QSize ToolbarPictureSize{32, 32};
+const std::vector<ToolbarPlace>& ToolbarPlaces();
+
+// The toolbar pictures, indexed as ToolbarPlace::picture.
+const QStringList& ImageList1();
+
+// One entry of the main menu: a menu when it has entries under it, else a
+// command. Entries are listed parents first, in menu order.
+struct MenuEntry {
+    QString name;
+    QString caption;
+    QString parent = {}; // empty: on the menu bar
+    QString picture = {};
+    bool checkable = false; // a command that can carry a check mark
+    bool checkMark = false; // carried at start
+};
+const std::vector<MenuEntry>& MenuEntries();
+
+// The application icon.
+inline const char* const ApplicationIcon = ":/pictures/kvarnelis.svg";
+
+} // namespace kvarnelis::ui

@@ -1,0 +1,143 @@
+// Moving element values between the editor controls and the line state.
+
+#include "tbase.h"
+
+#include "message_box.h"
+#include "radio_group.h"
+#include "text_pane.h"
+#include "wire_tables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLocale>
+#include <QSpinBox>
+
+namespace kvarnelis::ui {
+
+namespace {
+
+constexpr int CopperItem = 0;
+constexpr int AluminiumItem = 1;
+constexpr int OtherMaterialItem = 2;
+
+} // namespace
+
+void TBase::FormCreate() {
+    state_.DataEntered = false;
+    state_.Calculated = false;
+    state_.DeviationofVoltage = 5;
+    state_.DoubleLength = 2;
+    MemoListofElement->replaceText(QStringLiteral("Здесь будут отображены введенные данные"));
+    SpinEditVoltageofLine->setValue(220);
+    state_.VoltageofLine = SpinEditVoltageofLine->value();
+    state_.NumberofSink = SpinEditNumberofSink->value();
+    SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
+    SpinEditPowerofSink->setValue(100);
+    SpinEditVoltageofSink->setValue(220);
+    RadioGroupofMaterial->setItemIndex(CopperItem);
+    MemoListofAnswer->replaceText(QStringLiteral("Здесь будет выведен результат вычислений"));
+}
+
+void TBase::BitBtnAcceptPropertyofElementClick() {
+    state_.DataEntered = true;
+    state_.Calculated = false;
+    state_.VoltageofLine = SpinEditVoltageofLine->value();
+    state_.NumberofSink = SpinEditNumberofSink->value();
+    state_.DoubleLength = CheckBoxLinewithN->isChecked() ? 2 : 1;
+
+    // The element number's range (1..N, N at most MaxElements) keeps k inside the arrays.
+    const int k = SpinEditPropertyofElement->value();
+    state_.NumberofElement = k;
+    state_.PowerofSink[k] = SpinEditPowerofSink->value();
+    state_.VoltageofSink[k] = SpinEditVoltageofSink->value();
+    state_.LengthofLine[k] = FloatSpinEditLengthofLine->value();
+    state_.GaugeofLine[k] =
+        QLocale().toDouble(ReplaceDecimalSeparator(ComboBoxGauge->currentText()));
+    switch (RadioGroupofMaterial->itemIndex()) {
+    case CopperItem:
+        state_.ResistivityofLine[k] = CopperResistivity;
+        break;
+    case AluminiumItem:
+        state_.ResistivityofLine[k] = AluminiumResistivity;
+        break;
+    case OtherMaterialItem:
+        state_.ResistivityofLine[k] = FloatSpinEditofRandomMaterial->value();
+        break;
+    default: // no material chosen: the stored one stays
+        break;
+    }
+    state_.EnteredElement[k] = true;
+
+    // Held at N, so the last element stays on show.
+    SpinEditPropertyofElement->setValue(k + 1);
+    if (state_.EnteredElement[SpinEditPropertyofElement->value()])
+        ShowPropertyofElement();
+}
+
+void TBase::ShowPropertyofElement() {
+    const int k = SpinEditPropertyofElement->value();
+    SpinEditPowerofSink->setValue(state_.PowerofSink[k]);
+    SpinEditVoltageofSink->setValue(state_.VoltageofSink[k]);
+    FloatSpinEditLengthofLine->setValue(state_.LengthofLine[k]);
+    if (const auto gauge = GaugeIndexOf(state_.GaugeofLine[k]))
+        ComboBoxGauge->setCurrentIndex(*gauge);
+    switch (RecogniseMaterial(state_.ResistivityofLine[k])) {
+    case Material::Copper:
+        RadioGroupofMaterial->setItemIndex(CopperItem);
+        break;
+    case Material::Aluminium:
+        RadioGroupofMaterial->setItemIndex(AluminiumItem);
+        break;
+    case Material::Other:
+        RadioGroupofMaterial->setItemIndex(OtherMaterialItem);
+        // Shown too, so that accepting the element again keeps its material.
+        FloatSpinEditofRandomMaterial->setValue(state_.ResistivityofLine[k]);
+        break;
+    }
+}
+
+void TBase::BitBtnShowPropertyofElementClick() {
+    if (state_.EnteredElement[SpinEditPropertyofElement->value()])
+        ShowPropertyofElement();
+    else
+        toolkit::ShowMessage(QStringLiteral("Для данного элемента параметры не введены"));
+}
+
+void TBase::SpinEditPropertyofElementChange() {
+    // Stepping back one number per message, nested through the change this
+    // makes, keeps the entered elements an unbroken run from element 1.
+    const int v = SpinEditPropertyofElement->value();
+    if (v >= 2 && !state_.EnteredElement[v - 1]) {
+        toolkit::ShowMessage(QStringLiteral("Необходимо заполнить предыдущий элемент"));
+        SpinEditPropertyofElement->setValue(v - 1);
+    }
+}
+
+void TBase::SpinEditNumberofSinkChange() {
+    state_.NumberofSink = SpinEditNumberofSink->value();
+    SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
+    state_.Calculated = false;
+}
+
+void TBase::SpinEditVoltageofLineChange() {
+    state_.VoltageofLine = SpinEditVoltageofLine->value();
+    // The stored results were computed for another supply voltage.
+    state_.Calculated = false;
+}
+
+void TBase::CheckBoxLinewithNChange() {
+    state_.DoubleLength = CheckBoxLinewithN->isChecked() ? 2 : 1;
+    // The stored results were computed for another wire length.
+    state_.Calculated = false;
+}
+
+QString TBase::ReplaceDecimalSeparator(const QString& text) const {
+    const QString separator = QLocale().decimalPoint();
+    QString replaced = text;
+    replaced.replace(QLatin1Char('.'), separator);
+    replaced.replace(QLatin1Char(','), separator);
+    return replaced;
+}
+
+} // namespace kvarnelis::ui

@@ -1,0 +1,201 @@
+#include "layout_builder.h"
+
+#include "base_layout.h"
+#include "controls.h"
+#include "radio_group.h"
+#include "text_pane.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace kvarnelis::ui {
+
+namespace {
+
+// Spacing and margins that put the toolbar's places at their designed lefts:
+// a 3 px edge, buttons back to back, separators of their own width.
+class ToolbarMetrics : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+        case PM_ToolBarItemSpacing:
+            return 0;
+        case PM_ToolBarItemMargin:
+            return 2;
+        case PM_ToolBarFrameWidth:
+            return 1;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+void FillToolbar(QToolBar* toolBar) {
+    // The proxy takes the application's style as its base and is owned by
+    // the toolbar.
+    auto* metrics = new ToolbarMetrics(QApplication::style()->name());
+    metrics->setParent(toolBar);
+    toolBar->setStyle(metrics);
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(ToolbarPictureSize);
+    for (const ToolbarPlace& place : ToolbarPlaces()) {
+        if (place.picture < 0) {
+            auto* separator = new QFrame(toolBar);
+            separator->setObjectName(place.name);
+            separator->setFrameShape(QFrame::VLine);
+            separator->setFrameShadow(QFrame::Sunken);
+            separator->setFixedWidth(ToolbarSeparatorWidth);
+            toolBar->addWidget(separator);
+            continue;
+        }
+        auto* button = new QToolButton(toolBar);
+        button->setObjectName(place.name);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIcon(QIcon(ImageList1().at(place.picture)));
+        button->setIconSize(ToolbarPictureSize);
+        button->setToolTip(place.hint);
+        button->setAccessibleName(place.hint);
+        button->setAutoRaise(true);
+        // Commands are reached by the mouse; the focus stays in the editor.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(ToolbarButtonSize);
+        toolBar->addWidget(button);
+    }
+}
+
+QWidget* CreateControl(const ControlLayout& control, QWidget* parent) {
+    using enum ControlKind;
+    switch (control.kind) {
+    case ToolBar: {
+        auto* toolBar = new QToolBar(parent);
+        FillToolbar(toolBar);
+        return toolBar;
+    }
+    case Panel:
+        return toolkit::CreatePanel(parent);
+    case TextPane: {
+        auto* pane = new toolkit::TextPane(parent);
+        pane->replaceText(control.caption);
+        return pane;
+    }
+    case SpinEdit:
+        return toolkit::CreateSpinEdit(static_cast<int>(control.minimum),
+                                       static_cast<int>(control.maximum),
+                                       static_cast<int>(control.value), parent);
+    case FloatSpinEdit:
+        return toolkit::CreateFloatSpinEdit(control.minimum, control.maximum, control.step,
+                                            control.decimals, control.value, parent);
+    case Label:
+        return toolkit::CreateLabel(control.caption, parent);
+    case DropDownList:
+        return toolkit::CreateDropDownList(control.items, static_cast<int>(control.value), parent);
+    case RadioGroup:
+        return new toolkit::RadioGroup(control.caption, control.items, parent);
+    case CheckBox:
+        return toolkit::CreateCheckBox(control.caption, control.value != 0, parent);
+    case Button:
+        return toolkit::CreateButton(control.caption, QIcon(control.glyph), parent);
+    }
+    return nullptr;
+}
+
+void ApplyCommonProperties(const ControlLayout& control, QWidget* widget) {
+    widget->setObjectName(control.name);
+    widget->setGeometry(control.geometry);
+    if (!control.hint.isEmpty())
+        widget->setToolTip(control.hint);
+    if (control.fontPixels > 0) {
+        QFont font = widget->font();
+        font.setPixelSize(control.fontPixels);
+        widget->setFont(font);
+    }
+}
+
+// Chains the focus through the controls: within each parent by tab order,
+// a container's own controls right after the container.
+void ChainTabOrder(const QHash<QString, QWidget*>& widgets) {
+    QList<const ControlLayout*> ordered;
+    const auto appendChildren = [&](const QString& parent, auto& self) -> void {
+        QList<const ControlLayout*> children;
+        for (const ControlLayout& control : BaseControls()) {
+            if (control.parent == parent && control.tabOrder >= 0)
+                children.append(&control);
+        }
+        std::sort(children.begin(), children.end(),
+                  [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
+        for (const ControlLayout* child : children) {
+            ordered.append(child);
+            self(child->name, self);
+        }
+    };
+    appendChildren(QString(), appendChildren);
+
+    QWidget* previous = nullptr;
+    for (const ControlLayout* control : std::as_const(ordered)) {
+        QWidget* widget = widgets.value(control->name);
+        if (widget->focusPolicy() == Qt::NoFocus && !widget->focusProxy())
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+} // namespace
+
+void BuildControls(QWidget* clientArea) {
+    QHash<QString, QWidget*> widgets;
+    for (const ControlLayout& control : BaseControls()) {
+        QWidget* parent = control.parent.isEmpty() ? clientArea : widgets.value(control.parent);
+        QWidget* widget = CreateControl(control, parent);
+        ApplyCommonProperties(control, widget);
+        widgets.insert(control.name, widget);
+    }
+    ChainTabOrder(widgets);
+}
+
+void BuildMenu(QMenuBar* menuBar) {
+    QHash<QString, QMenu*> menus;
+    const auto hasEntriesUnder = [](const QString& name) {
+        const auto& entries = MenuEntries();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const MenuEntry& entry) { return entry.parent == name; });
+    };
+    for (const MenuEntry& entry : MenuEntries()) {
+        const QIcon picture = entry.picture.isEmpty() ? QIcon() : QIcon(entry.picture);
+        if (hasEntriesUnder(entry.name)) {
+            QMenu* menu = entry.parent.isEmpty()
+                              ? menuBar->addMenu(entry.caption)
+                              : menus.value(entry.parent)->addMenu(entry.caption);
+            menu->setObjectName(entry.name);
+            menu->setIcon(picture);
+            menus.insert(entry.name, menu);
+            continue;
+        }
+        QAction* command = menus.value(entry.parent)->addAction(picture, entry.caption);
+        command->setObjectName(entry.name);
+        command->setCheckable(entry.checkable);
+        command->setChecked(entry.checkMark);
+    }
+}
+
+} // namespace kvarnelis::ui

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "line_state.h"
+#include "pane_output.h"
+
+#include <QMainWindow>
+
+#include <optional>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace kvarnelis::toolkit {
+class RadioGroup;
+class TextPane;
+} // namespace kvarnelis::toolkit
+
+namespace kvarnelis::ui {
+
+// The program's one window. Its handlers move values between the controls
+// and the line state and call the calculation core; every listing and
+// message text comes from the core or is written here once.
+class TBase : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TBase(QWidget* parent = nullptr);
+
+    const LineState& lineState() const { return state_; }
+
+    // Element entry.
+    void FormCreate();
+    void BitBtnAcceptPropertyofElementClick();
+    void BitBtnShowPropertyofElementClick();
+    void SpinEditPropertyofElementChange();
+    void SpinEditNumberofSinkChange();
+    void SpinEditVoltageofLineChange();
+    void CheckBoxLinewithNChange();
+    void ShowPropertyofElement();
+    QString ReplaceDecimalSeparator(const QString& text) const;
+
+    // Toolbar and menu commands.
+    void ToolButtonStartClick();
+    void ToolButtonShowListofElementsClick();
+    void ToolButtonCheckedSchemeClick();
+    void ToolButtonResetStateClick();
+    void Menu11Click();
+    void Menu21Click();
+    void Menu22Click();
+    void Menu311Click();
+    void Menu312Click();
+    void Menu313Click();
+
+protected:
+    // Enter that no control takes for itself presses "Применить".
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FindControls();
+    void BindHandlers();
+    void SetDeviation(int percent);
+
+    QToolButton* ToolButtonStart = nullptr;
+    QToolButton* ToolButtonShowListofElements = nullptr;
+    QToolButton* ToolButtonCheckedScheme = nullptr;
+    QToolButton* ToolButtonResetState = nullptr;
+    toolkit::TextPane* MemoListofElement = nullptr;
+    toolkit::TextPane* MemoListofAnswer = nullptr;
+    QSpinBox* SpinEditVoltageofLine = nullptr;
+    QSpinBox* SpinEditNumberofSink = nullptr;
+    QSpinBox* SpinEditPowerofSink = nullptr;
+    QSpinBox* SpinEditVoltageofSink = nullptr;
+    QDoubleSpinBox* FloatSpinEditLengthofLine = nullptr;
+    QComboBox* ComboBoxGauge = nullptr;
+    toolkit::RadioGroup* RadioGroupofMaterial = nullptr;
+    QDoubleSpinBox* FloatSpinEditofRandomMaterial = nullptr;
+    QCheckBox* CheckBoxLinewithN = nullptr;
+    QSpinBox* SpinEditPropertyofElement = nullptr;
+    QPushButton* BitBtnAcceptPropertyofElement = nullptr;
+    QPushButton* BitBtnShowPropertyofElement = nullptr;
+    QAction* Menu11 = nullptr;
+    QAction* Menu21 = nullptr;
+    QAction* Menu22 = nullptr;
+    QAction* Menu311 = nullptr;
+    QAction* Menu312 = nullptr;
+    QAction* Menu313 = nullptr;
+
+    LineState state_;
+    // The user's decimal separator, read once when the window is created.
+    std::string decimalSeparator_;
+    std::optional<PaneOutput> output_;
+};
+
+} // namespace kvarnelis::ui
