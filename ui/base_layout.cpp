@@ -178,14 +178,14 @@ const std::vector<ControlLayout>& BaseControls() {
          .geometry = {192, 256, 120, 26},
          .tabOrder = 8,
          .caption = "Применить",
-         .glyph = ":/pictures/accept.svg"},
+         .glyph = ":/pictures/accept.png"},
         {.name = "BitBtnShowPropertyofElement",
          .kind = Button,
          .parent = "PanelProperty",
          .geometry = {320, 256, 112, 26},
          .tabOrder = 12,
          .caption = "Показать",
-         .glyph = ":/pictures/show.svg"},
+         .glyph = ":/pictures/show.png"},
     };
     return controls;
 }
@@ -206,10 +206,10 @@ const std::vector<ToolbarPlace>& ToolbarPlaces() {
 
 const QStringList& ImageList1() {
     static const QStringList pictures{
-        ":/pictures/start.svg",
-        ":/pictures/list.svg",
-        ":/pictures/check.svg",
-        ":/pictures/reset.svg",
+        ":/pictures/start.png",
+        ":/pictures/list.png",
+        ":/pictures/check.png",
+        ":/pictures/reset.png",
     };
     return pictures;
 }
@@ -217,15 +217,15 @@ const QStringList& ImageList1() {
 const std::vector<MenuEntry>& MenuEntries() {
     static const std::vector<MenuEntry> entries{
         {"Menu1", "Программа", {}, {}},
-        {"Menu11", "Выход", "Menu1", ":/pictures/exit.svg"},
+        {"Menu11", "Выход", "Menu1", ":/pictures/exit.png"},
         {"Menu3", "Параметры", {}, {}},
-        {"Menu31", "Отклонение напряженния", "Menu3", ":/pictures/deviation.svg"},
+        {"Menu31", "Отклонение напряженния", "Menu3", ":/pictures/deviation.png"},
         {"Menu311", "5%", "Menu31", {}, true, true},
         {"Menu312", "10%", "Menu31", {}, true},
         {"Menu313", "15%", "Menu31", {}, true},
         {"Menu2", "Справка", {}, {}},
-        {"Menu21", "Инструкция", "Menu2", ":/pictures/instruction.svg"},
-        {"Menu22", "О программе", "Menu2", ":/pictures/about.svg"},
+        {"Menu21", "Инструкция", "Menu2", ":/pictures/instruction.png"},
+        {"Menu22", "О программе", "Menu2", ":/pictures/about.png"},
     };
     return entries;
 }

@@ -81,6 +81,6 @@ struct MenuEntry {
 const std::vector<MenuEntry>& MenuEntries();
 
 // The application icon.
-inline const char* const ApplicationIcon = ":/pictures/kvarnelis.svg";
+inline const char* const ApplicationIcon = ":/pictures/kvarnelis.png";
 
 } // namespace kvarnelis::ui

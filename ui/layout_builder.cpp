@@ -49,9 +49,8 @@ public:
 };
 
 void FillToolbar(QToolBar* toolBar) {
-    // The proxy takes the application's style as its base and is owned by
-    // the toolbar.
-    auto* metrics = new ToolbarMetrics(QApplication::style()->name());
+    // Without a base of its own the proxy defers to the application's style.
+    auto* metrics = new ToolbarMetrics();
     metrics->setParent(toolBar);
     toolBar->setStyle(metrics);
     toolBar->setMovable(false);
