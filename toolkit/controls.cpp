@@ -53,6 +53,14 @@ QFrame* CreatePanel(QWidget* parent) {
     return panel;
 }
 
+QIcon LoadPicture(const QString& fileName) {
+    QIcon picture(fileName);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        picture.addFile(fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot));
+    return picture;
+}
+
 QPushButton* CreateButton(const QString& caption, const QIcon& glyph, QWidget* parent) {
     auto* button = new QPushButton(glyph, caption, parent);
     // Outside a dialog a push button ignores Enter unless told otherwise.

@@ -36,6 +36,10 @@ QLabel* CreateLabel(const QString& caption, QWidget* parent);
 // A raised panel; also serves as a horizontal rule when it is thin.
 QFrame* CreatePanel(QWidget* parent);
 
+// The picture in the file and its twin of double density beside it
+// ("name@2x.png"), so that it stays sharp on any screen.
+QIcon LoadPicture(const QString& fileName);
+
 // A push button with a glyph that also takes Enter while it has the focus.
 QPushButton* CreateButton(const QString& caption, const QIcon& glyph, QWidget* parent);
 

@@ -69,7 +69,7 @@ void FillToolbar(QToolBar* toolBar) {
         auto* button = new QToolButton(toolBar);
         button->setObjectName(place.name);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIcon(QIcon(ImageList1().at(place.picture)));
+        button->setIcon(toolkit::LoadPicture(ImageList1().at(place.picture)));
         button->setIconSize(ToolbarPictureSize);
         button->setToolTip(place.hint);
         button->setAccessibleName(place.hint);
@@ -112,7 +112,7 @@ QWidget* CreateControl(const ControlLayout& control, QWidget* parent) {
     case CheckBox:
         return toolkit::CreateCheckBox(control.caption, control.value != 0, parent);
     case Button:
-        return toolkit::CreateButton(control.caption, QIcon(control.glyph), parent);
+        return toolkit::CreateButton(control.caption, toolkit::LoadPicture(control.glyph), parent);
     }
     return nullptr;
 }
@@ -180,7 +180,8 @@ void BuildMenu(QMenuBar* menuBar) {
                            [&](const MenuEntry& entry) { return entry.parent == name; });
     };
     for (const MenuEntry& entry : MenuEntries()) {
-        const QIcon picture = entry.picture.isEmpty() ? QIcon() : QIcon(entry.picture);
+        const QIcon picture =
+            entry.picture.isEmpty() ? QIcon() : toolkit::LoadPicture(entry.picture);
         if (hasEntriesUnder(entry.name)) {
             QMenu* menu = entry.parent.isEmpty()
                               ? menuBar->addMenu(entry.caption)

@@ -1,6 +1,7 @@
 #include "tbase.h"
 
 #include "base_layout.h"
+#include "controls.h"
 #include "layout_builder.h"
 #include "radio_group.h"
 #include "text_pane.h"
@@ -43,7 +44,7 @@ TBase::TBase(QWidget* parent)
     , decimalSeparator_(QLocale().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("Base"));
     setWindowTitle(QStringLiteral("Кварнелис"));
-    setWindowIcon(QIcon(QString::fromLatin1(ApplicationIcon)));
+    setWindowIcon(toolkit::LoadPicture(QString::fromLatin1(ApplicationIcon)));
     setFont(WindowFont());
 
     auto* clientArea = new QWidget(this);

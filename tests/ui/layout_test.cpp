@@ -228,7 +228,7 @@ TEST_F(BaseWindow, ShowsFourToolbarButtonsWithTheirHintsAndPictures) {
             EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
             EXPECT_EQ(button->iconSize(), QSize(32, 32));
             EXPECT_FALSE(button->icon().pixmap(32, 32).isNull());
-            EXPECT_EQ(button->icon().pixmap(64, 64).size(), QSize(64, 64))
+            EXPECT_EQ(button->icon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64))
                 << "sharp at double density";
         } else {
             EXPECT_EQ(widget->width(), 10);
