@@ -1,0 +1,215 @@
+// The toolbar and menu commands at the window.
+
+#include "base_window.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace kvarnelis::testing {
+namespace {
+
+using Commands = BaseWindowTest;
+
+const QStringList ThreeElementInputListing{
+    "Напряжение питающей сети 110В",
+    "Количество приёмников энергии - 3",
+    "Двойная длина провода не учитывается",
+    "Мощность приёмника энергии №1 = 550ВА",
+    "Напряжение приёмника энергии №1 = 110В",
+    "Длина провода до приёмника энергии №1 = 10м",
+    "Сечение провода до приёмника энергии №1 = 1мм.кв",
+    "Материал с удельным сопротивлением 1" + QLocale().decimalPoint() + "1ом*мм.кв/м",
+    "**********",
+    "Мощность приёмника энергии №2 = 550ВА",
+    "Напряжение приёмника энергии №2 = 110В",
+    "Длина провода до приёмника энергии №2 = 10м",
+    "Сечение провода до приёмника энергии №2 = 1мм.кв",
+    "Материал с удельным сопротивлением 1" + QLocale().decimalPoint() + "1ом*мм.кв/м",
+    "**********",
+    "Мощность приёмника энергии №3 = 605ВА",
+    "Напряжение приёмника энергии №3 = 110В",
+    "Длина провода до приёмника энергии №3 = 20м",
+    "Сечение провода до приёмника энергии №3 = 1мм.кв",
+    "Материал с удельным сопротивлением 0" + QLocale().decimalPoint() + "1ом*мм.кв/м",
+    "**********",
+};
+
+TEST_F(Commands, CalculateTheThreeElementLineAndCheckIt) {
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
+    EXPECT_EQ(PaneLines("MemoListofElement"), ThreeElementInputListing);
+    EXPECT_EQ(PaneLines("MemoListofAnswer"), (QStringList{
+                                                 "Напряжение питающей сети 110В",
+                                                 "Количество приёмников энергии - 3",
+                                                 "Двойная длина провода не учитывается",
+                                                 "Общий ток приблизительно - 5.00А",
+                                                 "Напряжение на приёмнике энергии №1 = 55.00В",
+                                                 "Напряжение на приёмнике энергии №2 = 27.50В",
+                                                 "Напряжение на приёмнике энергии №3 = 25.00В",
+                                             }));
+
+    Click("ToolButtonCheckedScheme");
+    EXPECT_EQ(messages.take(),
+              QStringList{"Падение напряжения на приёмнике энергии №1 превышает норму в 5%\n"
+                          "Падение напряжения на приёмнике энергии №2 превышает норму в 5%\n"
+                          "Падение напряжения на приёмнике энергии №3 превышает норму в 5%\n"});
+}
+
+TEST_F(Commands, CheckAtTheDeviationChosenAfterTheCalculation) {
+    EnterLine(22, false, {{500, 22, 10, Gauge1_5, 0}});
+    Click("ToolButtonStart");
+    Click("ToolButtonCheckedScheme");
+    const QString overheating =
+        "Перегрев медного провода на участке №1, ток 20.28А сечение 1.50мм.кв\n";
+    EXPECT_EQ(messages.take(),
+              (QStringList{"Расчет выполнен",
+                           "Падение напряжения на приёмнике энергии №1 превышает норму в 5%\n" +
+                               overheating}));
+
+    Trigger("Menu313");
+    EXPECT_EQ(State().DeviationofVoltage, 15);
+    EXPECT_FALSE(Find<QAction>("Menu311")->isChecked());
+    EXPECT_FALSE(Find<QAction>("Menu312")->isChecked());
+    EXPECT_TRUE(Find<QAction>("Menu313")->isChecked());
+    EXPECT_TRUE(State().Calculated);
+    Click("ToolButtonCheckedScheme");
+    EXPECT_EQ(messages.take(), QStringList{overheating});
+
+    Trigger("Menu312");
+    Trigger("Menu312"); // choosing the checked item again keeps its mark
+    EXPECT_TRUE(Find<QAction>("Menu312")->isChecked());
+    EXPECT_FALSE(Find<QAction>("Menu313")->isChecked());
+    EXPECT_EQ(State().DeviationofVoltage, 10);
+}
+
+TEST_F(Commands, RefuseToCalculateALineNotFullyEntered) {
+    Click("ToolButtonStart");
+    EXPECT_EQ(messages.take(),
+              QStringList{
+                  "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента"});
+
+    Spin("SpinEditNumberofSink")->setValue(3);
+    Accept({100, 220, 1, Gauge1_5, 0});
+    Accept({100, 220, 1, Gauge1_5, 0});
+    Click("ToolButtonStart");
+    EXPECT_EQ(messages.take(), QStringList{"Необходимо задать параметры всех приёмников энергии"});
+    EXPECT_EQ(PaneText("MemoListofElement"), "Здесь будут отображены введенные данные");
+    EXPECT_EQ(PaneText("MemoListofAnswer"), "Здесь будет выведен результат вычислений");
+
+    // A refused calculation leaves nothing to check.
+    Click("ToolButtonCheckedScheme");
+    EXPECT_TRUE(messages.take().isEmpty());
+}
+
+TEST_F(Commands, CheckSaysNothingBeforeACalculationOrAfterAnAccept) {
+    Click("ToolButtonCheckedScheme");
+    Accept({100, 220, 1, Gauge1_5, 0});
+    Click("ToolButtonStart");
+    EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
+    Click("ToolButtonCheckedScheme");
+    EXPECT_EQ(messages.take(), QStringList{"Проблем на участках линии не обнаружено"});
+    Accept({100, 220, 1, Gauge1_5, 0});
+    Click("ToolButtonCheckedScheme");
+    EXPECT_TRUE(messages.take().isEmpty());
+}
+
+TEST_F(Commands, ShowTheInputListingWithoutACalculation) {
+    Click("ToolButtonShowListofElements");
+    EXPECT_EQ(messages.take(), QStringList{"Данные не введены"});
+
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonShowListofElements");
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(PaneLines("MemoListofElement"), ThreeElementInputListing);
+    EXPECT_EQ(PaneText("MemoListofAnswer"), "Здесь будет выведен результат вычислений");
+}
+
+TEST_F(Commands, ResetBringsBackTheStartingWindow) {
+    EnterLine(380, false,
+              {{101, 380, 5, Gauge2_5, 1},
+               {102, 380, 5, Gauge2_5, 1},
+               {103, 380, 5, Gauge2_5, 1},
+               {104, 380, 5, Gauge2_5, 1},
+               {105, 380, 5, Gauge2_5, 2, 0.3}});
+    Click("ToolButtonStart");
+    Trigger("Menu313");
+    messages.take();
+
+    Click("ToolButtonResetState");
+    EXPECT_TRUE(messages.texts.isEmpty());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(State().EnteredElement[i]) << i;
+    EXPECT_FALSE(State().DataEntered);
+    EXPECT_FALSE(State().Calculated);
+    EXPECT_EQ(State().DeviationofVoltage, 5);
+    EXPECT_EQ(State().VoltageofLine, 220);
+    EXPECT_EQ(State().NumberofSink, 1);
+    EXPECT_EQ(State().DoubleLength, 2);
+    EXPECT_EQ(State().PowerofSink[3], 103) << "the stored input stays";
+    EXPECT_GT(State().CurrentofLine[1], 0) << "the stored results stay";
+
+    EXPECT_TRUE(Find<QAction>("Menu311")->isChecked());
+    EXPECT_FALSE(Find<QAction>("Menu313")->isChecked());
+    EXPECT_EQ(Spin("SpinEditVoltageofLine")->value(), 220);
+    EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 1);
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 1);
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 1);
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 100);
+    EXPECT_EQ(Spin("SpinEditVoltageofSink")->value(), 220);
+    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditLengthofLine")->value(), 0.1);
+    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditofRandomMaterial")->value(), 0.0001);
+    EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentText(), "1,5");
+    EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isChecked());
+    EXPECT_EQ(Find<toolkit::RadioGroup>("RadioGroupofMaterial")->itemIndex(), 0);
+    EXPECT_EQ(PaneText("MemoListofElement"), "Здесь будут отображены введенные данные");
+    EXPECT_EQ(PaneText("MemoListofAnswer"), "Здесь будет выведен результат вычислений");
+
+    Click("BitBtnShowPropertyofElement");
+    Click("ToolButtonShowListofElements");
+    Click("ToolButtonCheckedScheme");
+    EXPECT_EQ(messages.take(),
+              (QStringList{"Для данного элемента параметры не введены", "Данные не введены"}));
+}
+
+TEST_F(Commands, InstructionHasItsExactText) {
+    Trigger("Menu21");
+    ASSERT_EQ(messages.texts.size(), 1);
+    const QString text = messages.texts.first();
+    const QString expected =
+        QString(
+            "  Программа предназначена для расчета падения напряжения на линии электропередач с "
+            "подключенными к ней (параллельно) приёмниками электрической энергии. Расчёт "
+            "выполненный данной программой не может претендовать на большую точность, но всё же "
+            "позволяет достаточно хорошо оценить возможные проблемы при проектировании участка "
+            "электрической сети.\r") +
+        "  Немного о настройках\r" +
+        "  Многие параметры говорят сами за себя, хочется только рассказать о некоторых "
+        "нюансах.\"" +
+        "Двойная длина\"" +
+        " параметр введён для трех-фазных сетей, чтобы не учитывать падение напряжения на нулевом "
+        "проводнике. \"" +
+        "Напряжение приёмника\"" +
+        " это номинальное напряжение, при котором приёмник энергии потребляет \"" +
+        "номинальную мощность\"" + ". Если приёмник является \"" + "активным\"" +
+        ", то естественно мощность нужно указывать в Вт. Также проверка на перегрев провода не "
+        "осуществляется для маленьких сечений(0,1;0,22;0,35)";
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(text.count('\r'), 2);
+    EXPECT_EQ(text.count('"'), 8);
+    EXPECT_FALSE(text.endsWith('\r') || text.endsWith('\n'));
+}
+
+TEST_F(Commands, AboutNamesTheProgramDateAndContact) {
+    Trigger("Menu22");
+    ASSERT_EQ(messages.texts.size(), 1);
+    const QStringList lines = messages.texts.first().split('\r');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Программа Кварнелис");
+    EXPECT_EQ(lines[1], "Разработчики Кварнелис 5 апреля 2013");
+    EXPECT_FALSE(lines[2].isEmpty());
+}
+
+} // namespace
+} // namespace kvarnelis::testing

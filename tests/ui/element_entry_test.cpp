@@ -1,0 +1,249 @@
+// Entering, reviewing and stepping through elements at the window.
+
+#include "base_window.h"
+#include "wire_tables.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace kvarnelis::testing {
+namespace {
+
+using ElementEntry = BaseWindowTest;
+
+const QString PreviousFirst = "Необходимо заполнить предыдущий элемент";
+
+TEST_F(ElementEntry, StartsFromTheDefaults) {
+    EXPECT_EQ(Spin("SpinEditVoltageofLine")->value(), 220);
+    EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 1);
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 100);
+    EXPECT_EQ(Spin("SpinEditVoltageofSink")->value(), 220);
+    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditLengthofLine")->value(), 0.1);
+    EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentText(), "1,5");
+    EXPECT_EQ(Find<toolkit::RadioGroup>("RadioGroupofMaterial")->itemIndex(), 0);
+    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditofRandomMaterial")->value(), 0.0001);
+    EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isChecked());
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 1);
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 1);
+    EXPECT_EQ(PaneText("MemoListofElement"), "Здесь будут отображены введенные данные");
+    EXPECT_EQ(PaneText("MemoListofAnswer"), "Здесь будет выведен результат вычислений");
+
+    EXPECT_EQ(State().VoltageofLine, 220);
+    EXPECT_EQ(State().NumberofSink, 1);
+    EXPECT_EQ(State().DeviationofVoltage, 5);
+    EXPECT_EQ(State().DoubleLength, 2);
+    EXPECT_FALSE(State().DataEntered);
+    EXPECT_FALSE(State().Calculated);
+    EXPECT_FALSE(State().EnteredElement[1]);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(ElementEntry, StoresTheElementWithTheLineSettingsOfTheControls) {
+    Spin("SpinEditVoltageofLine")->setValue(380);
+    Find<QCheckBox>("CheckBoxLinewithN")->setChecked(false);
+    Accept({1500, 380, 12.5, Gauge2_5, 1});
+
+    EXPECT_TRUE(State().DataEntered);
+    EXPECT_TRUE(State().EnteredElement[1]);
+    EXPECT_EQ(State().NumberofElement, 1);
+    EXPECT_EQ(State().VoltageofLine, 380);
+    EXPECT_EQ(State().DoubleLength, 1);
+    EXPECT_EQ(State().PowerofSink[1], 1500);
+    EXPECT_EQ(State().VoltageofSink[1], 380);
+    EXPECT_DOUBLE_EQ(State().LengthofLine[1], 12.5);
+    EXPECT_EQ(State().GaugeofLine[1], 2.5);
+    EXPECT_EQ(State().ResistivityofLine[1], AluminiumResistivity);
+    // N = 1: the number stays at 1 and element 1 is on show again.
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 1);
+    EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentText(), "2,5");
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(ElementEntry, KeepsTheStoredMaterialWhenNoneIsChosen) {
+    Accept({100, 220, 1, Gauge1_5, 2, 0.05});
+    Find<toolkit::RadioGroup>("RadioGroupofMaterial")->setItemIndex(-1);
+    Click("BitBtnAcceptPropertyofElement");
+    EXPECT_DOUBLE_EQ(State().ResistivityofLine[1], 0.05);
+}
+
+struct WalkBack {
+    const char* name;
+    int receivers;
+    int entered; // elements 1..entered are entered first
+    int typed;
+    int messageCount;
+    int restsAt;
+};
+
+void PrintTo(const WalkBack& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ElementNumber : public BaseWindowTest, public ::testing::WithParamInterface<WalkBack> {};
+
+TEST_P(ElementNumber, WalksBackToTheFirstElementNotEntered) {
+    const WalkBack& walk = GetParam();
+    Spin("SpinEditNumberofSink")->setValue(walk.receivers);
+    for (int i = 1; i <= walk.entered; ++i)
+        Accept({100 + i, 220, 1, Gauge1_5, 0});
+    messages.take();
+
+    QSpinBox* number = Spin("SpinEditPropertyofElement");
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QString::number(walk.typed));
+
+    EXPECT_EQ(messages.take(), QStringList(walk.messageCount, PreviousFirst));
+    EXPECT_EQ(number->value(), walk.restsAt);
+    // The element's stored data is not loaded by moving the number.
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 100 + walk.entered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, ElementNumber,
+                         ::testing::Values(WalkBack{"ThreeOfNothingBackToOne", 3, 0, 3, 2, 1},
+                                           WalkBack{"NineOfTwoEnteredBackToThree", 10, 2, 9, 6, 3},
+                                           WalkBack{"NextAfterTheEnteredRun", 5, 4, 5, 0, 5},
+                                           WalkBack{"OneNeedsNoPredecessor", 5, 0, 1, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ElementEntry, ShowsAStoredElementAgain) {
+    Spin("SpinEditNumberofSink")->setValue(2);
+    Accept({750, 230, 40.5, Gauge2_5, 2, 0.05});
+    Accept({900, 220, 3, Gauge1_5, 0});
+    ASSERT_EQ(Spin("SpinEditPropertyofElement")->value(), 2);
+
+    Spin("SpinEditPropertyofElement")->setValue(1);
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 900) << "moving the number loads nothing";
+    Click("BitBtnShowPropertyofElement");
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 750);
+    EXPECT_EQ(Spin("SpinEditVoltageofSink")->value(), 230);
+    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditLengthofLine")->value(), 40.5);
+    EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentText(), "2,5");
+    EXPECT_EQ(Find<toolkit::RadioGroup>("RadioGroupofMaterial")->itemIndex(), 2);
+    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditofRandomMaterial")->value(), 0.05);
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    // Accepting the shown element again keeps its own resistivity.
+    Click("BitBtnAcceptPropertyofElement");
+    EXPECT_DOUBLE_EQ(State().ResistivityofLine[1], 0.05);
+}
+
+TEST_F(ElementEntry, AcceptingShowsTheNextElementWhenItWasEnteredBefore) {
+    Spin("SpinEditNumberofSink")->setValue(3);
+    Accept({101, 220, 1, Gauge1_5, 0});
+    Accept({102, 220, 2, Gauge2_5, 1});
+    Spin("SpinEditPropertyofElement")->setValue(1);
+    Accept({111, 220, 1, Gauge1_5, 0});
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 2);
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 102);
+    EXPECT_EQ(Find<toolkit::RadioGroup>("RadioGroupofMaterial")->itemIndex(), 1);
+
+    Accept({103, 220, 1, Gauge1_5, 0}); // element 2 again; element 3 is new
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 3);
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 103) << "the editor stays as it was";
+}
+
+TEST_F(ElementEntry, RefusesToShowAnElementNotEntered) {
+    Click("BitBtnShowPropertyofElement");
+    EXPECT_EQ(messages.take(), QStringList{"Для данного элемента параметры не введены"});
+}
+
+TEST_F(ElementEntry, LoweringNPullsTheElementNumberDown) {
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    ASSERT_TRUE(State().Calculated);
+    messages.take();
+
+    Spin("SpinEditNumberofSink")->setValue(2);
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 2);
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 2);
+    EXPECT_FALSE(State().Calculated);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(ElementEntry, KeepsElementsBeyondNForWhenNIsRaisedAgain) {
+    EnterLine(220, true,
+              {{101, 220, 1, Gauge1_5, 0},
+               {102, 220, 1, Gauge1_5, 0},
+               {103, 220, 1, Gauge1_5, 0},
+               {104, 220, 1, Gauge1_5, 0},
+               {105, 220, 1, Gauge1_5, 0}});
+    Spin("SpinEditNumberofSink")->setValue(3);
+    Click("ToolButtonStart");
+    EXPECT_EQ(PaneLines("MemoListofElement").size(), 3 + 3 * 6);
+
+    Spin("SpinEditNumberofSink")->setValue(5);
+    EXPECT_TRUE(State().EnteredElement[4]);
+    EXPECT_TRUE(State().EnteredElement[5]);
+    Click("ToolButtonStart");
+    EXPECT_EQ(PaneLines("MemoListofElement").size(), 3 + 5 * 6);
+    EXPECT_EQ(PaneLines("MemoListofAnswer").size(), 3 + 1 + 5);
+    EXPECT_EQ(messages.take(), (QStringList{"Расчет выполнен", "Расчет выполнен"}));
+}
+
+TEST_F(ElementEntry, StopsAtTheFiftiethElement) {
+    Spin("SpinEditNumberofSink")->setValue(60);
+    EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 50);
+    for (int i = 1; i <= 50; ++i)
+        Accept({100 + i, 220, 1, Gauge1_5, 0});
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 50);
+    EXPECT_EQ(State().PowerofSink[50], 150);
+    Accept({999, 220, 1, Gauge1_5, 0});
+    EXPECT_EQ(State().PowerofSink[50], 999);
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 50);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(ElementEntry, ChangingTheSupplyOrTheLengthFactorVoidsTheResults) {
+    // Results computed for one supply and one wire length are not judged
+    // against another.
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    messages.take();
+
+    Spin("SpinEditVoltageofLine")->setValue(230);
+    EXPECT_EQ(State().VoltageofLine, 230);
+    Click("ToolButtonCheckedScheme");
+    EXPECT_TRUE(messages.take().isEmpty());
+
+    Click("ToolButtonStart");
+    Find<QCheckBox>("CheckBoxLinewithN")->setChecked(true);
+    EXPECT_EQ(State().DoubleLength, 2);
+    messages.take();
+    Click("ToolButtonCheckedScheme");
+    EXPECT_TRUE(messages.take().isEmpty());
+
+    Click("ToolButtonStart");
+    Click("ToolButtonCheckedScheme");
+    EXPECT_EQ(messages.take().size(), 2);
+}
+
+TEST(CrossSectionText, ParsesInAnyLocale) {
+    for (const QLocale& locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        MessageCapture messages;
+        ui::TBase window;
+        EXPECT_EQ(window.ReplaceDecimalSeparator("1,5"),
+                  locale.decimalPoint() == "," ? "1,5" : "1.5");
+        EXPECT_EQ(locale.toDouble(window.ReplaceDecimalSeparator("0.75")), 0.75);
+
+        window.findChild<QComboBox*>("ComboBoxGauge")->setCurrentIndex(Gauge1_5);
+        window.findChild<QPushButton*>("BitBtnAcceptPropertyofElement")->click();
+        EXPECT_EQ(window.lineState().GaugeofLine[1], 1.5);
+        window.findChild<QToolButton*>("ToolButtonShowListofElements")->click();
+        const QString listing = window.findChild<toolkit::TextPane*>("MemoListofElement")->text();
+        EXPECT_TRUE(listing.contains(QString("Сечение провода до приёмника энергии №1 = 1") +
+                                     locale.decimalPoint() + "5мм.кв"))
+            << listing.toStdString();
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+} // namespace
+} // namespace kvarnelis::testing
