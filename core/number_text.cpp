@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace kvarnelis {
@@ -48,7 +47,12 @@ std::string GeneralText(double value, std::string_view decimalSeparator) {
     }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    const int exponent = std::atoi(scientific.data() + exponentMark + 1);
+    // The buffer ends where to_chars stopped; nothing after it is ours.
+    int exponent = 0;
+    const char* exponentStart = scientific.data() + exponentMark + 1;
+    if (*exponentStart == '+')
+        ++exponentStart;
+    std::from_chars(exponentStart, written.ptr, exponent);
 
     std::string text = negative ? "-" : "";
     if (exponent < LowestFixedExponent || exponent > HighestFixedExponent) {

@@ -56,6 +56,22 @@ TEST(GeneralText, UsesTheSeparatorItIsGiven) {
     EXPECT_EQ(GeneralText(2.5, "٫"), "2٫5");
 }
 
+// Leaves digits where the next call's scratch space will lie.
+[[gnu::noinline]] void FillStackWithDigits()
+{
+    volatile char scratch[512];
+    for (volatile char& c : scratch)
+        c = '7';
+}
+
+TEST(GeneralText, ReadsOnlyTheDigitsItWrote)
+{
+    FillStackWithDigits();
+    EXPECT_EQ(GeneralText(10, ","), "10");
+    FillStackWithDigits();
+    EXPECT_EQ(GeneralText(1.1, ","), "1,1");
+}
+
 TEST(GeneralText, NamesValuesThatAreNotNumbers) {
     EXPECT_EQ(GeneralText(NAN, ","), "NAN");
     EXPECT_EQ(GeneralText(INFINITY, ","), "INF");
