@@ -80,6 +80,10 @@ struct MenuEntry {
 };
 const std::vector<MenuEntry>& MenuEntries();
 
+// What the two text panes say before anything is listed in them.
+inline const char* const ElementListPrompt = "Здесь будут отображены введенные данные";
+inline const char* const AnswerListPrompt = "Здесь будет выведен результат вычислений";
+
 // The application icon.
 inline const char* const ApplicationIcon = ":/pictures/kvarnelis.png";
 

@@ -5,6 +5,7 @@
 #include "ladder.h"
 #include "line_check.h"
 #include "listings.h"
+#include "base_layout.h"
 #include "message_box.h"
 #include "radio_group.h"
 #include "text_pane.h"
@@ -74,7 +75,7 @@ void TBase::ToolButtonResetStateClick() {
     state_.DataEntered = false;
     state_.Calculated = false;
     SetDeviation(5);
-    MemoListofElement->replaceText(QStringLiteral("Здесь будут отображены введенные данные"));
+    MemoListofElement->replaceText(QString::fromUtf8(ElementListPrompt));
     SpinEditVoltageofLine->setValue(220);
     state_.VoltageofLine = SpinEditVoltageofLine->value();
     SpinEditNumberofSink->setValue(1);
@@ -88,7 +89,7 @@ void TBase::ToolButtonResetStateClick() {
     CheckBoxLinewithN->setChecked(true);
     state_.DoubleLength = 2;
     RadioGroupofMaterial->setItemIndex(0);
-    MemoListofAnswer->replaceText(QStringLiteral("Здесь будет выведен результат вычислений"));
+    MemoListofAnswer->replaceText(QString::fromUtf8(AnswerListPrompt));
     // The stored input and results stay; only the marks of the entered run go.
     for (int i = 1; i <= MaxElements && state_.EnteredElement[i]; ++i)
         state_.EnteredElement[i] = false;

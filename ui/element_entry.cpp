@@ -2,6 +2,7 @@
 
 #include "tbase.h"
 
+#include "base_layout.h"
 #include "message_box.h"
 #include "radio_group.h"
 #include "text_pane.h"
@@ -28,7 +29,7 @@ void TBase::FormCreate() {
     state_.Calculated = false;
     state_.DeviationofVoltage = 5;
     state_.DoubleLength = 2;
-    MemoListofElement->replaceText(QStringLiteral("Здесь будут отображены введенные данные"));
+    MemoListofElement->replaceText(QString::fromUtf8(ElementListPrompt));
     SpinEditVoltageofLine->setValue(220);
     state_.VoltageofLine = SpinEditVoltageofLine->value();
     state_.NumberofSink = SpinEditNumberofSink->value();
@@ -36,7 +37,7 @@ void TBase::FormCreate() {
     SpinEditPowerofSink->setValue(100);
     SpinEditVoltageofSink->setValue(220);
     RadioGroupofMaterial->setItemIndex(CopperItem);
-    MemoListofAnswer->replaceText(QStringLiteral("Здесь будет выведен результат вычислений"));
+    MemoListofAnswer->replaceText(QString::fromUtf8(AnswerListPrompt));
 }
 
 void TBase::BitBtnAcceptPropertyofElementClick() {
