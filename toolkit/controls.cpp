@@ -7,8 +7,27 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 
 namespace kvarnelis::toolkit {
+
+namespace {
+
+// Qt adds the step to the value unrounded, so three steps of 0.1 from 0.1
+// would hold 0.30000000000000004 behind the shown "0.3". Setting the sum
+// rounds it to the shown decimals: the value read is the value seen.
+class FloatSpinEdit : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    void stepBy(int steps) override {
+        setValue(value() + steps * singleStep());
+        if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this))
+            selectAll();
+    }
+};
+
+} // namespace
 
 QSpinBox* CreateSpinEdit(int minimum, int maximum, int value, QWidget* parent) {
     auto* edit = new QSpinBox(parent);
@@ -19,7 +38,7 @@ QSpinBox* CreateSpinEdit(int minimum, int maximum, int value, QWidget* parent) {
 
 QDoubleSpinBox* CreateFloatSpinEdit(double minimum, double maximum, double step, int decimals,
                                     double value, QWidget* parent) {
-    auto* edit = new QDoubleSpinBox(parent);
+    auto* edit = new FloatSpinEdit(parent);
     // Decimals first: the range and the value are rounded to them.
     edit->setDecimals(decimals);
     edit->setRange(minimum, maximum);

@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,24 @@ TEST(FloatSpinEdit, KeepsItsDecimalsAndRange) {
     resistivity->setValue(0.0175);
     EXPECT_DOUBLE_EQ(resistivity->value(), 0.0175);
     EXPECT_EQ(resistivity->decimals(), 4);
+}
+
+TEST(FloatSpinEdit, HoldsTheValueItShowsAfterSteps) {
+    QWidget window;
+    QDoubleSpinBox* length = CreateFloatSpinEdit(0.1, 1000, 0.1, 1, 0.1, &window);
+    length->stepBy(1);
+    length->stepBy(1);
+    EXPECT_EQ(length->value(), 0.3) << "not 0.1 + 0.1 + 0.1";
+    length->stepBy(-5);
+    EXPECT_EQ(length->value(), 0.1);
+
+    QDoubleSpinBox* resistivity = CreateFloatSpinEdit(0.0001, 100, 0.0001, 4, 0.69, &window);
+    QList<double> announced;
+    QObject::connect(resistivity, &QDoubleSpinBox::valueChanged, resistivity,
+                     [&](double value) { announced.append(value); });
+    QTest::keyClick(resistivity, Qt::Key_Up);
+    EXPECT_EQ(resistivity->value(), 0.6901);
+    EXPECT_EQ(announced, QList<double>{0.6901});
 }
 
 TEST(CheckBox, RaisesItsChangeNestedWhenTheProgramSetsIt) {

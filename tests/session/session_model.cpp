@@ -1,0 +1,297 @@
+#include "session_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kvarnelis::session {
+
+namespace {
+
+constexpr double Copper = 0.0175;
+constexpr double Aluminium = 0.0271;
+constexpr double GaugeValues[16] = {0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1.0, 1.5,
+                                    2.5, 4.0,  6.0,  10., 16., 25.,  35., 50.};
+
+bool IsCopper(double r) {
+    return 0.01749 < r && r < 0.01751;
+}
+bool IsAluminium(double r) {
+    return 0.02709 < r && r < 0.02711;
+}
+
+// Permissible current, A, or 0 where the wire is not judged.
+int Permissible(double gauge, double resistivity) {
+    struct Row {
+        double gauge;
+        int copper, aluminium;
+    };
+    static constexpr Row rows[] = {{1.5, 19, 12}, {2.5, 25, 19}, {4, 35, 27},
+                                   {6, 42, 32},   {10, 55, 42},  {16, 75, 60},
+                                   {25, 95, 75},  {35, 120, 90}, {50, 145, 110}};
+    for (const Row& row : rows) {
+        if (row.gauge == gauge)
+            return IsCopper(resistivity)      ? row.copper
+                   : IsAluminium(resistivity) ? row.aluminium
+                                              : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString ModelGeneralText(double value, const QString& separator) {
+    // %G switches to exponent form below 1E-4, and every value a field can
+    // hold (0.0001 and up) is written in fixed form, as the program does.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15G", value);
+    QString result = QString::fromLatin1(text);
+    result.replace('.', separator);
+    return result;
+}
+
+QString ModelFixed2(double value) {
+    // A double times 100 is exact in the 64-bit mantissa of long double, so
+    // rounding it half away from zero judges the value as stored.
+    const long long hundredths = std::llround(static_cast<long double>(value) * 100);
+    const long long whole = std::llabs(hundredths);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", hundredths < 0 ? "-" : "", whole / 100,
+                  whole % 100);
+    return QString::fromLatin1(text);
+}
+
+SessionModel::SessionModel(QString decimalSeparator)
+    : separator_(std::move(decimalSeparator)) {}
+
+void SessionModel::SupplyChanged(int value) {
+    supplyControl = value;
+    supply = value;
+    calculated = false;
+}
+
+void SessionModel::ReceiversChanged(int value) {
+    receiversControl = value;
+    receivers = value;
+    SetElementMaximum(value);
+    calculated = false;
+}
+
+void SessionModel::ElementNumberChanged(int value) {
+    elementNumber = value;
+    if (value >= 2 && !elements[value - 1].entered) {
+        messages.append("Необходимо заполнить предыдущий элемент");
+        SetElementNumber(value - 1);
+    }
+}
+
+void SessionModel::SetElementNumber(int value) {
+    value = std::clamp(value, 1, elementMaximum);
+    if (value != elementNumber)
+        ElementNumberChanged(value);
+}
+
+void SessionModel::SetElementMaximum(int value) {
+    elementMaximum = value;
+    SetElementNumber(elementNumber);
+}
+
+void SessionModel::DoubleLengthToggled(bool checked) {
+    doubleLengthBox = checked;
+    lengthFactor = checked ? 2 : 1;
+    calculated = false;
+}
+
+void SessionModel::Accept() {
+    dataEntered = true;
+    calculated = false;
+    supply = supplyControl;
+    receivers = receiversControl;
+    lengthFactor = doubleLengthBox ? 2 : 1;
+    const int k = elementNumber;
+    ModelElement& element = elements[k];
+    element.power = powerControl;
+    element.voltage = voltageControl;
+    element.length = lengthControl;
+    element.gauge = GaugeValues[gaugeItem];
+    if (materialItem == 0)
+        element.resistivity = Copper;
+    else if (materialItem == 1)
+        element.resistivity = Aluminium;
+    else if (materialItem == 2)
+        element.resistivity = resistivityControl;
+    element.entered = true;
+    SetElementNumber(k + 1);
+    if (elements[elementNumber].entered)
+        ShowElement();
+}
+
+void SessionModel::ShowElement() {
+    const ModelElement& element = elements[elementNumber];
+    powerControl = element.power;
+    voltageControl = element.voltage;
+    lengthControl = element.length;
+    for (int item = 0; item < 16; ++item) {
+        if (GaugeValues[item] - 0.00001 < element.gauge &&
+            element.gauge < GaugeValues[item] + 0.00001)
+            gaugeItem = item;
+    }
+    if (IsCopper(element.resistivity)) {
+        materialItem = 0;
+    } else if (IsAluminium(element.resistivity)) {
+        materialItem = 1;
+    } else {
+        materialItem = 2;
+        resistivityControl = element.resistivity;
+    }
+}
+
+void SessionModel::Show() {
+    if (elements[elementNumber].entered)
+        ShowElement();
+    else
+        messages.append("Для данного элемента параметры не введены");
+}
+
+QStringList SessionModel::Header() const {
+    return {"Напряжение питающей сети " + QString::number(supply) + "В",
+            "Количество приёмников энергии - " + QString::number(receivers),
+            lengthFactor == 1 ? "Двойная длина провода не учитывается"
+                              : "Двойная длина провода учитывается"};
+}
+
+void SessionModel::WriteInputListing() {
+    QStringList lines = Header();
+    for (int i = 1; i <= receivers; ++i) {
+        const ModelElement& e = elements[i];
+        if (!e.entered)
+            continue;
+        const QString n = QString::number(i) + " = ";
+        lines << "Мощность приёмника энергии №" + n + QString::number(e.power) + "ВА"
+              << "Напряжение приёмника энергии №" + n + QString::number(e.voltage) + "В"
+              << "Длина провода до приёмника энергии №" + n +
+                     ModelGeneralText(e.length, separator_) + "м"
+              << "Сечение провода до приёмника энергии №" + n +
+                     ModelGeneralText(e.gauge, separator_) + "мм.кв";
+        if (IsCopper(e.resistivity))
+            lines << "Материал провода Медь";
+        else if (IsAluminium(e.resistivity))
+            lines << "Материал провода Алюминий";
+        else
+            lines << "Материал с удельным сопротивлением " +
+                         ModelGeneralText(e.resistivity, separator_) + "ом*мм.кв/м";
+        lines << "**********";
+    }
+    elementPane = lines.join('\n');
+}
+
+void SessionModel::Calculate() {
+    calculated = false;
+    if (!elements[1].entered) {
+        messages.append(
+            "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента");
+        return;
+    }
+    const int n = receivers;
+    if (!elements[n].entered) {
+        messages.append("Необходимо задать параметры всех приёмников энергии");
+        return;
+    }
+    WriteInputListing();
+
+    std::array<double, Elements + 1> sink{}, line{}, rest{}, node{};
+    for (int i = 1; i <= n; ++i) {
+        const ModelElement& e = elements[i];
+        sink[i] = static_cast<double>(e.voltage * e.voltage) / e.power;
+        line[i] = lengthFactor * e.resistivity * e.length / e.gauge;
+    }
+    node[n] = sink[n];
+    for (int i = n; i >= 2; --i) {
+        rest[i] = node[i] + line[i];
+        node[i - 1] = (rest[i] * sink[i - 1]) / (rest[i] + sink[i - 1]);
+    }
+    rest[1] = node[1] + line[1];
+    results[1].current = supply / rest[1];
+    results[1].voltage = supply - results[1].current * line[1];
+    for (int i = 2; i <= n; ++i) {
+        results[i].current = results[i - 1].voltage / rest[i];
+        results[i].voltage = results[i - 1].voltage - results[i].current * line[i];
+    }
+
+    QStringList lines = Header();
+    lines << "Общий ток приблизительно - " + ModelFixed2(results[1].current) + "А";
+    for (int i = 1; i <= n; ++i)
+        lines << "Напряжение на приёмнике энергии №" + QString::number(i) + " = " +
+                     ModelFixed2(results[i].voltage) + "В";
+    answerPane = lines.join('\n');
+    calculated = true;
+    messages.append("Расчет выполнен");
+}
+
+void SessionModel::ShowList() {
+    if (dataEntered)
+        WriteInputListing();
+    else
+        messages.append("Данные не введены");
+}
+
+void SessionModel::Check() {
+    if (!calculated)
+        return;
+    QString report;
+    const double lowest = supply - static_cast<double>(supply * deviation) / 100;
+    for (int i = 1; i <= receivers; ++i) {
+        if (lowest > results[i].voltage)
+            report += "Падение напряжения на приёмнике энергии №" + QString::number(i) +
+                      " превышает норму в " + QString::number(deviation) + "%\n";
+        const double gauge = elements[i].gauge;
+        const int permissible = Permissible(gauge, elements[i].resistivity);
+        if (permissible > 0 && results[i].current > permissible)
+            report += QString(IsCopper(elements[i].resistivity) ? "Перегрев медного провода"
+                                                                : "Перегрев алюминиевого провода") +
+                      " на участке №" + QString::number(i) + ", ток " +
+                      ModelFixed2(results[i].current) + "А сечение " + ModelFixed2(gauge) +
+                      "мм.кв\n";
+    }
+    messages.append(report.isEmpty() ? "Проблем на участках линии не обнаружено" : report);
+}
+
+void SessionModel::Reset() {
+    dataEntered = false;
+    calculated = false;
+    ChooseDeviation(5);
+    elementPane = "Здесь будут отображены введенные данные";
+    supplyControl = supply = 220;
+    receiversControl = receivers = 1;
+    SetElementMaximum(1);
+    powerControl = 100;
+    voltageControl = 220;
+    lengthControl = 0.1;
+    resistivityControl = 0.0001;
+    gaugeItem = 7;
+    doubleLengthBox = true;
+    lengthFactor = 2;
+    materialItem = 0;
+    answerPane = "Здесь будет выведен результат вычислений";
+    for (int i = 1; i <= Elements && elements[i].entered; ++i)
+        elements[i].entered = false;
+}
+
+void SessionModel::ChooseDeviation(int percent) {
+    deviation = percent;
+    deviationMarks = {percent == 5, percent == 10, percent == 15};
+}
+
+void SessionModel::Instruction() {
+    messages.append("instruction");
+}
+void SessionModel::About() {
+    messages.append("about");
+}
+
+QStringList SessionModel::takeMessages() {
+    return std::exchange(messages, {});
+}
+
+} // namespace kvarnelis::session
