@@ -38,7 +38,7 @@ void RunSessions(std::uint64_t firstSeed, int sessions, int actionsEach) {
 
 class RandomSessions : public ::testing::TestWithParam<std::uint64_t> {};
 
-// 4 x 3 x 300 actions: a few thousand in all, kept short enough to finish
+// 4 x 5 x 300 actions: a few thousand in all, kept short enough to finish
 // quickly under the sanitizers.
 TEST_P(RandomSessions, MatchTheModel) {
     RunSessions(GetParam(), 3, 300);
