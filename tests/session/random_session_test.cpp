@@ -41,7 +41,7 @@ class RandomSessions : public ::testing::TestWithParam<std::uint64_t> {};
 // 4 x 5 x 300 actions: a few thousand in all, kept short enough to finish
 // quickly under the sanitizers.
 TEST_P(RandomSessions, MatchTheModel) {
-    RunSessions(GetParam(), 3, 300);
+    RunSessions(GetParam(), 5, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSessions, ::testing::Values(1, 1001, 2001, 3001));
