@@ -2,10 +2,10 @@
 
 #include "tbase.h"
 
+#include "base_layout.h"
 #include "ladder.h"
 #include "line_check.h"
 #include "listings.h"
-#include "base_layout.h"
 #include "message_box.h"
 #include "radio_group.h"
 #include "text_pane.h"

@@ -57,15 +57,13 @@ TEST(GeneralText, UsesTheSeparatorItIsGiven) {
 }
 
 // Leaves digits where the next call's scratch space will lie.
-[[gnu::noinline]] void FillStackWithDigits()
-{
+[[gnu::noinline]] void FillStackWithDigits() {
     volatile char scratch[512];
     for (volatile char& c : scratch)
         c = '7';
 }
 
-TEST(GeneralText, ReadsOnlyTheDigitsItWrote)
-{
+TEST(GeneralText, ReadsOnlyTheDigitsItWrote) {
     FillStackWithDigits();
     EXPECT_EQ(GeneralText(10, ","), "10");
     FillStackWithDigits();
