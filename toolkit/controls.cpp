@@ -13,13 +13,30 @@ namespace kvarnelis::toolkit {
 
 namespace {
 
-// Qt adds the step to the value unrounded, so three steps of 0.1 from 0.1
-// would hold 0.30000000000000004 behind the shown "0.3". Setting the sum
-// rounds it to the shown decimals: the value read is the value seen.
 class FloatSpinEdit : public QDoubleSpinBox {
 public:
     using QDoubleSpinBox::QDoubleSpinBox;
 
+    // Qt takes only the locale's own decimal separator and drops the other
+    // keystroke, so "0.5" typed under a comma locale became 5. Both "." and
+    // "," stand for the separator here, as in the cross-section list.
+    QValidator::State validate(QString& input, int& position) const override {
+        const QString point = locale().decimalPoint();
+        input.replace(QLatin1Char('.'), point);
+        input.replace(QLatin1Char(','), point);
+        return QDoubleSpinBox::validate(input, position);
+    }
+
+    double valueFromText(const QString& text) const override {
+        QString normal = text;
+        int position = 0;
+        validate(normal, position);
+        return QDoubleSpinBox::valueFromText(normal);
+    }
+
+    // Qt adds the step to the value unrounded, so three steps of 0.1 from 0.1
+    // would hold 0.30000000000000004 behind the shown "0.3". Setting the sum
+    // rounds it to the shown decimals: the value read is the value seen.
     void stepBy(int steps) override {
         setValue(value() + steps * singleStep());
         if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this))

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTest>
@@ -93,6 +94,25 @@ TEST(FloatSpinEdit, HoldsTheValueItShowsAfterSteps) {
     QTest::keyClick(resistivity, Qt::Key_Up);
     EXPECT_EQ(resistivity->value(), 0.6901);
     EXPECT_EQ(announced, QList<double>{0.6901});
+}
+
+TEST(FloatSpinEdit, TakesEitherDecimalSeparatorInAnyLocale) {
+    for (const QLocale& locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        QWidget window;
+        QDoubleSpinBox* length = CreateFloatSpinEdit(0.1, 1000, 0.1, 1, 0.1, &window);
+        for (const char* typed : {"0.5", "0,5"}) {
+            length->selectAll();
+            QTest::keyClicks(length, typed);
+            EXPECT_EQ(length->value(), 0.5) << typed;
+            EXPECT_EQ(length->text(), QString("0") + locale.decimalPoint() + "5");
+        }
+        length->selectAll();
+        QTest::keyClicks(length, "12.5.7");
+        EXPECT_EQ(length->value(), 12.5) << "a second separator is refused";
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST(CheckBox, RaisesItsChangeNestedWhenTheProgramSetsIt) {
