@@ -80,6 +80,11 @@ struct MenuEntry {
 };
 const std::vector<MenuEntry>& MenuEntries();
 
+// The items of RadioGroupofMaterial, in their order.
+inline constexpr int CopperItem = 0;
+inline constexpr int AluminiumItem = 1;
+inline constexpr int OtherMaterialItem = 2;
+
 // What the two text panes say before anything is listed in them.
 inline const char* const ElementListPrompt = "Здесь будут отображены введенные данные";
 inline const char* const AnswerListPrompt = "Здесь будет выведен результат вычислений";

@@ -88,7 +88,7 @@ void TBase::ToolButtonResetStateClick() {
     ComboBoxGauge->setCurrentIndex(DefaultGaugeIndex);
     CheckBoxLinewithN->setChecked(true);
     state_.DoubleLength = 2;
-    RadioGroupofMaterial->setItemIndex(0);
+    RadioGroupofMaterial->setItemIndex(CopperItem);
     MemoListofAnswer->replaceText(QString::fromUtf8(AnswerListPrompt));
     // The stored input and results stay; only the marks of the entered run go.
     for (int i = 1; i <= MaxElements && state_.EnteredElement[i]; ++i)

@@ -16,14 +16,6 @@
 
 namespace kvarnelis::ui {
 
-namespace {
-
-constexpr int CopperItem = 0;
-constexpr int AluminiumItem = 1;
-constexpr int OtherMaterialItem = 2;
-
-} // namespace
-
 void TBase::FormCreate() {
     state_.DataEntered = false;
     state_.Calculated = false;
