@@ -1,5 +1,5 @@
-#include "application.h"
-#include "tbase.h"
+#include "toolkit/application.h"
+#include "ui/tbase.h"
 
 int main(int argc, char** argv) {
     return kvarnelis::toolkit::RunApplication(

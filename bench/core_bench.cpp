@@ -1,9 +1,9 @@
 // The calculation command and the check on full lines, with the listings
 // written into an output that discards them.
 
-#include "ladder.h"
-#include "line_check.h"
-#include "wire_tables.h"
+#include "core/commands.h"
+#include "core/ladder.h"
+#include "core/wire_tables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,11 +13,8 @@ using namespace kvarnelis;
 
 class DiscardingOutput : public LineOutput {
 public:
-    void ReplacePaneText(Pane, std::string_view text) override {
+    void SetPaneText(Pane, std::string_view text) override {
         benchmark::DoNotOptimize(text.data());
-    }
-    void AddPaneLine(Pane, std::string_view line) override {
-        benchmark::DoNotOptimize(line.data());
     }
     void ShowMessage(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
 };

@@ -1,8 +1,8 @@
 // The program's own start-up, ending itself once its window is shown and the
 // event loop first runs idle. startup_bench times it against bare_window_probe.
 
-#include "application.h"
-#include "tbase.h"
+#include "toolkit/application.h"
+#include "ui/tbase.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,13 +1,14 @@
-// Writing listings into the window: line by line through the text pane
-// against setting the same text in one call, and the calculation command on
-// a full line from its click to both listings shown.
+// Writing listings into the window: the input listing of a full line from
+// the core into its pane against setting the same text in one call, and the
+// calculation command on a full line from its click to both listings shown.
 
-#include "message_box.h"
-#include "tbase.h"
-#include "text_pane.h"
+#include "core/listings.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text_pane.h"
+#include "ui/pane_output.h"
+#include "ui/tbase.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -16,22 +17,23 @@
 
 namespace {
 
+using kvarnelis::LineState;
 using kvarnelis::toolkit::TextPane;
 
-// The 303 lines of the input listing of a 50-element line.
-QStringList ListingLines() {
-    QStringList lines{"Напряжение питающей сети 220В", "Количество приёмников энергии - 50",
-                      "Двойная длина провода учитывается"};
+// 50 copper elements of 12.5 m: an input listing of 303 lines.
+LineState FullLineState() {
+    LineState state;
+    state.VoltageofLine = 220;
+    state.NumberofSink = 50;
     for (int i = 1; i <= 50; ++i) {
-        const QString number = QString::number(i);
-        lines << "Мощность приёмника энергии №" + number + " = 100ВА"
-              << "Напряжение приёмника энергии №" + number + " = 220В"
-              << "Длина провода до приёмника энергии №" + number + " = 12,5м"
-              << "Сечение провода до приёмника энергии №" + number + " = 1,5мм.кв"
-              << "Материал провода Медь"
-              << "**********";
+        state.PowerofSink[i] = 100;
+        state.VoltageofSink[i] = 220;
+        state.LengthofLine[i] = 12.5;
+        state.GaugeofLine[i] = 1.5;
+        state.ResistivityofLine[i] = kvarnelis::CopperResistivity;
+        state.EnteredElement[i] = true;
     }
-    return lines;
+    return state;
 }
 
 // Lets the pane lay out and paint what it was given.
@@ -39,23 +41,24 @@ void Settle() {
     QApplication::processEvents();
 }
 
-void PaneLineByLine(benchmark::State& run) {
-    const QStringList lines = ListingLines();
+// The listing from the state to the pane: formed by the core, handed over
+// as the window hands it.
+void ListingIntoPane(benchmark::State& run) {
+    const LineState state = FullLineState();
     TextPane pane;
     pane.resize(355, 256);
     pane.show();
+    kvarnelis::ui::PaneOutput output(&pane, &pane);
     for (auto _ : run) {
-        pane.replaceText(QString());
-        for (const QString& line : lines)
-            pane.addLine(line);
+        output.SetPaneText(kvarnelis::Pane::ListofElement, kvarnelis::LineListing(state, ","));
         Settle();
     }
-    run.counters["lines"] = static_cast<double>(lines.size());
+    run.counters["lines"] = static_cast<double>(pane.document()->blockCount());
 }
-BENCHMARK(PaneLineByLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListingIntoPane)->Unit(benchmark::kMicrosecond);
 
 void PaneInOneCall(benchmark::State& run) {
-    const QString text = ListingLines().join('\n');
+    const QString text = QString::fromUtf8(kvarnelis::LineListing(FullLineState(), ","));
     TextPane pane;
     pane.resize(355, 256);
     pane.show();
@@ -98,8 +101,8 @@ void CalculationTextsInOneCall(benchmark::State& run) {
     auto* elements = line.window.findChild<TextPane*>("MemoListofElement");
     auto* answer = line.window.findChild<TextPane*>("MemoListofAnswer");
     line.window.findChild<QToolButton*>("ToolButtonStart")->click();
-    const QString elementText = elements->text();
-    const QString answerText = answer->text();
+    const QString elementText = elements->toPlainText();
+    const QString answerText = answer->toPlainText();
     for (auto _ : run) {
         elements->setPlainText(elementText);
         answer->setPlainText(answerText);

@@ -1,6 +1,4 @@
-#include "ladder.h"
-
-#include "listings.h"
+#include "core/ladder.h"
 
 namespace kvarnelis {
 
@@ -35,28 +33,6 @@ void ComputeLadder(LineState& state) {
         state.VoltageonSink[i] =
             state.VoltageonSink[i - 1] - state.CurrentofLine[i] * state.ResistanceofLine[i];
     }
-}
-
-void RunCalculation(LineState& state, std::string_view decimalSeparator, LineOutput& output) {
-    // The results count as current only once this command has written them,
-    // so a check after a refused command judges nothing.
-    state.Calculated = false;
-    if (!state.EnteredElement[1]) {
-        output.ShowMessage(
-            "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента");
-        return;
-    }
-    // Elements are entered in order, so element N entered means all of 1..N are.
-    const int count = ElementsInUse(state);
-    if (count < 1 || !state.EnteredElement[count]) {
-        output.ShowMessage("Необходимо задать параметры всех приёмников энергии");
-        return;
-    }
-    WritePropertyofElements(state, decimalSeparator, output);
-    ComputeLadder(state);
-    WriteAnswer(state, output);
-    state.Calculated = true;
-    output.ShowMessage("Расчет выполнен");
 }
 
 } // namespace kvarnelis

@@ -1,19 +1,15 @@
-#include "line_check.h"
+#include "core/line_check.h"
 
-#include "number_text.h"
-#include "wire_tables.h"
+#include "core/number_text.h"
+#include "core/wire_tables.h"
 
 namespace kvarnelis {
 
-namespace {
-
-// Lowest permitted receiver voltage, V; the product is formed in integers.
 double LowestPermittedVoltage(const LineState& state) {
+    // The product is formed in integers: at most 1000 V times 15 percent.
     const int drop = state.VoltageofLine * state.DeviationofVoltage;
     return state.VoltageofLine - static_cast<double>(drop) / 100;
 }
-
-} // namespace
 
 std::string CheckReport(const LineState& state) {
     std::string report;
@@ -34,13 +30,6 @@ std::string CheckReport(const LineState& state) {
         }
     }
     return report;
-}
-
-void RunCheck(const LineState& state, LineOutput& output) {
-    if (!state.Calculated)
-        return;
-    const std::string report = CheckReport(state);
-    output.ShowMessage(report.empty() ? "Проблем на участках линии не обнаружено" : report);
 }
 
 } // namespace kvarnelis

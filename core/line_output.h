@@ -10,14 +10,12 @@ enum class Pane {
     ListofAnswer,  // result listing
 };
 
-// Everything the calculation core needs of the window: the routines empty a
-// pane before its first line, add lines in listing order, and show a message
-// where the procedure calls for one.
+// Everything the commands need of the window: a pane's whole text, and a
+// message shown where the command calls for one.
 class LineOutput {
 public:
     virtual ~LineOutput() = default;
-    virtual void ReplacePaneText(Pane pane, std::string_view text) = 0;
-    virtual void AddPaneLine(Pane pane, std::string_view line) = 0;
+    virtual void SetPaneText(Pane pane, std::string_view text) = 0;
     virtual void ShowMessage(std::string_view text) = 0;
 };
 

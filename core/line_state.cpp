@@ -1,4 +1,4 @@
-#include "line_state.h"
+#include "core/line_state.h"
 
 #include <algorithm>
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/entry_values.h"
+
 #include <array>
 
 namespace kvarnelis {
-
-// A line holds at most this many receivers; elements are numbered from 1.
-inline constexpr int MaxElements = 50;
 
 // Per-element arrays are indexed 1..MaxElements exactly as elements are
 // numbered; slot 0 is never used.
@@ -16,11 +15,11 @@ template <typename T> using ElementArray = std::array<T, MaxElements + 1>;
 // and the progress flags. One instance serves every handler.
 struct LineState {
     // Line settings.
-    int VoltageofLine = 0;      // supply voltage, V
-    int NumberofSink = 0;       // number of receivers N, 1..MaxElements once the window sets it
-    int DeviationofVoltage = 5; // permitted drop below the supply, percent
-    int DoubleLength = 2;       // length factor of every section: 2 counts both conductors
-    int NumberofElement = 0;    // element being stored by the accept handler
+    int VoltageofLine = 0; // supply voltage, V
+    int NumberofSink = 0;  // number of receivers N, 1..MaxElements once the window sets it
+    int DeviationofVoltage = ElementDefaults.deviation; // permitted drop below the supply, %
+    int DoubleLength = 2;    // length factor of every section: 2 counts both conductors
+    int NumberofElement = 0; // element being stored by the accept handler
 
     // Per-element input.
     ElementArray<int> PowerofSink{};          // rated power, VA

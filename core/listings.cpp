@@ -1,21 +1,26 @@
-#include "listings.h"
+#include "core/listings.h"
 
-#include "number_text.h"
-#include "wire_tables.h"
-
-#include <string>
+#include "core/number_text.h"
+#include "core/wire_tables.h"
 
 namespace kvarnelis {
 
 namespace {
 
+// Adds one line, starting it on a new one unless it is the first.
+void AddLine(std::string& text, std::string_view line) {
+    if (!text.empty())
+        text += '\n';
+    text += line;
+}
+
 // The three lines both listings open with.
-void WriteHeader(const LineState& state, Pane pane, LineOutput& output) {
-    output.ReplacePaneText(pane, "");
-    output.AddPaneLine(pane, "Напряжение питающей сети " + IntegerText(state.VoltageofLine) + "В");
-    output.AddPaneLine(pane, "Количество приёмников энергии - " + IntegerText(state.NumberofSink));
-    output.AddPaneLine(pane, state.DoubleLength == 1 ? "Двойная длина провода не учитывается"
-                                                     : "Двойная длина провода учитывается");
+std::string Header(const LineState& state) {
+    std::string text = "Напряжение питающей сети " + IntegerText(state.VoltageofLine) + "В";
+    AddLine(text, "Количество приёмников энергии - " + IntegerText(state.NumberofSink));
+    AddLine(text, state.DoubleLength == 1 ? "Двойная длина провода не учитывается"
+                                          : "Двойная длина провода учитывается");
+    return text;
 }
 
 std::string MaterialLine(double resistivity, std::string_view decimalSeparator) {
@@ -33,37 +38,36 @@ std::string MaterialLine(double resistivity, std::string_view decimalSeparator) 
 
 } // namespace
 
-void WritePropertyofElements(const LineState& state, std::string_view decimalSeparator,
-                             LineOutput& output) {
-    constexpr Pane pane = Pane::ListofElement;
-    WriteHeader(state, pane, output);
+std::string LineListing(const LineState& state, std::string_view decimalSeparator) {
+    std::string text = Header(state);
     const int count = ElementsInUse(state);
     for (int i = 1; i <= count; ++i) {
         if (!state.EnteredElement[i])
             continue;
         const std::string number = IntegerText(i) + " = ";
-        output.AddPaneLine(pane, "Мощность приёмника энергии №" + number +
-                                     IntegerText(state.PowerofSink[i]) + "ВА");
-        output.AddPaneLine(pane, "Напряжение приёмника энергии №" + number +
-                                     IntegerText(state.VoltageofSink[i]) + "В");
-        output.AddPaneLine(pane, "Длина провода до приёмника энергии №" + number +
-                                     GeneralText(state.LengthofLine[i], decimalSeparator) + "м");
-        output.AddPaneLine(pane, "Сечение провода до приёмника энергии №" + number +
-                                     GeneralText(state.GaugeofLine[i], decimalSeparator) + "мм.кв");
-        output.AddPaneLine(pane, MaterialLine(state.ResistivityofLine[i], decimalSeparator));
-        output.AddPaneLine(pane, "**********");
+        AddLine(text,
+                "Мощность приёмника энергии №" + number + IntegerText(state.PowerofSink[i]) + "ВА");
+        AddLine(text, "Напряжение приёмника энергии №" + number +
+                          IntegerText(state.VoltageofSink[i]) + "В");
+        AddLine(text, "Длина провода до приёмника энергии №" + number +
+                          GeneralText(state.LengthofLine[i], decimalSeparator) + "м");
+        AddLine(text, "Сечение провода до приёмника энергии №" + number +
+                          GeneralText(state.GaugeofLine[i], decimalSeparator) + "мм.кв");
+        AddLine(text, MaterialLine(state.ResistivityofLine[i], decimalSeparator));
+        AddLine(text, "**********");
     }
+    return text;
 }
 
-void WriteAnswer(const LineState& state, LineOutput& output) {
-    constexpr Pane pane = Pane::ListofAnswer;
-    WriteHeader(state, pane, output);
-    output.AddPaneLine(pane, "Общий ток приблизительно - " + Fixed2(state.CurrentofLine[1]) + "А");
+std::string AnswerListing(const LineState& state) {
+    std::string text = Header(state);
+    AddLine(text, "Общий ток приблизительно - " + Fixed2(state.CurrentofLine[1]) + "А");
     const int count = ElementsInUse(state);
     for (int i = 1; i <= count; ++i) {
-        output.AddPaneLine(pane, "Напряжение на приёмнике энергии №" + IntegerText(i) + " = " +
-                                     Fixed2(state.VoltageonSink[i]) + "В");
+        AddLine(text, "Напряжение на приёмнике энергии №" + IntegerText(i) + " = " +
+                          Fixed2(state.VoltageonSink[i]) + "В");
     }
+    return text;
 }
 
 } // namespace kvarnelis

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "line_output.h"
-#include "line_state.h"
+#include "core/line_state.h"
 
+#include <string>
 #include <string_view>
 
 namespace kvarnelis {
 
-// Replaces the input pane with the line settings and every entered element
-// 1..N, six lines each.
-void WritePropertyofElements(const LineState& state, std::string_view decimalSeparator,
-                             LineOutput& output);
+// The input listing: the line settings and every entered element 1..N, six
+// lines each. Lines are joined by LF, with none after the last.
+std::string LineListing(const LineState& state, std::string_view decimalSeparator);
 
-// Replaces the result pane with the line settings, the supply current and
-// the voltage at every receiver 1..N.
-void WriteAnswer(const LineState& state, LineOutput& output);
+// The result listing: the line settings, the supply current and the voltage
+// at every receiver 1..N, entered or not.
+std::string AnswerListing(const LineState& state);
 
 } // namespace kvarnelis

@@ -1,4 +1,4 @@
-#include "wire_tables.h"
+#include "core/wire_tables.h"
 
 namespace kvarnelis {
 

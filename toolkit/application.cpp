@@ -1,4 +1,4 @@
-#include "application.h"
+#include "toolkit/application.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -45,12 +45,13 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 
 int RunApplication(int& argc, char** argv,
                    const std::function<std::unique_ptr<QWidget>()>& create) {
+    // Qt hands back its own default handler when none was installed before.
     const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
     for (const HeldMessage& held : std::as_const(HeldMessages())) {
         const QMessageLogContext context(held.file, held.line, held.function, held.category);
-        qt_message_output(held.type, context, held.text);
+        previous(held.type, context, held.text);
     }
     HeldMessages().clear();
 

@@ -1,4 +1,4 @@
-#include "radio_group.h"
+#include "toolkit/radio_group.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

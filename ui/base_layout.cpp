@@ -1,6 +1,6 @@
-#include "base_layout.h"
+#include "ui/base_layout.h"
 
-#include "wire_tables.h"
+#include "core/entry_values.h"
 
 namespace kvarnelis::ui {
 
@@ -9,8 +9,7 @@ namespace {
 QStringList GaugeTexts() {
     QStringList texts;
     for (const Gauge& gauge : GaugeList)
-        texts.append(
-            QString::fromUtf8(gauge.text.data(), static_cast<qsizetype>(gauge.text.size())));
+        texts.append(QString::fromUtf8(gauge.text));
     return texts;
 }
 
@@ -18,6 +17,18 @@ QStringList GaugeTexts() {
 constexpr int SmallFontPixels = 13;
 
 } // namespace
+
+int MaterialItem(Material material) {
+    switch (material) {
+    case Material::Copper:
+        return CopperItem;
+    case Material::Aluminium:
+        return AluminiumItem;
+    case Material::Other:
+        break;
+    }
+    return OtherMaterialItem;
+}
 
 const std::vector<ControlLayout>& BaseControls() {
     using enum ControlKind;
@@ -41,9 +52,9 @@ const std::vector<ControlLayout>& BaseControls() {
          .parent = "PanelProperty",
          .geometry = {9, 8, 64, 26},
          .tabOrder = 4,
-         .minimum = 1,
-         .maximum = 1000,
-         .value = 1},
+         .minimum = SupplyRange.minimum,
+         .maximum = SupplyRange.maximum,
+         .value = ElementDefaults.supply},
         {.name = "LabelVoltageofLine",
          .kind = Label,
          .parent = "PanelProperty",
@@ -55,9 +66,9 @@ const std::vector<ControlLayout>& BaseControls() {
          .parent = "PanelProperty",
          .geometry = {240, 8, 48, 26},
          .tabOrder = 5,
-         .minimum = 1,
-         .maximum = 50,
-         .value = 1},
+         .minimum = ReceiversRange.minimum,
+         .maximum = ReceiversRange.maximum,
+         .value = ElementDefaults.receivers},
         {.name = "LabelNumberofSink",
          .kind = Label,
          .parent = "PanelProperty",
@@ -74,9 +85,9 @@ const std::vector<ControlLayout>& BaseControls() {
          .parent = "PanelProperty",
          .geometry = {10, 56, 75, 26},
          .tabOrder = 10,
-         .minimum = 1,
-         .maximum = 20000,
-         .value = 1},
+         .minimum = PowerRange.minimum,
+         .maximum = PowerRange.maximum,
+         .value = ElementDefaults.power},
         {.name = "LabelPowerofSink",
          .kind = Label,
          .parent = "PanelProperty",
@@ -88,9 +99,9 @@ const std::vector<ControlLayout>& BaseControls() {
          .parent = "PanelProperty",
          .geometry = {10, 96, 75, 26},
          .tabOrder = 11,
-         .minimum = 1,
-         .maximum = 1000,
-         .value = 1},
+         .minimum = SinkVoltageRange.minimum,
+         .maximum = SinkVoltageRange.maximum,
+         .value = ElementDefaults.sinkVoltage},
         {.name = "LabelVoltageofSink",
          .kind = Label,
          .parent = "PanelProperty",
@@ -102,11 +113,11 @@ const std::vector<ControlLayout>& BaseControls() {
          .parent = "PanelProperty",
          .geometry = {10, 136, 75, 26},
          .tabOrder = 1,
-         .minimum = 0.1,
-         .maximum = 1000,
-         .step = 0.1,
-         .decimals = 1,
-         .value = 0.1},
+         .minimum = LengthRange.minimum,
+         .maximum = LengthRange.maximum,
+         .step = LengthRange.step,
+         .decimals = LengthRange.decimals,
+         .value = ElementDefaults.length},
         {.name = "LabelLengthofLine",
          .kind = Label,
          .parent = "PanelProperty",
@@ -118,7 +129,7 @@ const std::vector<ControlLayout>& BaseControls() {
          .parent = "PanelProperty",
          .geometry = {10, 176, 75, 26},
          .tabOrder = 2,
-         .value = DefaultGaugeIndex,
+         .value = ElementDefaults.gaugeIndex,
          .items = GaugeTexts()},
         {.name = "LabelGauge",
          .kind = Label,
@@ -132,6 +143,7 @@ const std::vector<ControlLayout>& BaseControls() {
          .geometry = {328, 48, 104, 104},
          .tabOrder = 0,
          .caption = "Материал",
+         .value = static_cast<double>(MaterialItem(ElementDefaults.material)),
          .fontPixels = SmallFontPixels,
          .items = {"Медь", "Алюминий", "другой"}},
         {.name = "FloatSpinEditofRandomMaterial",
@@ -140,18 +152,18 @@ const std::vector<ControlLayout>& BaseControls() {
          .geometry = {328, 160, 106, 26},
          .tabOrder = 13,
          .hint = "удельное сопротивление в Ом*мм.кв/м",
-         .minimum = 0.0001,
-         .maximum = 100,
-         .step = 0.0001,
-         .decimals = 4,
-         .value = 0.0001},
+         .minimum = ResistivityRange.minimum,
+         .maximum = ResistivityRange.maximum,
+         .step = ResistivityRange.step,
+         .decimals = ResistivityRange.decimals,
+         .value = ElementDefaults.resistivity},
         {.name = "CheckBoxLinewithN",
          .kind = CheckBox,
          .parent = "PanelProperty",
          .geometry = {9, 216, 268, 20},
          .tabOrder = 3,
          .caption = "Учитывать двойную длину провода",
-         .value = 1,
+         .value = ElementDefaults.doubleLength ? 1.0 : 0.0,
          .fontPixels = SmallFontPixels},
         {.name = "Panel2",
          .kind = Panel,
@@ -169,9 +181,9 @@ const std::vector<ControlLayout>& BaseControls() {
          .parent = "PanelProperty",
          .geometry = {128, 256, 50, 26},
          .tabOrder = 7,
-         .minimum = 1,
-         .maximum = 50,
-         .value = 1},
+         .minimum = ElementNumberRange.minimum,
+         .maximum = ElementNumberRange.maximum,
+         .value = ElementDefaults.elementNumber},
         {.name = "BitBtnAcceptPropertyofElement",
          .kind = Button,
          .parent = "PanelProperty",
@@ -192,14 +204,14 @@ const std::vector<ControlLayout>& BaseControls() {
 
 const std::vector<ToolbarPlace>& ToolbarPlaces() {
     static const std::vector<ToolbarPlace> places{
-        {"ToolButtonStart", 3, "Выполнить расчет", 0},
-        {"ToolButton1", 39, {}},
-        {"ToolButtonShowListofElements", 49, "Показать введённые данные", 1},
-        {"ToolButton2", 85, {}},
-        {"ToolButtonCheckedScheme", 95, "Проверить на ошибки", 2},
-        {"ToolButton4", 131, {}},
-        {"ToolButtonResetState", 141, "Очистка введённых данных", 3},
-        {"ToolButton5", 177, {}},
+        {"ToolButtonStart", "Выполнить расчет", 0},
+        {"ToolButton1"},
+        {"ToolButtonShowListofElements", "Показать введённые данные", 1},
+        {"ToolButton2"},
+        {"ToolButtonCheckedScheme", "Проверить на ошибки", 2},
+        {"ToolButton4"},
+        {"ToolButtonResetState", "Очистка введённых данных", 3},
+        {"ToolButton5"},
     };
     return places;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wire_tables.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -43,7 +45,7 @@ struct ControlLayout {
     double maximum = 0;
     double step = 1;
     int decimals = 0;
-    double value = 0;   // the design value; a drop-down list's selected item; 1 checks a box
+    double value = 0;   // the start value; a list's or a group's selected item; 1 checks a box
     int fontPixels = 0; // 0: the window font
     QStringList items = {};
     QString glyph = {}; // picture of a button
@@ -53,10 +55,10 @@ struct ControlLayout {
 const std::vector<ControlLayout>& BaseControls();
 
 // One place of the toolbar, left to right: a button or, without a picture,
-// a separator.
+// a separator. The buttons sit back to back from a 3 px edge, so that they
+// land at the lefts 3, 49, 95 and 141 px.
 struct ToolbarPlace {
     QString name;
-    int left; // px inside the toolbar
     QString hint = {};
     int picture = -1; // index into ImageList1
 };
@@ -84,6 +86,7 @@ const std::vector<MenuEntry>& MenuEntries();
 inline constexpr int CopperItem = 0;
 inline constexpr int AluminiumItem = 1;
 inline constexpr int OtherMaterialItem = 2;
+int MaterialItem(Material material);
 
 // What the two text panes say before anything is listed in them.
 inline const char* const ElementListPrompt = "Здесь будут отображены введенные данные";

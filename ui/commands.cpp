@@ -1,15 +1,12 @@
 // The toolbar and menu commands.
 
-#include "tbase.h"
+#include "ui/tbase.h"
 
-#include "base_layout.h"
-#include "ladder.h"
-#include "line_check.h"
-#include "listings.h"
-#include "message_box.h"
-#include "radio_group.h"
-#include "text_pane.h"
-#include "wire_tables.h"
+#include "core/commands.h"
+#include "toolkit/message_box.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/text_pane.h"
+#include "ui/base_layout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,10 +58,7 @@ void TBase::ToolButtonStartClick() {
 }
 
 void TBase::ToolButtonShowListofElementsClick() {
-    if (state_.DataEntered)
-        WritePropertyofElements(state_, decimalSeparator_, *output_);
-    else
-        toolkit::ShowMessage(QStringLiteral("Данные не введены"));
+    ShowInputListing(state_, decimalSeparator_, *output_);
 }
 
 void TBase::ToolButtonCheckedSchemeClick() {
@@ -72,27 +66,29 @@ void TBase::ToolButtonCheckedSchemeClick() {
 }
 
 void TBase::ToolButtonResetStateClick() {
-    state_.DataEntered = false;
-    state_.Calculated = false;
-    SetDeviation(5);
-    MemoListofElement->replaceText(QString::fromUtf8(ElementListPrompt));
-    SpinEditVoltageofLine->setValue(220);
+    ShowElementDefaults();
+}
+
+void TBase::ShowElementDefaults() {
+    // Start-up shows the same: there the controls already hold these values
+    // from the layout, so the settings that only the reset needs change
+    // nothing and raise no change.
+    StartLine(state_);
+    MarkDeviation();
+    MemoListofElement->setPlainText(QString::fromUtf8(ElementListPrompt));
+    SpinEditVoltageofLine->setValue(ElementDefaults.supply);
     state_.VoltageofLine = SpinEditVoltageofLine->value();
-    SpinEditNumberofSink->setValue(1);
+    SpinEditNumberofSink->setValue(ElementDefaults.receivers);
     state_.NumberofSink = SpinEditNumberofSink->value();
     SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
-    SpinEditPowerofSink->setValue(100);
-    SpinEditVoltageofSink->setValue(220);
-    FloatSpinEditLengthofLine->setValue(0.1);
-    FloatSpinEditofRandomMaterial->setValue(0.0001);
-    ComboBoxGauge->setCurrentIndex(DefaultGaugeIndex);
-    CheckBoxLinewithN->setChecked(true);
-    state_.DoubleLength = 2;
-    RadioGroupofMaterial->setItemIndex(CopperItem);
-    MemoListofAnswer->replaceText(QString::fromUtf8(AnswerListPrompt));
-    // The stored input and results stay; only the marks of the entered run go.
-    for (int i = 1; i <= MaxElements && state_.EnteredElement[i]; ++i)
-        state_.EnteredElement[i] = false;
+    SpinEditPowerofSink->setValue(ElementDefaults.power);
+    SpinEditVoltageofSink->setValue(ElementDefaults.sinkVoltage);
+    FloatSpinEditLengthofLine->setValue(ElementDefaults.length);
+    FloatSpinEditofRandomMaterial->setValue(ElementDefaults.resistivity);
+    ComboBoxGauge->setCurrentIndex(ElementDefaults.gaugeIndex);
+    CheckBoxLinewithN->setChecked(ElementDefaults.doubleLength);
+    RadioGroupofMaterial->setItemIndex(MaterialItem(ElementDefaults.material));
+    MemoListofAnswer->setPlainText(QString::fromUtf8(AnswerListPrompt));
 }
 
 void TBase::Menu11Click() {
@@ -108,21 +104,25 @@ void TBase::Menu22Click() {
 }
 
 void TBase::Menu311Click() {
-    SetDeviation(5);
+    SetDeviation(Deviations[0]);
 }
 void TBase::Menu312Click() {
-    SetDeviation(10);
+    SetDeviation(Deviations[1]);
 }
 void TBase::Menu313Click() {
-    SetDeviation(15);
+    SetDeviation(Deviations[2]);
 }
 
 void TBase::SetDeviation(int percent) {
     // The stored results stay valid: the deviation takes no part in the calculation.
     state_.DeviationofVoltage = percent;
-    Menu311->setChecked(percent == 5);
-    Menu312->setChecked(percent == 10);
-    Menu313->setChecked(percent == 15);
+    MarkDeviation();
+}
+
+void TBase::MarkDeviation() {
+    QAction* const items[] = {Menu311, Menu312, Menu313};
+    for (std::size_t i = 0; i < std::size(items); ++i)
+        items[i]->setChecked(state_.DeviationofVoltage == Deviations[i]);
 }
 
 } // namespace kvarnelis::ui

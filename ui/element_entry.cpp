@@ -1,12 +1,12 @@
 // Moving element values between the editor controls and the line state.
 
-#include "tbase.h"
+#include "ui/tbase.h"
 
-#include "base_layout.h"
-#include "message_box.h"
-#include "radio_group.h"
-#include "text_pane.h"
-#include "wire_tables.h"
+#include "core/wire_tables.h"
+#include "toolkit/decimal_separator.h"
+#include "toolkit/message_box.h"
+#include "toolkit/radio_group.h"
+#include "ui/base_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,19 +17,7 @@
 namespace kvarnelis::ui {
 
 void TBase::FormCreate() {
-    state_.DataEntered = false;
-    state_.Calculated = false;
-    state_.DeviationofVoltage = 5;
-    state_.DoubleLength = 2;
-    MemoListofElement->replaceText(QString::fromUtf8(ElementListPrompt));
-    SpinEditVoltageofLine->setValue(220);
-    state_.VoltageofLine = SpinEditVoltageofLine->value();
-    state_.NumberofSink = SpinEditNumberofSink->value();
-    SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
-    SpinEditPowerofSink->setValue(100);
-    SpinEditVoltageofSink->setValue(220);
-    RadioGroupofMaterial->setItemIndex(CopperItem);
-    MemoListofAnswer->replaceText(QString::fromUtf8(AnswerListPrompt));
+    ShowElementDefaults();
 }
 
 void TBase::BitBtnAcceptPropertyofElementClick() {
@@ -75,19 +63,11 @@ void TBase::ShowPropertyofElement() {
     FloatSpinEditLengthofLine->setValue(state_.LengthofLine[k]);
     if (const auto gauge = GaugeIndexOf(state_.GaugeofLine[k]))
         ComboBoxGauge->setCurrentIndex(*gauge);
-    switch (RecogniseMaterial(state_.ResistivityofLine[k])) {
-    case Material::Copper:
-        RadioGroupofMaterial->setItemIndex(CopperItem);
-        break;
-    case Material::Aluminium:
-        RadioGroupofMaterial->setItemIndex(AluminiumItem);
-        break;
-    case Material::Other:
-        RadioGroupofMaterial->setItemIndex(OtherMaterialItem);
-        // Shown too, so that accepting the element again keeps its material.
+    const Material material = RecogniseMaterial(state_.ResistivityofLine[k]);
+    RadioGroupofMaterial->setItemIndex(MaterialItem(material));
+    // Shown too, so that accepting the element again keeps its material.
+    if (material == Material::Other)
         FloatSpinEditofRandomMaterial->setValue(state_.ResistivityofLine[k]);
-        break;
-    }
 }
 
 void TBase::BitBtnShowPropertyofElementClick() {
@@ -126,11 +106,7 @@ void TBase::CheckBoxLinewithNChange() {
 }
 
 QString TBase::ReplaceDecimalSeparator(const QString& text) const {
-    const QString separator = QLocale().decimalPoint();
-    QString replaced = text;
-    replaced.replace(QLatin1Char('.'), separator);
-    replaced.replace(QLatin1Char(','), separator);
-    return replaced;
+    return toolkit::ToLocaleSeparator(text, QLocale());
 }
 
 } // namespace kvarnelis::ui

@@ -1,9 +1,10 @@
-#include "layout_builder.h"
+#include "ui/layout_builder.h"
 
-#include "base_layout.h"
-#include "controls.h"
-#include "radio_group.h"
-#include "text_pane.h"
+#include "toolkit/float_spin_edit.h"
+#include "toolkit/picture.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/text_pane.h"
+#include "ui/base_layout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,36 +83,58 @@ void FillToolbar(QToolBar* toolBar) {
 
 QWidget* CreateControl(const ControlLayout& control, QWidget* parent) {
     using enum ControlKind;
+    const int whole = static_cast<int>(control.value);
     switch (control.kind) {
     case ToolBar: {
         auto* toolBar = new QToolBar(parent);
         FillToolbar(toolBar);
         return toolBar;
     }
-    case Panel:
-        return toolkit::CreatePanel(parent);
+    case Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        return panel;
+    }
     case TextPane: {
         auto* pane = new toolkit::TextPane(parent);
-        pane->replaceText(control.caption);
+        pane->setPlainText(control.caption);
         return pane;
     }
-    case SpinEdit:
-        return toolkit::CreateSpinEdit(static_cast<int>(control.minimum),
-                                       static_cast<int>(control.maximum),
-                                       static_cast<int>(control.value), parent);
+    case SpinEdit: {
+        auto* edit = new QSpinBox(parent);
+        edit->setRange(static_cast<int>(control.minimum), static_cast<int>(control.maximum));
+        edit->setValue(whole);
+        return edit;
+    }
     case FloatSpinEdit:
-        return toolkit::CreateFloatSpinEdit(control.minimum, control.maximum, control.step,
-                                            control.decimals, control.value, parent);
+        return new toolkit::FloatSpinEdit(control.minimum, control.maximum, control.step,
+                                          control.decimals, control.value, parent);
     case Label:
-        return toolkit::CreateLabel(control.caption, parent);
-    case DropDownList:
-        return toolkit::CreateDropDownList(control.items, static_cast<int>(control.value), parent);
-    case RadioGroup:
-        return new toolkit::RadioGroup(control.caption, control.items, parent);
-    case CheckBox:
-        return toolkit::CreateCheckBox(control.caption, control.value != 0, parent);
-    case Button:
-        return toolkit::CreateButton(control.caption, toolkit::LoadPicture(control.glyph), parent);
+        return new QLabel(control.caption, parent);
+    case DropDownList: {
+        auto* list = new QComboBox(parent); // not editable: the items only
+        list->addItems(control.items);
+        list->setCurrentIndex(whole);
+        return list;
+    }
+    case RadioGroup: {
+        auto* group = new toolkit::RadioGroup(control.caption, control.items, parent);
+        group->setItemIndex(whole);
+        return group;
+    }
+    case CheckBox: {
+        auto* box = new QCheckBox(control.caption, parent);
+        box->setChecked(control.value != 0);
+        return box;
+    }
+    case Button: {
+        auto* button =
+            new QPushButton(toolkit::LoadPicture(control.glyph), control.caption, parent);
+        // Outside a dialog a push button ignores Enter unless told otherwise;
+        // a focused button takes Enter for itself.
+        button->setAutoDefault(true);
+        return button;
+    }
     }
     return nullptr;
 }

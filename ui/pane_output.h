@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line_output.h"
+#include "core/line_output.h"
 
 namespace kvarnelis::toolkit {
 class TextPane;
@@ -14,13 +14,10 @@ class PaneOutput : public LineOutput {
 public:
     PaneOutput(toolkit::TextPane* listofElement, toolkit::TextPane* listofAnswer);
 
-    void ReplacePaneText(Pane pane, std::string_view text) override;
-    void AddPaneLine(Pane pane, std::string_view line) override;
+    void SetPaneText(Pane pane, std::string_view text) override;
     void ShowMessage(std::string_view text) override;
 
 private:
-    toolkit::TextPane* PaneFor(Pane pane) const;
-
     toolkit::TextPane* listofElement_;
     toolkit::TextPane* listofAnswer_;
 };

@@ -1,10 +1,10 @@
-#include "tbase.h"
+#include "ui/tbase.h"
 
-#include "base_layout.h"
-#include "controls.h"
-#include "layout_builder.h"
-#include "radio_group.h"
-#include "text_pane.h"
+#include "toolkit/picture.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/text_pane.h"
+#include "ui/base_layout.h"
+#include "ui/layout_builder.h"
 
 #include <QAction>
 #include <QCheckBox>

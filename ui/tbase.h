@@ -1,7 +1,7 @@
 #pragma once
 
-#include "line_state.h"
-#include "pane_output.h"
+#include "core/line_state.h"
+#include "ui/pane_output.h"
 
 #include <QMainWindow>
 
@@ -24,8 +24,8 @@ class TextPane;
 namespace kvarnelis::ui {
 
 // The program's one window. Its handlers move values between the controls
-// and the line state and call the calculation core; every listing and
-// message text comes from the core or is written here once.
+// and the line state and call the core, whose commands hold every rule and
+// every listing and message text.
 class TBase : public QMainWindow {
     Q_OBJECT
 
@@ -34,7 +34,18 @@ public:
 
     const LineState& lineState() const { return state_; }
 
-    // Element entry.
+    // The cross-section text with "." and "," both made the locale's
+    // separator, so that "1,5" and "1.5" parse alike.
+    QString ReplaceDecimalSeparator(const QString& text) const;
+
+protected:
+    // Enter that no control takes for itself presses "Применить". It comes
+    // from here: outside a dialog, setDefault(true) on the button only
+    // changes how it is drawn.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Element entry (element_entry.cpp).
     void FormCreate();
     void BitBtnAcceptPropertyofElementClick();
     void BitBtnShowPropertyofElementClick();
@@ -43,9 +54,8 @@ public:
     void SpinEditVoltageofLineChange();
     void CheckBoxLinewithNChange();
     void ShowPropertyofElement();
-    QString ReplaceDecimalSeparator(const QString& text) const;
 
-    // Toolbar and menu commands.
+    // Toolbar and menu commands (commands.cpp).
     void ToolButtonStartClick();
     void ToolButtonShowListofElementsClick();
     void ToolButtonCheckedSchemeClick();
@@ -57,14 +67,15 @@ public:
     void Menu312Click();
     void Menu313Click();
 
-protected:
-    // Enter that no control takes for itself presses "Применить".
-    void keyPressEvent(QKeyEvent* event) override;
+    // What start-up and the reset both show: the line started afresh and
+    // the editor at ElementDefaults, in the reset's order.
+    void ShowElementDefaults();
+    void SetDeviation(int percent);
+    // The check marks of the deviation menu after the state's deviation.
+    void MarkDeviation();
 
-private:
     void FindControls();
     void BindHandlers();
-    void SetDeviation(int percent);
 
     QToolButton* ToolButtonStart = nullptr;
     QToolButton* ToolButtonShowListofElements = nullptr;

@@ -1,20 +1,26 @@
-#include "listings.h"
+#include "core/listings.h"
 
-#include "recording_output.h"
-#include "sample_lines.h"
-#include "wire_tables.h"
+#include "core/wire_tables.h"
+#include "tests/core/sample_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace kvarnelis {
 namespace {
 
-using testing::Enter;
-using testing::RecordingOutput;
+using tests::Enter;
 using Lines = std::vector<std::string>;
+
+std::string Joined(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
 
 Lines Header(const char* supply, const char* count, bool doubleLength) {
     return {std::string("Напряжение питающей сети ") + supply + "В",
@@ -28,12 +34,13 @@ Lines operator+(Lines first, const Lines& second) {
     return first;
 }
 
-TEST(InputListing, ListsTheHeaderAndEveryEnteredElement) {
-    LineState state = testing::EmptyLine(220, 1, true);
-    Enter(state, 1, {100, 220, 0.1, 1.5, CopperResistivity});
-    RecordingOutput output;
-    WritePropertyofElements(state, ",", output);
+std::size_t LineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
 
+TEST(InputListing, ListsTheHeaderAndEveryEnteredElement) {
+    LineState state = tests::EmptyLine(220, 1, true);
+    Enter(state, 1, {100, 220, 0.1, 1.5, CopperResistivity});
     const Lines expected =
         Header("220", "1", true) + Lines{
                                        "Мощность приёмника энергии №1 = 100ВА",
@@ -43,18 +50,14 @@ TEST(InputListing, ListsTheHeaderAndEveryEnteredElement) {
                                        "Материал провода Медь",
                                        "**********",
                                    };
-    EXPECT_EQ(output.elementLines, expected);
-    EXPECT_TRUE(output.answerLines.empty());
+    EXPECT_EQ(LineListing(state, ","), Joined(expected));
 }
 
 TEST(InputListing, NamesEachMaterialAndSkipsElementsNotEntered) {
-    LineState state = testing::EmptyLine(380, 4, false);
+    LineState state = tests::EmptyLine(380, 4, false);
     Enter(state, 1, {1500, 380, 12.5, 2.5, AluminiumResistivity});
     Enter(state, 3, {20000, 1000, 1000, 50.0, 0.05});
     Enter(state, 4, {1, 1, 0.1, 0.1, 0.0001});
-    RecordingOutput output;
-    WritePropertyofElements(state, ".", output);
-
     const Lines expected =
         Header("380", "4", false) + Lines{
                                         "Мощность приёмника энергии №1 = 1500ВА",
@@ -76,69 +79,52 @@ TEST(InputListing, NamesEachMaterialAndSkipsElementsNotEntered) {
                                         "Материал с удельным сопротивлением 0.0001ом*мм.кв/м",
                                         "**********",
                                     };
-    EXPECT_EQ(output.elementLines, expected);
+    EXPECT_EQ(LineListing(state, "."), Joined(expected));
 }
 
 TEST(InputListing, LooksOnlyAtElementsUpToN) {
-    LineState state = testing::TwoElementLine();
+    LineState state = tests::TwoElementLine();
     Enter(state, 3, {900, 220, 5, 4.0, CopperResistivity});
-    RecordingOutput output;
-    WritePropertyofElements(state, ",", output);
-
-    EXPECT_EQ(output.elementLines.size(), 3u + 2u * 6u);
-    EXPECT_EQ(output.elementLines.back(), "**********");
-    EXPECT_EQ(output.elementLines[output.elementLines.size() - 3],
-              "Сечение провода до приёмника энергии №2 = 1мм.кв");
-}
-
-TEST(InputListing, EmptiesThePaneBeforeItsFirstLine) {
-    RecordingOutput output;
-    output.elementLines = {"stale"};
-    LineState state = testing::OneElementLine();
-    WritePropertyofElements(state, ",", output);
-    ASSERT_FALSE(output.calls.empty());
-    EXPECT_EQ(output.calls.front(), "replace elements");
-    EXPECT_EQ(output.elementLines.front(), "Напряжение питающей сети 110В");
+    const std::string text = LineListing(state, ",");
+    EXPECT_EQ(LineCount(text), 3u + 2u * 6u);
+    EXPECT_TRUE(text.ends_with("Сечение провода до приёмника энергии №2 = 1мм.кв\n"
+                               "Материал с удельным сопротивлением 0,1ом*мм.кв/м\n"
+                               "**********"))
+        << text;
 }
 
 TEST(ResultListing, ListsTheSupplyCurrentAndEveryReceiverVoltage) {
-    LineState state = testing::TwoElementLine();
+    LineState state = tests::TwoElementLine();
     state.CurrentofLine[1] = 5;
     state.CurrentofLine[2] = 2.5;
     state.VoltageonSink[1] = 55;
     state.VoltageonSink[2] = 50;
-    RecordingOutput output;
-    WriteAnswer(state, output);
-
     const Lines expected =
         Header("110", "2", false) + Lines{
                                         "Общий ток приблизительно - 5.00А",
                                         "Напряжение на приёмнике энергии №1 = 55.00В",
                                         "Напряжение на приёмнике энергии №2 = 50.00В",
                                     };
-    EXPECT_EQ(output.answerLines, expected);
-    EXPECT_TRUE(output.elementLines.empty());
-    EXPECT_EQ(output.calls.front(), "replace answer");
+    EXPECT_EQ(AnswerListing(state), Joined(expected));
 }
 
 TEST(ResultListing, HasAVoltageLineForEveryReceiverEvenWhenNotEntered) {
-    LineState state = testing::EmptyLine(220, 3, true);
-    RecordingOutput output;
-    WriteAnswer(state, output);
-    ASSERT_EQ(output.answerLines.size(), 3u + 1u + 3u);
-    EXPECT_EQ(output.answerLines[3], "Общий ток приблизительно - 0.00А");
-    EXPECT_EQ(output.answerLines.back(), "Напряжение на приёмнике энергии №3 = 0.00В");
+    const LineState state = tests::EmptyLine(220, 3, true);
+    const std::string text = AnswerListing(state);
+    EXPECT_EQ(LineCount(text), 3u + 1u + 3u);
+    EXPECT_TRUE(text.ends_with("Общий ток приблизительно - 0.00А\n"
+                               "Напряжение на приёмнике энергии №1 = 0.00В\n"
+                               "Напряжение на приёмнике энергии №2 = 0.00В\n"
+                               "Напряжение на приёмнике энергии №3 = 0.00В"))
+        << text;
 }
 
 TEST(Listings, NeverReachPastTheLastElementWhateverN) {
-    LineState state = testing::EmptyLine(220, 1000, true);
+    LineState state = tests::EmptyLine(220, 1000, true);
     for (int i = 1; i <= MaxElements; ++i)
         Enter(state, i, {100, 220, 1, 1.5, CopperResistivity});
-    RecordingOutput output;
-    WritePropertyofElements(state, ",", output);
-    WriteAnswer(state, output);
-    EXPECT_EQ(output.elementLines.size(), 3u + 6u * MaxElements);
-    EXPECT_EQ(output.answerLines.size(), 3u + 1u + MaxElements);
+    EXPECT_EQ(LineCount(LineListing(state, ",")), 3u + 6u * MaxElements);
+    EXPECT_EQ(LineCount(AnswerListing(state)), 3u + 1u + MaxElements);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,6 @@ struct NumberCase {
 
 void PrintTo(const NumberCase& row, std::ostream* out) {
     *out << row.name;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<NumberCase>& info) {
-    return info.param.name;
 }
 
 class GeneralTextWithComma : public ::testing::TestWithParam<NumberCase> {};
@@ -48,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"Negative", -2.5, "-2,5"}, NumberCase{"Zero", 0, "0"},
                       NumberCase{"LongestLength", 1000, "1000"},
                       NumberCase{"TrailingZerosInsideInteger", 1200.5, "1200,5"}),
-    CaseName);
+    ::testing::PrintToStringParamName());
 
 TEST(GeneralText, UsesTheSeparatorItIsGiven) {
     EXPECT_EQ(GeneralText(0.35, "."), "0.35");
@@ -97,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"NegativeRoundingToZeroHasNoSign", -0.001, "0.00"},
                       NumberCase{"Negative", -3.14159, "-3.14"},
                       NumberCase{"LessThanOne", 0.07, "0.07"}),
-    CaseName);
+    ::testing::PrintToStringParamName());
 
 TEST(Fixed2, NamesValuesThatAreNotNumbers) {
     EXPECT_EQ(Fixed2(NAN), "NAN");

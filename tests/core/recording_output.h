@@ -1,44 +1,29 @@
 #pragma once
 
-#include "line_output.h"
+#include "core/line_output.h"
 
 #include <string>
 #include <vector>
 
-namespace kvarnelis::testing {
+namespace kvarnelis::tests {
 
-// Keeps what the core wrote: the panes as a window would show them, every
-// message in order, and the order of all calls.
+// Keeps what a command handed the window: the panes' texts, every message in
+// order, and the order of all calls.
 class RecordingOutput : public LineOutput {
 public:
-    void ReplacePaneText(Pane pane, std::string_view text) override {
-        Lines(pane).clear();
-        if (!text.empty())
-            Lines(pane).emplace_back(text);
-        calls.push_back("replace " + Name(pane));
-    }
-    void AddPaneLine(Pane pane, std::string_view line) override {
-        Lines(pane).emplace_back(line);
-        calls.push_back("line " + Name(pane));
+    void SetPaneText(Pane pane, std::string_view text) override {
+        (pane == Pane::ListofElement ? elementText : answerText) = text;
+        calls.push_back(pane == Pane::ListofElement ? "elements" : "answer");
     }
     void ShowMessage(std::string_view text) override {
         messages.emplace_back(text);
         calls.push_back("message");
     }
 
-    std::vector<std::string>& Lines(Pane pane) {
-        return pane == Pane::ListofElement ? elementLines : answerLines;
-    }
-
-    std::vector<std::string> elementLines;
-    std::vector<std::string> answerLines;
+    std::string elementText;
+    std::string answerText;
     std::vector<std::string> messages;
     std::vector<std::string> calls;
-
-private:
-    static std::string Name(Pane pane) {
-        return pane == Pane::ListofElement ? "elements" : "answer";
-    }
 };
 
-} // namespace kvarnelis::testing
+} // namespace kvarnelis::tests

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "line_state.h"
+#include "core/line_state.h"
 
-namespace kvarnelis::testing {
+namespace kvarnelis::tests {
 
 struct ElementInput {
     int power;          // VA
@@ -63,4 +63,4 @@ inline LineState CopperOverloadLine() {
     return state;
 }
 
-} // namespace kvarnelis::testing
+} // namespace kvarnelis::tests

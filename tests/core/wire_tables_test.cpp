@@ -1,4 +1,4 @@
-#include "wire_tables.h"
+#include "core/wire_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaterialCase{"AluminiumHighEdgeExcluded", 0.02711, Material::Other},
                       MaterialCase{"Steel", 0.13, Material::Other},
                       MaterialCase{"NotEntered", 0, Material::Other}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(PermissibleCurrent, ComesFromTheTableForCopperAndAluminiumOnly) {
     EXPECT_EQ(PermissibleCurrent(1.5, Material::Copper), 19);

@@ -1,7 +1,7 @@
 // Random user sessions at the real window, held against the model after
 // every action.
 
-#include "session_driver.h"
+#include "tests/session/session_shrink.h"
 
 #include <QString>
 

@@ -1,54 +1,54 @@
 #pragma once
 
-// Drives the real window through what a user can do and holds it against
-// the model after every action.
+// Drives the real window through what a user does, and the model beside it.
+
+#include "tests/session/session_actions.h"
+#include "tests/session/session_model.h"
+#include "tests/support/message_capture.h"
 
 #include <QString>
 
-#include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
+
+class QAbstractSpinBox;
+
+namespace kvarnelis::ui {
+class TBase;
+}
 
 namespace kvarnelis::session {
 
-enum class SpinControl { Supply, Receivers, Power, Voltage, Length, Resistivity, ElementNumber };
+class SpinTwin;
 
-enum class ActionKind {
-    Type,        // select the spin edit's text, then type text; '\b' is Backspace
-    TypeMore,    // type text at the end of what the spin edit shows
-    Arrow,       // the Up (index 1) or Down (index 0) key in a spin edit
-    Commit,      // leave the spin edit: a text it cannot take reverts
-    EnterInSpin, // Enter in a spin edit
-    ChooseGauge, // index: the drop-down item
-    ChooseMaterial,
-    ToggleDoubleLength,
-    EnterInGauge, // Enter on the drop-down list
-    Click,        // index into the buttons
-    Menu,         // index into the menu commands
+// One fresh window and one fresh model, taken through the same actions.
+class Session {
+public:
+    Session();
+    ~Session();
+
+    void Do(const Action& action);
+
+    // The first ways the window and the model differ, or an empty text
+    // (session_compare.cpp).
+    QString Compare();
+
+private:
+    QAbstractSpinBox* Spin(SpinControl control) const;
+    int IntValue(SpinControl control) const;
+    double RealValue(SpinControl control) const;
+
+    template <typename Apply>
+    void OnSpin(SpinControl control, Apply apply, bool applyToReal = true);
+    void ModelValue(SpinControl control, double value);
+    void ClickInModel(int button);
+    void MenuInModel(int command);
+
+    tests::MessageCapture messages_;
+    std::unique_ptr<ui::TBase> window_;
+    SessionModel model_;
+    std::vector<QAbstractSpinBox*> spins_;
+    std::vector<std::unique_ptr<SpinTwin>> twins_;
 };
-
-struct Action {
-    ActionKind kind;
-    SpinControl spin = SpinControl::Supply;
-    QString text = {};
-    int index = 0;
-};
-
-QString Describe(const Action& action);
-
-// A random user session of the given length.
-std::vector<Action> RandomActions(std::uint64_t seed, int count);
-
-// Plays the actions on a fresh window against a fresh model; the first
-// difference found, with the number of the action after which it showed,
-// or nothing.
-struct Difference {
-    std::size_t action;
-    QString what;
-};
-std::optional<Difference> Play(const std::vector<Action>& actions);
-
-// The shortest sequence found that still shows a difference.
-std::vector<Action> Shrink(std::vector<Action> actions);
 
 } // namespace kvarnelis::session

@@ -1,4 +1,4 @@
-#include "session_model.h"
+#include "tests/session/session_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,9 @@
 
 // What the program should do, worked out from its rules alone: the line, the
 // editor's controls, the two panes and the messages each user action shows.
-// Nothing here calls the program's own code.
+// The model takes no code from the program. What a keystroke does to a spin
+// edit's text is Qt's own business; the driver learns it from a twin of
+// plain Qt and hands the model the values announced (session_driver.cpp).
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "message_box.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
+#include "toolkit/message_box.h"
 
 #include <QStringList>
 
-namespace kvarnelis::testing {
+namespace kvarnelis::tests {
 
 // While it lives, every message box of the program is captured instead of
 // shown; the texts are kept in order.
@@ -27,4 +27,4 @@ private:
     toolkit::MessageHandler previous_;
 };
 
-} // namespace kvarnelis::testing
+} // namespace kvarnelis::tests

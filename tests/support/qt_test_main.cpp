@@ -1,5 +1,5 @@
 // Runs GoogleTest inside a QApplication, headless unless the caller chose a
-// platform.
+// platform. This is the one place the widget tests choose it.
 
 #include <QApplication>
 

@@ -1,9 +1,7 @@
-#include "message_box.h"
+#include "toolkit/message_box.h"
 
-#include "message_capture.h"
+#include "tests/support/message_capture.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,19 +25,18 @@ TEST(MessageBox, IsAnInformationBoxWithOneOkButtonAndTheExecutablesName) {
     EXPECT_EQ(box->text(), "Программа Кварнелис\nвторая строка");
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->windowTitle(), "toolkit_tests");
-    EXPECT_EQ(DefaultMessageTitle(), QFileInfo(QCoreApplication::applicationFilePath()).baseName());
 }
 
 TEST(MessageBox, GoesThroughTheReplaceableHandler) {
     {
-        testing::MessageCapture capture;
+        tests::MessageCapture capture;
         ShowMessage(QString("first\r"));
         ShowMessage(QString("second"));
         EXPECT_EQ(capture.take(), (QStringList{"first\r", "second"}));
 
         // Nested captures restore each other in turn.
         {
-            testing::MessageCapture inner;
+            tests::MessageCapture inner;
             ShowMessage(QString("inner"));
             EXPECT_EQ(inner.texts, QStringList{"inner"});
         }

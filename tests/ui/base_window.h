@@ -1,9 +1,9 @@
 #pragma once
 
-#include "message_capture.h"
-#include "radio_group.h"
-#include "tbase.h"
-#include "text_pane.h"
+#include "tests/support/message_capture.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/text_pane.h"
+#include "ui/tbase.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,9 +17,10 @@
 
 #include <memory>
 
-namespace kvarnelis::testing {
+namespace kvarnelis::tests {
 
-struct ElementEntry {
+// What a user puts into the editor for one element.
+struct TypedElement {
     int power;                   // VA
     int voltage;                 // V
     double length;               // m
@@ -40,14 +41,16 @@ protected:
 
     QSpinBox* Spin(const char* name) const { return Find<QSpinBox>(name); }
     QDoubleSpinBox* FloatSpin(const char* name) const { return Find<QDoubleSpinBox>(name); }
-    QString PaneText(const char* name) const { return Find<toolkit::TextPane>(name)->text(); }
+    QString PaneText(const char* name) const {
+        return Find<toolkit::TextPane>(name)->toPlainText();
+    }
     QStringList PaneLines(const char* name) const { return PaneText(name).split('\n'); }
     void Click(const char* name) const { Find<QAbstractButton>(name)->click(); }
     void Trigger(const char* name) const { Find<QAction>(name)->trigger(); }
     const LineState& State() const { return window->lineState(); }
 
     // Fills the editor and presses "Применить" for the element number shown.
-    void Accept(const ElementEntry& entry) const {
+    void Accept(const TypedElement& entry) const {
         Spin("SpinEditPowerofSink")->setValue(entry.power);
         Spin("SpinEditVoltageofSink")->setValue(entry.voltage);
         FloatSpin("FloatSpinEditLengthofLine")->setValue(entry.length);
@@ -58,11 +61,11 @@ protected:
     }
 
     // Sets N and accepts elements 1..N in order.
-    void EnterLine(int supply, bool doubleLength, const std::vector<ElementEntry>& elements) const {
+    void EnterLine(int supply, bool doubleLength, const std::vector<TypedElement>& elements) const {
         Spin("SpinEditVoltageofLine")->setValue(supply);
         Find<QCheckBox>("CheckBoxLinewithN")->setChecked(doubleLength);
         Spin("SpinEditNumberofSink")->setValue(static_cast<int>(elements.size()));
-        for (const ElementEntry& entry : elements)
+        for (const TypedElement& entry : elements)
             Accept(entry);
     }
 
@@ -74,10 +77,10 @@ protected:
 inline constexpr int Gauge1_0 = 6;
 inline constexpr int Gauge1_5 = 7;
 inline constexpr int Gauge2_5 = 8;
-inline const std::vector<ElementEntry> ThreeElementLine{
+inline const std::vector<TypedElement> ThreeElementLine{
     {550, 110, 10, Gauge1_0, 2, 1.1},
     {550, 110, 10, Gauge1_0, 2, 1.1},
     {605, 110, 20, Gauge1_0, 2, 0.1},
 };
 
-} // namespace kvarnelis::testing
+} // namespace kvarnelis::tests

@@ -1,12 +1,12 @@
 // The toolbar and menu commands at the window.
 
-#include "base_window.h"
+#include "tests/ui/base_window.h"
 
 #include <QMenu>
 
 #include <gtest/gtest.h>
 
-namespace kvarnelis::testing {
+namespace kvarnelis::tests {
 namespace {
 
 using Commands = BaseWindowTest;
@@ -212,4 +212,4 @@ TEST_F(Commands, AboutNamesTheProgramDateAndContact) {
 }
 
 } // namespace
-} // namespace kvarnelis::testing
+} // namespace kvarnelis::tests

@@ -1,7 +1,8 @@
 // Entering, reviewing and stepping through elements at the window.
 
-#include "base_window.h"
-#include "wire_tables.h"
+#include "core/wire_tables.h"
+#include "tests/support/locale_guard.h"
+#include "tests/ui/base_window.h"
 
 #include <QLocale>
 #include <QTest>
@@ -11,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-namespace kvarnelis::testing {
+namespace kvarnelis::tests {
 namespace {
 
 using ElementEntry = BaseWindowTest;
@@ -75,6 +76,7 @@ struct WalkBack {
     const char* name;
     int receivers;
     int entered; // elements 1..entered are entered first
+    int shown;   // the number shown when the user starts typing
     int typed;
     int messageCount;
     int restsAt;
@@ -91,9 +93,11 @@ TEST_P(ElementNumber, WalksBackToTheFirstElementNotEntered) {
     Spin("SpinEditNumberofSink")->setValue(walk.receivers);
     for (int i = 1; i <= walk.entered; ++i)
         Accept({100 + i, 220, 1, Gauge1_5, 0});
-    messages.take();
-
     QSpinBox* number = Spin("SpinEditPropertyofElement");
+    number->setValue(walk.shown);
+    messages.take();
+    ASSERT_NE(number->value(), walk.typed) << "typing must change the number";
+
     number->setFocus();
     number->selectAll();
     QTest::keyClicks(number, QString::number(walk.typed));
@@ -105,11 +109,12 @@ TEST_P(ElementNumber, WalksBackToTheFirstElementNotEntered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, ElementNumber,
-                         ::testing::Values(WalkBack{"ThreeOfNothingBackToOne", 3, 0, 3, 2, 1},
-                                           WalkBack{"NineOfTwoEnteredBackToThree", 10, 2, 9, 6, 3},
-                                           WalkBack{"NextAfterTheEnteredRun", 5, 4, 5, 0, 5},
-                                           WalkBack{"OneNeedsNoPredecessor", 5, 0, 1, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(WalkBack{"ThreeOfNothingBackToOne", 3, 0, 1, 3, 2, 1},
+                                           WalkBack{"NineOfTwoEnteredBackToThree", 10, 2, 3, 9, 6,
+                                                    3},
+                                           WalkBack{"NextAfterTheEnteredRun", 5, 4, 1, 5, 0, 5},
+                                           WalkBack{"OneNeedsNoPredecessor", 5, 1, 2, 1, 0, 1}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ElementEntry, ShowsAStoredElementAgain) {
     Spin("SpinEditNumberofSink")->setValue(2);
@@ -226,7 +231,7 @@ TEST_F(ElementEntry, ChangingTheSupplyOrTheLengthFactorVoidsTheResults) {
 TEST(CrossSectionText, ParsesInAnyLocale) {
     for (const QLocale& locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
         SCOPED_TRACE(locale.name().toStdString());
-        QLocale::setDefault(locale);
+        const LocaleGuard guard(locale);
         MessageCapture messages;
         ui::TBase window;
         EXPECT_EQ(window.ReplaceDecimalSeparator("1,5"),
@@ -237,13 +242,13 @@ TEST(CrossSectionText, ParsesInAnyLocale) {
         window.findChild<QPushButton*>("BitBtnAcceptPropertyofElement")->click();
         EXPECT_EQ(window.lineState().GaugeofLine[1], 1.5);
         window.findChild<QToolButton*>("ToolButtonShowListofElements")->click();
-        const QString listing = window.findChild<toolkit::TextPane*>("MemoListofElement")->text();
+        const QString listing =
+            window.findChild<toolkit::TextPane*>("MemoListofElement")->toPlainText();
         EXPECT_TRUE(listing.contains(QString("Сечение провода до приёмника энергии №1 = 1") +
                                      locale.decimalPoint() + "5мм.кв"))
             << listing.toStdString();
     }
-    QLocale::setDefault(QLocale::system());
 }
 
 } // namespace
-} // namespace kvarnelis::testing
+} // namespace kvarnelis::tests

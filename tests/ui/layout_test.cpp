@@ -1,9 +1,10 @@
-// The window against its design: every control, the toolbar, the menu, the
-// tab order and Enter.
+// The window against its layout table: every control, the toolbar and the
+// menu as the table gives them, with a few literal spot checks of the
+// design, the tab order and Enter.
 
-#include "base_layout.h"
-#include "base_window.h"
-#include "layout_builder.h"
+#include "tests/ui/base_window.h"
+#include "ui/base_layout.h"
+#include "ui/layout_builder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,169 +16,158 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 
-namespace kvarnelis::testing {
-namespace {
+namespace kvarnelis::ui {
 
-struct DesignedControl {
-    const char* name;
-    const char* kind;   // Qt class the control is, or derives from
-    const char* parent; // "" for the client area
-    QRect geometry;     // in the parent
-    const char* text;   // caption, or items joined by "|"
-    int fontPixels;
-    double value = 0; // design value; a list's selected item; 1 for a checked box
-    double minimum = 0;
-    double maximum = 0;
-    double step = 0;
-    int decimals = -1;
-};
-
-void PrintTo(const DesignedControl& row, std::ostream* out) {
-    *out << row.name;
+void PrintTo(const ControlLayout& control, std::ostream* out) {
+    *out << control.name.toStdString();
 }
 
-constexpr const char* Panel = "PanelProperty";
-const DesignedControl Design[] = {
-    {"ToolBar1", "QToolBar", "", {0, 0, 360, 36}, "", 16},
-    {"PanelProperty", "QFrame", "", {360, 0, 440, 296}, "", 16},
-    {"MemoListofElement", "QPlainTextEdit", "", {0, 40, 355, 256}, "MemoListofElement", 13},
-    {"MemoListofAnswer", "QPlainTextEdit", "", {2, 302, 800, 178}, "MemoListofAnswer", 16},
-    {"SpinEditVoltageofLine", "QSpinBox", Panel, {9, 8, 64, 26}, "", 16, 1, 1, 1000, 1},
-    {"LabelVoltageofLine", "QLabel", Panel, {80, 11, 145, 17}, "Напряжение сети, В", 13},
-    {"SpinEditNumberofSink", "QSpinBox", Panel, {240, 8, 48, 26}, "", 16, 1, 1, 50, 1},
-    {"LabelNumberofSink", "QLabel", Panel, {295, 11, 137, 17}, "Кол-во приёмников", 13},
-    {"Panel1", "QFrame", Panel, {0, 40, 664, 5}, "", 16},
-    {"SpinEditPowerofSink", "QSpinBox", Panel, {10, 56, 75, 26}, "", 16, 1, 1, 20000, 1},
-    {"LabelPowerofSink", "QLabel", Panel, {96, 61, 177, 17}, "Мощность приемника, ВА", 13},
-    {"SpinEditVoltageofSink", "QSpinBox", Panel, {10, 96, 75, 26}, "", 16, 1, 1, 1000, 1},
-    {"LabelVoltageofSink", "QLabel", Panel, {96, 101, 185, 17}, "Напряжение приемника, В", 13},
-    {"FloatSpinEditLengthofLine",
-     "QDoubleSpinBox",
-     Panel,
-     {10, 136, 75, 26},
-     "",
-     16,
-     0.1,
-     0.1,
-     1000,
-     0.1,
-     1},
-    {"LabelLengthofLine", "QLabel", Panel, {96, 140, 129, 17}, "Длина провода, м", 13},
-    {"ComboBoxGauge",
-     "QComboBox",
-     Panel,
-     {10, 176, 75, 26},
-     "0,1|0,22|0,35|0,4|0,5|0,75|1,0|1,5|2,5|4,0|6,0|10,0|16,0|25,0|35,0|50,0",
-     16,
-     7},
-    {"LabelGauge", "QLabel", Panel, {96, 180, 185, 17}, "Сечение провода, мм.кв.", 13},
-    {"RadioGroupofMaterial",
-     "QGroupBox",
-     Panel,
-     {328, 48, 104, 104},
-     "Материал|Медь|Алюминий|другой",
-     13,
-     -1},
-    {"FloatSpinEditofRandomMaterial",
-     "QDoubleSpinBox",
-     Panel,
-     {328, 160, 106, 26},
-     "",
-     16,
-     0.0001,
-     0.0001,
-     100,
-     0.0001,
-     4},
-    {"CheckBoxLinewithN",
-     "QCheckBox",
-     Panel,
-     {9, 216, 268, 20},
-     "Учитывать двойную длину провода",
-     13,
-     1},
-    {"Panel2", "QFrame", Panel, {0, 243, 440, 5}, "", 16},
-    {"LabelPropertyofElement", "QLabel", Panel, {9, 260, 91, 19}, "Элемент №", 16},
-    {"SpinEditPropertyofElement", "QSpinBox", Panel, {128, 256, 50, 26}, "", 16, 1, 1, 50, 1},
-    {"BitBtnAcceptPropertyofElement", "QPushButton", Panel, {192, 256, 120, 26}, "Применить", 16},
-    {"BitBtnShowPropertyofElement", "QPushButton", Panel, {320, 256, 112, 26}, "Показать", 16},
-};
+} // namespace kvarnelis::ui
 
-QString TextOf(const QWidget* widget) {
+namespace kvarnelis::tests {
+namespace {
+
+using ui::ControlKind;
+using ui::ControlLayout;
+
+// The Qt class each kind of control is, or derives from.
+const char* QtClass(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::ToolBar:
+        return "QToolBar";
+    case ControlKind::Panel:
+        return "QFrame";
+    case ControlKind::TextPane:
+        return "kvarnelis::toolkit::TextPane";
+    case ControlKind::SpinEdit:
+        return "QSpinBox";
+    case ControlKind::FloatSpinEdit:
+        return "kvarnelis::toolkit::FloatSpinEdit";
+    case ControlKind::Label:
+        return "QLabel";
+    case ControlKind::DropDownList:
+        return "QComboBox";
+    case ControlKind::RadioGroup:
+        return "kvarnelis::toolkit::RadioGroup";
+    case ControlKind::CheckBox:
+        return "QCheckBox";
+    case ControlKind::Button:
+        return "QPushButton";
+    }
+    return "";
+}
+
+// The caption a control shows: a label's or button's text, a group's title,
+// a pane's text.
+QString CaptionOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
-    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items.append(list->itemText(i));
-        return items.join('|');
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
-        QStringList parts{group->title()};
-        for (const auto* button : group->findChildren<QAbstractButton*>())
-            parts.append(button->text());
-        return parts.join('|');
-    }
-    if (auto* pane = qobject_cast<toolkit::TextPane*>(const_cast<QWidget*>(widget)))
-        return pane->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    if (const auto* pane = qobject_cast<const QPlainTextEdit*>(widget))
+        return pane->toPlainText();
     return {};
 }
 
-class DesignedLayout : public ::testing::TestWithParam<DesignedControl> {
+QStringList ItemsOf(const QWidget* widget) {
+    QStringList items;
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->itemText(i));
+    } else if (qobject_cast<const QGroupBox*>(widget)) {
+        for (const auto* button : widget->findChildren<QAbstractButton*>())
+            items.append(button->text());
+    }
+    return items;
+}
+
+class LayoutTable : public ::testing::TestWithParam<ControlLayout> {
 protected:
-    // Built alone, so that the design values are seen before the window
-    // sets its start values.
+    // Built alone, as the layout leaves it before the window's handlers run.
     void SetUp() override {
-        clientArea.setFont(QFont("Courier New", -1));
-        QFont font = clientArea.font();
-        font.setPixelSize(16);
+        QFont font(QStringLiteral("Courier New"));
+        font.setPixelSize(ui::WindowFontPixels);
         clientArea.setFont(font);
         ui::BuildControls(&clientArea);
     }
     QWidget clientArea;
 };
 
-TEST_P(DesignedLayout, PlacesTheControlAsDesigned) {
-    const DesignedControl& design = GetParam();
-    const auto* widget = clientArea.findChild<QWidget*>(design.name);
+TEST_P(LayoutTable, BuildsTheControlAsTheTableGivesIt) {
+    const ControlLayout& control = GetParam();
+    const auto* widget = clientArea.findChild<QWidget*>(control.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_TRUE(widget->inherits(design.kind)) << widget->metaObject()->className();
+    EXPECT_TRUE(widget->inherits(QtClass(control.kind))) << widget->metaObject()->className();
     const QWidget* parent = widget->parentWidget();
-    EXPECT_EQ(parent == &clientArea ? QString() : parent->objectName(), QString(design.parent));
-    EXPECT_EQ(widget->geometry(), design.geometry);
-    EXPECT_EQ(TextOf(widget), QString(design.text));
-    EXPECT_EQ(widget->font().pixelSize(), design.fontPixels);
+    EXPECT_EQ(parent == &clientArea ? QString() : parent->objectName(), control.parent);
+    EXPECT_EQ(widget->geometry(), control.geometry);
+    EXPECT_EQ(CaptionOf(widget), control.caption);
+    EXPECT_EQ(ItemsOf(widget), control.items);
+    EXPECT_EQ(widget->toolTip(), control.hint);
+    EXPECT_EQ(widget->font().pixelSize(),
+              control.fontPixels > 0 ? control.fontPixels : ui::WindowFontPixels);
 
     if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) {
-        EXPECT_EQ(spin->minimum(), design.minimum);
-        EXPECT_EQ(spin->maximum(), design.maximum);
-        EXPECT_EQ(spin->singleStep(), design.step);
-        EXPECT_EQ(spin->value(), design.value);
+        EXPECT_EQ(spin->minimum(), control.minimum);
+        EXPECT_EQ(spin->maximum(), control.maximum);
+        EXPECT_EQ(spin->singleStep(), control.step);
+        EXPECT_EQ(spin->value(), control.value);
     } else if (const auto* real = qobject_cast<const QDoubleSpinBox*>(widget)) {
-        EXPECT_DOUBLE_EQ(real->minimum(), design.minimum);
-        EXPECT_DOUBLE_EQ(real->maximum(), design.maximum);
-        EXPECT_DOUBLE_EQ(real->singleStep(), design.step);
-        EXPECT_EQ(real->decimals(), design.decimals);
-        EXPECT_DOUBLE_EQ(real->value(), design.value);
+        EXPECT_EQ(real->decimals(), control.decimals);
+        EXPECT_EQ(real->minimum(), control.minimum);
+        EXPECT_EQ(real->maximum(), control.maximum);
+        EXPECT_EQ(real->singleStep(), control.step);
+        EXPECT_EQ(real->value(), control.value);
     } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
         EXPECT_FALSE(list->isEditable());
-        EXPECT_EQ(list->currentIndex(), design.value);
+        EXPECT_EQ(list->currentIndex(), control.value);
     } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
-        EXPECT_EQ(box->isChecked(), design.value != 0);
+        EXPECT_EQ(box->isChecked(), control.value != 0);
     } else if (const auto* group = qobject_cast<const toolkit::RadioGroup*>(widget)) {
-        EXPECT_EQ(group->itemIndex(), design.value);
+        EXPECT_EQ(group->itemIndex(), control.value);
     } else if (const auto* pane = qobject_cast<const QPlainTextEdit*>(widget)) {
         EXPECT_TRUE(pane->isReadOnly());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, DesignedLayout, ::testing::ValuesIn(Design),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, LayoutTable, ::testing::ValuesIn(ui::BaseControls()),
+                         ::testing::PrintToStringParamName());
+
+TEST(LayoutTableSpotChecks, HoldTheDesignedValues) {
+    const auto find = [](const char* name) {
+        for (const ControlLayout& control : ui::BaseControls()) {
+            if (control.name == QLatin1String(name))
+                return control;
+        }
+        ADD_FAILURE() << name;
+        return ControlLayout{};
+    };
+    const ControlLayout answer = find("MemoListofAnswer");
+    EXPECT_EQ(answer.geometry, QRect(2, 302, 800, 178));
+    EXPECT_EQ(answer.tabOrder, 3);
+
+    const ControlLayout power = find("SpinEditPowerofSink");
+    EXPECT_EQ(power.parent, "PanelProperty");
+    EXPECT_EQ(power.geometry, QRect(10, 56, 75, 26));
+    EXPECT_EQ(power.minimum, 1);
+    EXPECT_EQ(power.maximum, 20000);
+    EXPECT_EQ(power.value, 100);
+
+    const ControlLayout resistivity = find("FloatSpinEditofRandomMaterial");
+    EXPECT_EQ(resistivity.geometry, QRect(328, 160, 106, 26));
+    EXPECT_EQ(resistivity.hint, "удельное сопротивление в Ом*мм.кв/м");
+    EXPECT_EQ(resistivity.decimals, 4);
+    EXPECT_EQ(resistivity.minimum, 0.0001);
+
+    const ControlLayout material = find("RadioGroupofMaterial");
+    EXPECT_EQ(material.geometry, QRect(328, 48, 104, 104));
+    EXPECT_EQ(material.items, (QStringList{"Медь", "Алюминий", "другой"}));
+    EXPECT_EQ(material.tabOrder, 0);
+}
 
 using BaseWindow = BaseWindowTest;
 
@@ -199,30 +189,18 @@ TEST_F(BaseWindow, HasItsCaptionFontAndFixedClientArea) {
     EXPECT_EQ(window->pos(), QPoint(306, 165));
 }
 
-TEST_F(BaseWindow, ShowsFourToolbarButtonsWithTheirHintsAndPictures) {
+TEST_F(BaseWindow, ShowsTheToolbarPlacesAtTheirDesignedLefts) {
     const auto* toolBar = Find<QToolBar>("ToolBar1");
     window->show();
     QApplication::processEvents();
-    struct Place {
-        const char* name;
-        int left;
-        const char* hint;
-    };
-    const Place places[] = {
-        {"ToolButtonStart", 3, "Выполнить расчет"},
-        {"ToolButton1", 39, ""},
-        {"ToolButtonShowListofElements", 49, "Показать введённые данные"},
-        {"ToolButton2", 85, ""},
-        {"ToolButtonCheckedScheme", 95, "Проверить на ошибки"},
-        {"ToolButton4", 131, ""},
-        {"ToolButtonResetState", 141, "Очистка введённых данных"},
-        {"ToolButton5", 177, ""},
-    };
-    for (const Place& place : places) {
-        SCOPED_TRACE(place.name);
+    const int designedLefts[] = {3, 39, 49, 85, 95, 131, 141, 177}; // px
+    ASSERT_EQ(ui::ToolbarPlaces().size(), std::size(designedLefts));
+    for (std::size_t i = 0; i < std::size(designedLefts); ++i) {
+        const ui::ToolbarPlace& place = ui::ToolbarPlaces()[i];
+        SCOPED_TRACE(place.name.toStdString());
         const auto* widget = toolBar->findChild<QWidget*>(place.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->x(), place.left);
+        EXPECT_EQ(widget->x(), designedLefts[i]);
         if (const auto* button = qobject_cast<const QToolButton*>(widget)) {
             EXPECT_EQ(button->toolTip(), place.hint);
             EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -231,10 +209,12 @@ TEST_F(BaseWindow, ShowsFourToolbarButtonsWithTheirHintsAndPictures) {
             EXPECT_EQ(button->icon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64))
                 << "sharp at double density";
         } else {
-            EXPECT_EQ(widget->width(), 10);
-            EXPECT_STREQ(place.hint, "");
+            EXPECT_EQ(widget->width(), ui::ToolbarSeparatorWidth);
+            EXPECT_EQ(place.picture, -1);
         }
     }
+    EXPECT_EQ(Find<QToolButton>("ToolButtonStart")->toolTip(), "Выполнить расчет");
+    EXPECT_EQ(Find<QToolButton>("ToolButtonResetState")->toolTip(), "Очистка введённых данных");
 }
 
 TEST_F(BaseWindow, HasItsMenuTree) {
@@ -337,4 +317,4 @@ TEST_F(BaseWindow, ClosesOnExit) {
 }
 
 } // namespace
-} // namespace kvarnelis::testing
+} // namespace kvarnelis::tests

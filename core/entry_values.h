@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/wire_tables.h"
+
+namespace kvarnelis {
+
+// A line holds at most this many receivers; elements are numbered from 1.
+inline constexpr int MaxElements = 50;
+
+// What the entry fields of the window accept: the integer fields, and the
+// real ones with their step and the decimals they show and hold.
+struct IntegerRange {
+    int minimum;
+    int maximum;
+};
+struct RealRange {
+    double minimum;
+    double maximum;
+    double step;
+    int decimals;
+};
+inline constexpr IntegerRange SupplyRange{1, 1000};           // V
+inline constexpr IntegerRange ReceiversRange{1, MaxElements}; // N
+inline constexpr IntegerRange PowerRange{1, 20000};           // VA
+inline constexpr IntegerRange SinkVoltageRange{1, 1000};      // V
+inline constexpr IntegerRange ElementNumberRange{1, MaxElements};
+inline constexpr RealRange LengthRange{0.1, 1000, 0.1, 1};           // m
+inline constexpr RealRange ResistivityRange{0.0001, 100, 0.0001, 4}; // Ohm·mm²/m
+
+// The deviations the menu offers, percent below the supply.
+inline constexpr int Deviations[] = {5, 10, 15};
+
+// What the editor holds at start-up and again after a reset.
+struct StartValues {
+    int supply;         // V
+    int receivers;      // N
+    int power;          // VA
+    int sinkVoltage;    // V, the receiver's rated voltage
+    double length;      // m
+    int gaugeIndex;     // into GaugeList
+    Material material;  // the material chosen
+    double resistivity; // Ohm·mm²/m, in the field for another material
+    bool doubleLength;  // both conductors counted
+    int elementNumber;  // the element on show
+    int deviation;      // percent below the supply
+};
+inline constexpr StartValues ElementDefaults{
+    .supply = 220,
+    .receivers = 1,
+    .power = 100,
+    .sinkVoltage = 220,
+    .length = 0.1,
+    .gaugeIndex = DefaultGaugeIndex,
+    .material = Material::Copper,
+    .resistivity = 0.0001,
+    .doubleLength = true,
+    .elementNumber = 1,
+    .deviation = 5,
+};
+
+} // namespace kvarnelis

@@ -1,0 +1,192 @@
+// The window's commands without a window: what each requires, says, shows
+// and changes.
+
+#include "core/commands.h"
+
+#include "core/listings.h"
+#include "core/wire_tables.h"
+#include "tests/core/recording_output.h"
+#include "tests/core/sample_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kvarnelis {
+namespace {
+
+using tests::Enter;
+using tests::RecordingOutput;
+using Messages = std::vector<std::string>;
+
+constexpr const char* NoProblem = "Проблем на участках линии не обнаружено";
+constexpr const char* NothingEntered =
+    "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента";
+constexpr const char* NotAllEntered = "Необходимо задать параметры всех приёмников энергии";
+
+Messages Check(const LineState& state) {
+    RecordingOutput output;
+    RunCheck(state, output);
+    return output.messages;
+}
+
+TEST(Calculation, ShowsTheInputListingThenTheResultsThenReportsSuccess) {
+    LineState state = tests::TwoElementLine();
+    RecordingOutput output;
+    RunCalculation(state, ",", output);
+
+    EXPECT_TRUE(state.Calculated);
+    EXPECT_EQ(output.calls, (std::vector<std::string>{"elements", "answer", "message"}));
+    EXPECT_EQ(output.messages, Messages{"Расчет выполнен"});
+    EXPECT_EQ(output.elementText, LineListing(state, ","));
+    EXPECT_EQ(output.answerText, "Напряжение питающей сети 110В\n"
+                                 "Количество приёмников энергии - 2\n"
+                                 "Двойная длина провода не учитывается\n"
+                                 "Общий ток приблизительно - 5.00А\n"
+                                 "Напряжение на приёмнике энергии №1 = 55.00В\n"
+                                 "Напряжение на приёмнике энергии №2 = 50.00В");
+}
+
+struct RefusalCase {
+    const char* name;
+    int receivers;
+    int entered; // elements 1..entered are entered
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RefusedCalculation : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedCalculation, ShowsItsMessageAndChangesNoResult) {
+    const RefusalCase& refusal = GetParam();
+    LineState state = tests::EmptyLine(110, refusal.receivers, false);
+    for (int i = 1; i <= refusal.entered; ++i)
+        Enter(state, i, {550, 110, 10, 1.0, 1.1});
+    state.CurrentofLine[1] = 3.5;
+    state.Calculated = true;
+    RecordingOutput output;
+    RunCalculation(state, ",", output);
+
+    EXPECT_EQ(output.calls, std::vector<std::string>{"message"});
+    EXPECT_EQ(output.messages, Messages{refusal.message});
+    EXPECT_EQ(state.CurrentofLine[1], 3.5);
+    EXPECT_FALSE(state.Calculated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preconditions, RefusedCalculation,
+                         ::testing::Values(RefusalCase{"NothingEntered", 1, 0, NothingEntered},
+                                           RefusalCase{"FirstOfThreeMissing", 3, 0, NothingEntered},
+                                           RefusalCase{"LastOfThreeMissing", 3, 2, NotAllEntered},
+                                           RefusalCase{"LastOfFiftyMissing", 50, 49,
+                                                       NotAllEntered}),
+                         ::testing::PrintToStringParamName());
+
+TEST(Calculation, HandlesAFullLineOfFiftyElements) {
+    LineState state = tests::EmptyLine(1000, MaxElements, true);
+    for (int i = 1; i <= MaxElements; ++i)
+        Enter(state, i, {20000, 1000, 1000, 0.1, 100});
+    RecordingOutput output;
+    RunCalculation(state, ",", output);
+    EXPECT_TRUE(state.Calculated);
+    EXPECT_EQ(std::count(output.answerText.begin(), output.answerText.end(), '\n'),
+              3 + MaxElements);
+    for (int i = 1; i <= MaxElements; ++i) {
+        EXPECT_GT(state.CurrentofLine[i], 0) << i;
+        EXPECT_LT(state.VoltageonSink[i], 1000) << i;
+    }
+}
+
+TEST(InputListingCommand, ShowsTheListingOnceAnythingIsEntered) {
+    LineState state = tests::EmptyLine(220, 3, true);
+    RecordingOutput output;
+    ShowInputListing(state, ",", output);
+    EXPECT_EQ(output.messages, Messages{"Данные не введены"});
+    EXPECT_EQ(output.calls, std::vector<std::string>{"message"});
+
+    // Two of three entered: listed as they stand, with no calculation.
+    Enter(state, 1, {100, 220, 1, 1.5, CopperResistivity});
+    Enter(state, 2, {100, 220, 1, 1.5, CopperResistivity});
+    RecordingOutput listed;
+    ShowInputListing(state, ",", listed);
+    EXPECT_TRUE(listed.messages.empty());
+    EXPECT_EQ(listed.elementText, LineListing(state, ","));
+    EXPECT_FALSE(state.Calculated);
+}
+
+TEST(CheckCommand, ShowsTheReportOrWordOfNoProblem) {
+    LineState state = tests::CopperOverloadLine();
+    RecordingOutput output;
+    RunCalculation(state, ",", output);
+    EXPECT_EQ(Check(state),
+              Messages{"Падение напряжения на приёмнике энергии №1 превышает норму в 5%\n"
+                       "Перегрев медного провода на участке №1, ток 20.28А сечение 1.50мм.кв\n"});
+
+    state = tests::OneElementLine();
+    RunCalculation(state, ",", output);
+    state.DeviationofVoltage = 15;
+    EXPECT_EQ(Check(state), Messages{NoProblem});
+}
+
+TEST(CheckCommand, SaysNothingWithoutCurrentResults) {
+    LineState state = tests::CopperOverloadLine();
+    RecordingOutput output;
+    RunCalculation(state, ",", output);
+    state.Calculated = false;
+    EXPECT_TRUE(Check(state).empty());
+}
+
+TEST(CheckCommand, SaysNothingAfterARefusedCalculation) {
+    // With no calculation completed every stored voltage is 0: judging them
+    // would report every receiver.
+    LineState state = tests::EmptyLine(220, 3, true);
+    Enter(state, 1, {100, 220, 1, 1.5, CopperResistivity});
+    RecordingOutput output;
+    RunCalculation(state, ",", output);
+    ASSERT_EQ(output.messages, Messages{NotAllEntered});
+    EXPECT_TRUE(Check(state).empty());
+
+    state = tests::TwoElementLine();
+    RunCalculation(state, ",", output);
+    ASSERT_FALSE(Check(state).empty());
+    state.NumberofSink = 3;
+    RunCalculation(state, ",", output);
+    EXPECT_TRUE(Check(state).empty());
+}
+
+TEST(StartLine, ForgetsTheEntryButKeepsWhatWasStored) {
+    LineState state = tests::ThreeElementLine();
+    RecordingOutput output;
+    RunCalculation(state, ",", output);
+    state.DeviationofVoltage = 15;
+    state.DoubleLength = 1;
+    const double current = state.CurrentofLine[1];
+
+    StartLine(state);
+    EXPECT_FALSE(state.DataEntered);
+    EXPECT_FALSE(state.Calculated);
+    EXPECT_EQ(state.DeviationofVoltage, 5);
+    EXPECT_EQ(state.DoubleLength, 2);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FALSE(state.EnteredElement[i]) << i;
+    EXPECT_EQ(state.PowerofSink[3], 605) << "the stored input stays";
+    EXPECT_EQ(state.CurrentofLine[1], current) << "the stored results stay";
+    EXPECT_EQ(state.VoltageofLine, 110) << "the window sets the supply from its control";
+}
+
+TEST(StartLine, ClearsTheEntryRunFromElementOneToItsEnd) {
+    LineState state = tests::EmptyLine(220, MaxElements, true);
+    for (int i = 1; i <= MaxElements; ++i)
+        Enter(state, i, {100, 220, 1, 1.5, CopperResistivity});
+    StartLine(state);
+    for (int i = 1; i <= MaxElements; ++i)
+        EXPECT_FALSE(state.EnteredElement[i]) << i;
+}
+
+} // namespace
+} // namespace kvarnelis

@@ -1,0 +1,104 @@
+// Holding the window against the model: messages, state, controls, panes.
+
+#include "tests/session/session_driver.h"
+
+#include "toolkit/radio_group.h"
+#include "toolkit/text_pane.h"
+#include "ui/tbase.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
+namespace kvarnelis::session {
+
+namespace {
+
+QString FormatDouble(double value) {
+    return QString::number(value, 'g', 17);
+}
+
+} // namespace
+
+QString Session::Compare() {
+    QStringList shown = messages_.take();
+    for (QString& text : shown) {
+        if (text.startsWith("  Программа предназначена"))
+            text = "instruction";
+        else if (text.startsWith("Программа Кварнелис\r"))
+            text = "about";
+    }
+    const QStringList expected = model_.takeMessages();
+    if (shown != expected)
+        return "messages: window [" + shown.join(" | ") + "], model [" + expected.join(" | ") + "]";
+
+    const LineState& state = window_->lineState();
+    QStringList differences;
+    const auto same = [&](const char* what, auto window, auto model) {
+        if (window != model)
+            differences << QString("%1: window %2, model %3").arg(what).arg(window).arg(model);
+    };
+    same("VoltageofLine", state.VoltageofLine, model_.supply);
+    same("NumberofSink", state.NumberofSink, model_.receivers);
+    same("DeviationofVoltage", state.DeviationofVoltage, model_.deviation);
+    same("DoubleLength", state.DoubleLength, model_.lengthFactor);
+    same("DataEntered", state.DataEntered, model_.dataEntered);
+    same("Calculated", state.Calculated, model_.calculated);
+    bool runEnded = false;
+    for (int i = 1; i <= Elements; ++i) {
+        const ModelElement& e = model_.elements[i];
+        const QString n = QString::number(i);
+        same(qPrintable("EnteredElement " + n), state.EnteredElement[i], e.entered);
+        if (state.EnteredElement[i] && runEnded)
+            differences << "entered elements are not one run from element 1";
+        runEnded = runEnded || !state.EnteredElement[i];
+        same(qPrintable("PowerofSink " + n), state.PowerofSink[i], e.power);
+        same(qPrintable("VoltageofSink " + n), state.VoltageofSink[i], e.voltage);
+        same(qPrintable("LengthofLine " + n), FormatDouble(state.LengthofLine[i]),
+             FormatDouble(e.length));
+        same(qPrintable("GaugeofLine " + n), FormatDouble(state.GaugeofLine[i]),
+             FormatDouble(e.gauge));
+        same(qPrintable("ResistivityofLine " + n), FormatDouble(state.ResistivityofLine[i]),
+             FormatDouble(e.resistivity));
+        same(qPrintable("CurrentofLine " + n), FormatDouble(state.CurrentofLine[i]),
+             FormatDouble(model_.results[i].current));
+        same(qPrintable("VoltageonSink " + n), FormatDouble(state.VoltageonSink[i]),
+             FormatDouble(model_.results[i].voltage));
+    }
+
+    same("supply control", IntValue(SpinControl::Supply), model_.supplyControl);
+    same("receivers control", IntValue(SpinControl::Receivers), model_.receiversControl);
+    same("power control", IntValue(SpinControl::Power), model_.powerControl);
+    same("voltage control", IntValue(SpinControl::Voltage), model_.voltageControl);
+    same("length control", FormatDouble(RealValue(SpinControl::Length)),
+         FormatDouble(model_.lengthControl));
+    same("resistivity control", FormatDouble(RealValue(SpinControl::Resistivity)),
+         FormatDouble(model_.resistivityControl));
+    same("element number", IntValue(SpinControl::ElementNumber), model_.elementNumber);
+    same("element maximum", static_cast<QSpinBox*>(Spin(SpinControl::ElementNumber))->maximum(),
+         model_.elementMaximum);
+    same("gauge item", window_->findChild<QComboBox*>("ComboBoxGauge")->currentIndex(),
+         model_.gaugeItem);
+    same("material item",
+         window_->findChild<toolkit::RadioGroup*>("RadioGroupofMaterial")->itemIndex(),
+         model_.materialItem);
+    same("double length box", window_->findChild<QCheckBox*>("CheckBoxLinewithN")->isChecked(),
+         model_.doubleLengthBox);
+    for (int i = 0; i < 3; ++i)
+        same(MenuNames[i], window_->findChild<QAction*>(MenuNames[i])->isChecked(),
+             model_.deviationMarks[i]);
+
+    const QString elementPane =
+        window_->findChild<toolkit::TextPane*>("MemoListofElement")->toPlainText();
+    if (elementPane != model_.elementPane)
+        differences << "input listing:\n" + elementPane + "\nmodel:\n" + model_.elementPane;
+    const QString answerPane =
+        window_->findChild<toolkit::TextPane*>("MemoListofAnswer")->toPlainText();
+    if (answerPane != model_.answerPane)
+        differences << "result listing:\n" + answerPane + "\nmodel:\n" + model_.answerPane;
+    return differences.join('\n');
+}
+
+} // namespace kvarnelis::session
