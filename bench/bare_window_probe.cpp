@@ -1,10 +1,11 @@
 // The floor for start-up: a bare Qt main window with a menu bar, shown, then
-// ended once the event loop first runs idle.
+// ended at the first idle turn of the event loop.
+
+#include "bench/quit_when_idle.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -12,6 +13,6 @@ int main(int argc, char** argv) {
     window.menuBar()->addMenu(QStringLiteral("Программа"));
     window.resize(800, 500);
     window.show();
-    QTimer::singleShot(0, &application, &QApplication::quit);
+    QuitWhenIdle(&window);
     return QApplication::exec();
 }

@@ -1,55 +1,70 @@
-// startup_bench PROGRAM FLOOR [RUNS]: starts each program RUNS times in turn
-// and prints the median wall time to a shown, idle window and the median
-// peak resident memory of each, with PROGRAM's figures as a ratio of FLOOR's.
-// Headless unless QT_QPA_PLATFORM or DISPLAY says otherwise.
+// startup_bench PROGRAM FLOOR [RUNS]: the start-up of PROGRAM against FLOOR,
+// a bare Qt window, each to its first idle turn of the event loop,
+// offscreen, in the ru_RU.UTF-8 locale.
+//
+// Processor instructions, counted under valgrind's callgrind from the
+// process's first instruction: the count repeats to about 0.1 % whatever
+// else the machine is doing, where wall time on a shared machine does not.
+// Alongside, the median peak resident memory of RUNS plain runs of each.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Run {
-    double milliseconds;    // wall time
-    double cpuMilliseconds; // user and system time, steadier on a busy machine
-    long peakKilobytes;
-};
-
-double Milliseconds(timeval time) {
-    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
-}
-
-Run Start(const char* program) {
-    const auto begin = std::chrono::steady_clock::now();
+// Runs the command with its standard error silenced; the peak resident
+// memory of the process, KiB.
+long Run(const std::vector<std::string>& command) {
     const pid_t child = fork();
     if (child == 0) {
-        // Qt's remarks about the headless platform would drown the figures.
-        if (FILE* quiet = std::freopen("/dev/null", "w", stderr); !quiet)
+        if (!std::freopen("/dev/null", "w", stderr))
             _exit(126);
-        execl(program, program, static_cast<char*>(nullptr));
-        std::perror(program);
+        std::vector<char*> arguments;
+        for (const std::string& word : command)
+            arguments.push_back(const_cast<char*>(word.c_str()));
+        arguments.push_back(nullptr);
+        execvp(arguments[0], arguments.data());
         _exit(127);
     }
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end cleanly\n", program);
+        std::fprintf(stderr, "%s did not end cleanly (status %d)\n", command.back().c_str(),
+                     status);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - begin).count(),
-            Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss};
+    return usage.ru_maxrss;
 }
 
-template <typename T> T Median(std::vector<T> values) {
+// Instructions from the first to the last, as callgrind counts them.
+long long Instructions(const std::string& program) {
+    const std::string profile = "/tmp/kvarnelis-startup-" + std::to_string(getpid()) + ".callgrind";
+    Run({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile, program});
+    std::ifstream in(profile);
+    long long count = -1;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("summary: ", 0) == 0)
+            count = std::stoll(line.substr(9));
+    }
+    std::remove(profile.c_str());
+    if (count < 0) {
+        std::fprintf(stderr, "no instruction count for %s; is valgrind installed?\n",
+                     program.c_str());
+        std::exit(1);
+    }
+    return count;
+}
+
+long Median(std::vector<long> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
@@ -61,34 +76,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: startup_bench PROGRAM FLOOR [RUNS]\n");
         return 2;
     }
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 31;
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string program = argv[1], floor = argv[2];
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("LANG", "ru_RU.UTF-8", 1);
+    unsetenv("LC_ALL");
 
-    Start(argv[1]); // warm the file cache for both
-    Start(argv[2]);
-    std::vector<double> programTimes, floorTimes, programCpu, floorCpu;
-    std::vector<long> programMemory, floorMemory;
+    const long long instructions = Instructions(program);
+    const long long floorInstructions = Instructions(floor);
+
+    std::vector<long> memory, floorMemory;
     for (int i = 0; i < runs; ++i) {
-        const Run program = Start(argv[1]);
-        const Run floor = Start(argv[2]);
-        programTimes.push_back(program.milliseconds);
-        programCpu.push_back(program.cpuMilliseconds);
-        floorCpu.push_back(floor.cpuMilliseconds);
-        programMemory.push_back(program.peakKilobytes);
-        floorTimes.push_back(floor.milliseconds);
-        floorMemory.push_back(floor.peakKilobytes);
+        memory.push_back(Run({program}));
+        floorMemory.push_back(Run({floor}));
     }
-    const double time = Median(programTimes), floorTime = Median(floorTimes);
-    const double cpu = Median(programCpu), floorCpuTime = Median(floorCpu);
-    const long memory = Median(programMemory), floorPeak = Median(floorMemory);
-    std::printf("platform %s, %d runs each, medians\n", platform ? platform : "xcb", runs);
-    std::printf("start-up to an idle window: %.1f ms, bare window %.1f ms, ratio %.3f\n", time,
-                floorTime, time / floorTime);
-    std::printf("processor time to it:       %.1f ms, bare window %.1f ms, ratio %.3f\n", cpu,
-                floorCpuTime, cpu / floorCpuTime);
-    std::printf("peak resident memory:       %ld KiB, bare window %ld KiB, ratio %.3f\n", memory,
-                floorPeak, static_cast<double>(memory) / static_cast<double>(floorPeak));
+    const long peak = Median(memory), floorPeak = Median(floorMemory);
+
+    std::printf("start-up to the first idle turn, offscreen, ru_RU.UTF-8\n");
+    std::printf("instructions:         %.1f M, bare window %.1f M, ratio %.3f\n",
+                instructions / 1e6, floorInstructions / 1e6,
+                static_cast<double>(instructions) / static_cast<double>(floorInstructions));
+    std::printf("peak resident memory: %.1f MiB, bare window %.1f MiB, ratio %.3f "
+                "(medians of %d runs)\n",
+                peak / 1024.0, floorPeak / 1024.0,
+                static_cast<double>(peak) / static_cast<double>(floorPeak), runs);
     return 0;
 }

@@ -95,11 +95,10 @@ QWidget* CreateControl(const ControlLayout& control, QWidget* parent) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         return panel;
     }
-    case TextPane: {
-        auto* pane = new toolkit::TextPane(parent);
-        pane->setPlainText(control.caption);
-        return pane;
-    }
+    case TextPane:
+        // Empty until the window shows its start values: a text laid out
+        // only to be replaced would cost start-up a document layout.
+        return new toolkit::TextPane(parent);
     case SpinEdit: {
         auto* edit = new QSpinBox(parent);
         edit->setRange(static_cast<int>(control.minimum), static_cast<int>(control.maximum));

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
@@ -29,8 +30,18 @@ template <typename Control> Control* Find(const QObject* window, const char* nam
     return control;
 }
 
+// "Courier New" where the system has it, else its metric twin of
+// fonts-liberation, which is what fontconfig would substitute. Naming the
+// twin spares Qt a search of fontconfig's fallbacks at start-up.
+QString WindowFontFamily() {
+    const QString designed = QStringLiteral("Courier New");
+    const QString twin = QStringLiteral("Liberation Mono");
+    const QStringList installed = QFontDatabase::families();
+    return installed.contains(designed) || !installed.contains(twin) ? designed : twin;
+}
+
 QFont WindowFont() {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font(WindowFontFamily());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(WindowFontPixels);

@@ -7,6 +7,8 @@
 #include "ui/layout_builder.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -175,7 +177,11 @@ TEST_F(BaseWindow, HasItsCaptionFontAndFixedClientArea) {
     EXPECT_EQ(window->objectName(), "Base");
     EXPECT_EQ(window->windowTitle(), "Кварнелис");
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_EQ(window->font().family(), "Courier New");
+    // Courier New, or the twin that stands in for it where it is missing.
+    const QString family =
+        QFontDatabase::hasFamily("Courier New") ? "Courier New" : "Liberation Mono";
+    EXPECT_EQ(window->font().family(), family);
+    EXPECT_EQ(QFontInfo(window->font()).family(), family);
     EXPECT_EQ(window->font().pixelSize(), 16);
     EXPECT_TRUE(window->font().fixedPitch());
 
