@@ -1,4 +1,5 @@
 # Debian packages the build needs, sourced by the run and test scripts.
 build_packages=(cmake g++ make)
 window_packages=(qt6-base-dev qt6-qpa-plugins fonts-liberation)
+file_packages=(nlohmann-json3-dev)
 test_packages=(libgtest-dev libbenchmark-dev valgrind)

@@ -1,0 +1,277 @@
+#include "linefile/line_file.h"
+
+#include "core/entry_values.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string>
+
+namespace kvarnelis {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The file's field names, with their units.
+constexpr const char* FormatKey = "format";
+constexpr const char* VersionKey = "version";
+constexpr const char* SupplyKey = "supply_voltage_V";
+constexpr const char* ReceiversKey = "receivers";
+constexpr const char* DoubleLengthKey = "double_length";
+constexpr const char* DeviationKey = "deviation_percent";
+constexpr const char* ElementsKey = "elements";
+constexpr const char* PowerKey = "power_VA";
+constexpr const char* SinkVoltageKey = "rated_voltage_V";
+constexpr const char* LengthKey = "length_m";
+constexpr const char* GaugeKey = "cross_section_mm2";
+constexpr const char* MaterialKey = "material";
+constexpr const char* ResistivityKey = "resistivity_ohm_mm2_per_m";
+
+constexpr const char* CopperName = "copper";
+constexpr const char* AluminiumName = "aluminium";
+constexpr const char* OtherName = "other";
+
+// The shortest fixed-point text that reads back to the value: 0.0001, 1000.
+std::string Plain(double value) {
+    char buffer[64];
+    const auto written =
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
+    return std::string(buffer, written.ptr);
+}
+
+// Whether the value is one a field showing that many decimals can hold: the
+// nearest double to a decimal of at most that many places.
+bool HoldsDecimals(double value, int decimals) {
+    char buffer[64];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                                       std::chars_format::fixed, decimals);
+    double shown = 0;
+    std::from_chars(std::begin(buffer), written.ptr, shown);
+    return shown == value;
+}
+
+// Where a fault lies: a field of the line, or of an element.
+struct Place {
+    int element = 0; // 0: the line itself
+
+    std::string Of(const char* key) const {
+        const std::string field = std::string("поле «") + key + "»";
+        return element == 0 ? field : "у элемента №" + std::to_string(element) + " " + field;
+    }
+    std::string Owner() const {
+        return element == 0 ? "в файле" : "у элемента №" + std::to_string(element);
+    }
+};
+
+// Raised with the first fault; caught once, in ReadLineFile.
+struct Fault {
+    std::string text;
+};
+
+const Json& Field(const Json& object, const char* key, Place place) {
+    const auto found = object.find(key);
+    if (found == object.end())
+        throw Fault{place.Owner() + " нет поля «" + key + "»"};
+    return *found;
+}
+
+void NoOtherFields(const Json& object, std::initializer_list<const char*> keys, Place place) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::none_of(keys.begin(), keys.end(), [&](const char* known) { return key == known; }))
+            throw Fault{place.Owner() + " лишнее поле «" + key + "»"};
+    }
+}
+
+long long WholeNumber(const Json& object, const char* key, Place place) {
+    const Json& value = Field(object, key, place);
+    if (!value.is_number_integer())
+        throw Fault{place.Of(key) + " должно быть целым числом, а в файле " + value.dump()};
+    return value.get<long long>();
+}
+
+int Integer(const Json& object, const char* key, Place place, IntegerRange range, const char* what,
+            const char* unit) {
+    const long long number = WholeNumber(object, key, place);
+    if (number < range.minimum || number > range.maximum) {
+        const Json& value = object.at(key);
+        throw Fault{place.Of(key) + " равно " + value.dump() + ", а " + what + " бывает от " +
+                    std::to_string(range.minimum) + " до " + std::to_string(range.maximum) + unit};
+    }
+    return static_cast<int>(number);
+}
+
+double Real(const Json& object, const char* key, Place place) {
+    const Json& value = Field(object, key, place);
+    if (!value.is_number())
+        throw Fault{place.Of(key) + " должно быть числом, а в файле " + value.dump()};
+    return value.get<double>();
+}
+
+double RealInRange(const Json& object, const char* key, Place place, RealRange range,
+                   const char* what, const char* unit) {
+    const double number = Real(object, key, place);
+    const std::string shown = object.at(key).dump();
+    if (!(number >= range.minimum && number <= range.maximum)) {
+        throw Fault{place.Of(key) + " равно " + shown + ", а " + what + " бывает от " +
+                    Plain(range.minimum) + " до " + Plain(range.maximum) + unit};
+    }
+    if (!HoldsDecimals(number, range.decimals)) {
+        throw Fault{place.Of(key) + " равно " + shown + ", а " + what +
+                    " задаётся с точностью до " + Plain(range.step) + unit};
+    }
+    return number;
+}
+
+ElementRecord ReadElement(const Json& entry, Place place) {
+    if (entry.is_null()) {
+        throw Fault{"элемент №" + std::to_string(place.element) +
+                    " пуст, а введённые элементы идут подряд от первого"};
+    }
+    if (!entry.is_object()) {
+        throw Fault{"элемент №" + std::to_string(place.element) +
+                    " должен быть набором полей в фигурных скобках, а в файле " + entry.dump()};
+    }
+    ElementRecord element;
+    element.power = Integer(entry, PowerKey, place, PowerRange, "мощность приёмника", " ВА");
+    element.sinkVoltage =
+        Integer(entry, SinkVoltageKey, place, SinkVoltageRange, "напряжение приёмника", " В");
+    element.length = RealInRange(entry, LengthKey, place, LengthRange, "длина провода", " м");
+
+    element.gauge = Real(entry, GaugeKey, place);
+    if (std::none_of(GaugeList.begin(), GaugeList.end(),
+                     [&](const Gauge& gauge) { return gauge.value == element.gauge; })) {
+        std::string list;
+        for (const Gauge& gauge : GaugeList)
+            list += (list.empty() ? "" : ", ") + Plain(gauge.value);
+        throw Fault{place.Of(GaugeKey) + " равно " + entry.at(GaugeKey).dump() +
+                    ", а сечение провода выбирается из списка: " + list + " мм²"};
+    }
+
+    const Json& material = Field(entry, MaterialKey, place);
+    const std::string name = material.is_string() ? material.get<std::string>() : std::string();
+    if (name == CopperName || name == AluminiumName) {
+        NoOtherFields(entry, {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey}, place);
+        element.resistivity = name == CopperName ? CopperResistivity : AluminiumResistivity;
+    } else if (name == OtherName) {
+        NoOtherFields(entry,
+                      {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey, ResistivityKey},
+                      place);
+        element.resistivity = RealInRange(entry, ResistivityKey, place, ResistivityRange,
+                                          "удельное сопротивление", " Ом·мм²/м");
+    } else {
+        throw Fault{place.Of(MaterialKey) +
+                    " должно быть «copper», «aluminium» или «other», а в файле " + material.dump()};
+    }
+    return element;
+}
+
+LineRecord ReadLine(const Json& file) {
+    const Place line;
+    const auto format = file.is_object() ? file.find(FormatKey) : file.end();
+    if (!file.is_object() || format == file.end() || *format != LineFileFormat) {
+        throw Fault{"это не файл линии Кварнелиса: в нём нет поля «format» со значением «" +
+                    std::string(LineFileFormat) + "»"};
+    }
+    const long long version = WholeNumber(file, VersionKey, line);
+    if (version != LineFileVersion) {
+        const bool newer = version > LineFileVersion;
+        throw Fault{std::string(newer ? "файл записан более новой версией программы: "
+                                      : "неизвестная версия файла: ") +
+                    "его формат версии " + std::to_string(version) +
+                    ", а эта программа читает версию " + std::to_string(LineFileVersion)};
+    }
+    NoOtherFields(file,
+                  {FormatKey, VersionKey, SupplyKey, ReceiversKey, DoubleLengthKey, DeviationKey,
+                   ElementsKey},
+                  line);
+
+    LineRecord record;
+    record.supply = Integer(file, SupplyKey, line, SupplyRange, "напряжение сети", " В");
+    record.receivers =
+        Integer(file, ReceiversKey, line, ReceiversRange, "количество приёмников", "");
+    const Json& doubleLength = Field(file, DoubleLengthKey, line);
+    if (!doubleLength.is_boolean()) {
+        throw Fault{line.Of(DoubleLengthKey) + " должно быть true или false, а в файле " +
+                    doubleLength.dump()};
+    }
+    record.doubleLength = doubleLength.get<bool>();
+    const long long deviation = WholeNumber(file, DeviationKey, line);
+    if (std::find(std::begin(Deviations), std::end(Deviations), deviation) ==
+        std::end(Deviations)) {
+        throw Fault{line.Of(DeviationKey) + " равно " + file.at(DeviationKey).dump() +
+                    ", а отклонение напряжения бывает 5, 10 или 15 %"};
+    }
+    record.deviation = static_cast<int>(deviation);
+
+    const Json& elements = Field(file, ElementsKey, line);
+    if (!elements.is_array())
+        throw Fault{line.Of(ElementsKey) + " должно быть списком в квадратных скобках, а в файле " +
+                    elements.dump()};
+    if (elements.size() > static_cast<std::size_t>(MaxElements)) {
+        throw Fault{"элементов в файле " + std::to_string(elements.size()) +
+                    ", а в линии их не больше " + std::to_string(MaxElements)};
+    }
+    int number = 0;
+    for (const Json& entry : elements)
+        record.elements.push_back(ReadElement(entry, Place{++number}));
+    return record;
+}
+
+} // namespace
+
+ReadResult ReadLineFile(std::string_view bytes) {
+    if (bytes.empty())
+        return {std::nullopt, "файл пуст"};
+    if (bytes.size() > MaxLineFileBytes)
+        return {std::nullopt, "файл больше 1 МиБ, а файл линии столько не занимает"};
+    Json file;
+    try {
+        file = Json::parse(bytes.begin(), bytes.end());
+    } catch (const Json::parse_error& error) {
+        // error.byte counts from 1; the line is the one a text editor shows.
+        const std::size_t end = std::min<std::size_t>(error.byte, bytes.size());
+        const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<long>(end), '\n') +
+                          (end > 0 && bytes[end - 1] == '\n' ? 0 : 1);
+        return {std::nullopt, "это не файл линии: текст не читается как JSON (ошибка в строке " +
+                                  std::to_string(line) + ")"};
+    } catch (const Json::exception&) {
+        return {std::nullopt, "это не файл линии: в нём число, которое не умещается в double"};
+    }
+    try {
+        return {ReadLine(file), {}};
+    } catch (const Fault& fault) {
+        return {std::nullopt, fault.text};
+    }
+}
+
+std::string WriteLineFile(const LineRecord& line) {
+    Json elements = Json::array();
+    for (const ElementRecord& element : line.elements) {
+        Json entry{{PowerKey, element.power},
+                   {SinkVoltageKey, element.sinkVoltage},
+                   {LengthKey, element.length},
+                   {GaugeKey, element.gauge}};
+        if (element.resistivity == CopperResistivity) {
+            entry[MaterialKey] = CopperName;
+        } else if (element.resistivity == AluminiumResistivity) {
+            entry[MaterialKey] = AluminiumName;
+        } else {
+            entry[MaterialKey] = OtherName;
+            entry[ResistivityKey] = element.resistivity;
+        }
+        elements.push_back(std::move(entry));
+    }
+    const Json file{{FormatKey, LineFileFormat},
+                    {VersionKey, LineFileVersion},
+                    {SupplyKey, line.supply},
+                    {ReceiversKey, line.receivers},
+                    {DoubleLengthKey, line.doubleLength},
+                    {DeviationKey, line.deviation},
+                    {ElementsKey, std::move(elements)}};
+    return file.dump(2) + "\n";
+}
+
+} // namespace kvarnelis

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "linefile/line_record.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kvarnelis {
+
+// A line file is UTF-8 JSON that a person can read and a script can write:
+//
+//   {
+//     "format": "kvarnelis-line",
+//     "version": 1,
+//     "supply_voltage_V": 220,
+//     "receivers": 2,
+//     "double_length": true,
+//     "deviation_percent": 5,
+//     "elements": [
+//       {"power_VA": 100, "rated_voltage_V": 220, "length_m": 12.5,
+//        "cross_section_mm2": 1.5, "material": "copper"},
+//       {"power_VA": 750, "rated_voltage_V": 230, "length_m": 40.5,
+//        "cross_section_mm2": 2.5, "material": "other",
+//        "resistivity_ohm_mm2_per_m": 0.05}
+//     ]
+//   }
+//
+// "elements" is the entered run from element 1. "material" is "copper",
+// "aluminium" or "other", and only "other" gives its resistivity. Numbers are
+// written in the shortest form that reads back to the same double.
+inline constexpr std::string_view LineFileFormat = "kvarnelis-line";
+inline constexpr int LineFileVersion = 1;
+inline constexpr std::string_view LineFileExtension = "kvl";
+inline constexpr std::size_t MaxLineFileBytes = 1024 * 1024; // a full line takes about 12 KiB
+
+// The line a file holds, or the first fault found in it in words a user can
+// act on ("у элемента №3 поле «power_VA» равно 0, а мощность приёмника
+// бывает от 1 до 20000 ВА"). Every value is held to what the window itself
+// accepts.
+struct ReadResult {
+    std::optional<LineRecord> line;
+    std::string fault;
+};
+ReadResult ReadLineFile(std::string_view bytes);
+
+// The file's text for the line, ending with a line break.
+std::string WriteLineFile(const LineRecord& line);
+
+} // namespace kvarnelis

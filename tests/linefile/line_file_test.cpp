@@ -1,0 +1,289 @@
+#include "linefile/line_file.h"
+
+#include "core/commands.h"
+#include "core/line_check.h"
+#include "core/listings.h"
+#include "tests/core/recording_output.h"
+#include "tests/core/sample_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace kvarnelis {
+namespace {
+
+using tests::Enter;
+
+// What a user reads of a line: both listings after a calculation, and the
+// check report at every deviation.
+std::string Everything(LineState state) {
+    tests::RecordingOutput output;
+    RunCalculation(state, ",", output);
+    std::string seen = LineListing(state, ",") + "\n" + output.answerText + "\n";
+    for (const std::string& message : output.messages)
+        seen += message + "\n";
+    for (const int deviation : Deviations) {
+        state.DeviationofVoltage = deviation;
+        seen += CheckReport(state);
+    }
+    return seen;
+}
+
+struct RoundTripCase {
+    const char* name;
+    LineState (*line)();
+};
+
+void PrintTo(const RoundTripCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+LineState CopperDoubleLength() {
+    LineState state = tests::EmptyLine(230, 3, true);
+    Enter(state, 1, {1500, 230, 12.5, 1.5, CopperResistivity});
+    Enter(state, 2, {20000, 230, 0.1, 50, CopperResistivity});
+    Enter(state, 3, {1, 1, 1000, 0.1, CopperResistivity});
+    return state;
+}
+
+LineState AluminiumSingleLength() {
+    LineState state = tests::EmptyLine(380, 2, false);
+    Enter(state, 1, {3000, 380, 40.7, 16, AluminiumResistivity});
+    Enter(state, 2, {999, 220, 3.3, 2.5, AluminiumResistivity});
+    state.DeviationofVoltage = 15;
+    return state;
+}
+
+LineState OtherMaterials() {
+    LineState state = tests::EmptyLine(220, 5, true);
+    Enter(state, 1, {100, 220, 1.1, 0.22, 0.05});
+    Enter(state, 2, {100, 220, 2.2, 0.35, 1.1});
+    Enter(state, 3, {100, 220, 3.3, 0.75, 0.0001});
+    Enter(state, 4, {100, 220, 4.4, 35, 100});
+    Enter(state, 5, {100, 220, 5.5, 4, 0.0271}); // typed as another, read as aluminium
+    return state;
+}
+
+LineState EnteredBeyondN() {
+    LineState state = tests::TwoElementLine();
+    Enter(state, 3, {900, 220, 5, 4.0, CopperResistivity});
+    Enter(state, 4, {800, 220, 6, 6.0, 0.13});
+    state.DeviationofVoltage = 10;
+    return state;
+}
+
+LineState FullLine() {
+    LineState state = tests::EmptyLine(1000, MaxElements, true);
+    for (int i = 1; i <= MaxElements; ++i) {
+        const double resistivity =
+            i % 3 == 0 ? CopperResistivity : (i % 3 == 1 ? AluminiumResistivity : 0.1234);
+        // i / 10.0 is the double that "0,3" typed gives, as the field holds it.
+        Enter(state, i,
+              {100 * i, 1000 - i, i / 10.0, GaugeList[i % GaugeList.size()].value, resistivity});
+    }
+    return state;
+}
+
+LineState NothingEntered() {
+    return tests::EmptyLine(220, 1, true);
+}
+
+class LineFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(LineFileRoundTrip, GivesBackWhatTheUserReadsByteForByte) {
+    const LineState typed = GetParam().line();
+    const std::string text = WriteLineFile(RecordOf(typed));
+    const ReadResult read = ReadLineFile(text);
+    ASSERT_TRUE(read.line) << read.fault << "\n" << text;
+    EXPECT_EQ(*read.line, RecordOf(typed));
+    const LineState opened = LineFrom(*read.line);
+    EXPECT_EQ(Everything(opened), Everything(typed));
+    EXPECT_EQ(WriteLineFile(*read.line), text) << "written again, the file is the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineFileRoundTrip,
+                         ::testing::Values(RoundTripCase{"CopperDoubleLength", CopperDoubleLength},
+                                           RoundTripCase{"AluminiumSingleLength",
+                                                         AluminiumSingleLength},
+                                           RoundTripCase{"OtherMaterials", OtherMaterials},
+                                           RoundTripCase{"EnteredBeyondN", EnteredBeyondN},
+                                           RoundTripCase{"FullLine", FullLine},
+                                           RoundTripCase{"NothingEntered", NothingEntered}),
+                         ::testing::PrintToStringParamName());
+
+TEST(LineFile, IsPlainJsonWithItsFormatVersionAndUnitsInItsNames) {
+    EXPECT_TRUE(WriteLineFile(RecordOf(AluminiumSingleLength()))
+                    .starts_with("{\n"
+                                 "  \"format\": \"kvarnelis-line\",\n"
+                                 "  \"version\": 1,\n"
+                                 "  \"supply_voltage_V\": 380,\n"
+                                 "  \"receivers\": 2,\n"
+                                 "  \"double_length\": false,\n"
+                                 "  \"deviation_percent\": 15,\n"
+                                 "  \"elements\": [\n"
+                                 "    {\n"
+                                 "      \"power_VA\": 3000,\n"
+                                 "      \"rated_voltage_V\": 380,\n"
+                                 "      \"length_m\": 40.7,\n"));
+    const std::string other = WriteLineFile(RecordOf(OtherMaterials()));
+    EXPECT_NE(other.find("\"material\": \"other\",\n      \"resistivity_ohm_mm2_per_m\": 0.05\n"),
+              std::string::npos)
+        << other;
+    const std::string full = WriteLineFile(RecordOf(FullLine()));
+    EXPECT_NE(full.find("\"length_m\": 0.3,"), std::string::npos)
+        << "the shortest text that reads back to the same double, not 0.29999999999999999";
+    EXPECT_NE(full.find("\"resistivity_ohm_mm2_per_m\": 0.1234\n"), std::string::npos);
+}
+
+TEST(LineRecord, HoldsTheEnteredRunFromElementOne) {
+    LineState state = EnteredBeyondN();
+    state.EnteredElement[6] = true; // past a gap: never part of the run
+    const LineRecord record = RecordOf(state);
+    EXPECT_EQ(record.receivers, 2);
+    EXPECT_EQ(record.elements.size(), 4u);
+
+    const LineState opened = LineFrom(record);
+    EXPECT_TRUE(opened.DataEntered);
+    EXPECT_FALSE(opened.Calculated);
+    EXPECT_TRUE(opened.EnteredElement[4]);
+    EXPECT_FALSE(opened.EnteredElement[5]);
+    EXPECT_EQ(opened.CurrentofLine[1], 0) << "no results before a calculation";
+    EXPECT_FALSE(LineFrom(RecordOf(NothingEntered())).DataEntered);
+}
+
+// A valid file with one element, to be spoiled one fault at a time.
+std::string ValidFile(const std::string& element = R"({"power_VA": 100, "rated_voltage_V": 220,
+    "length_m": 12.5, "cross_section_mm2": 1.5, "material": "copper"})",
+                      const std::string& settings = R"("supply_voltage_V": 220, "receivers": 1,
+    "double_length": true, "deviation_percent": 5)") {
+    return R"({"format": "kvarnelis-line", "version": 1, )" + settings + R"(, "elements": [)" +
+           element + "]}";
+}
+
+std::string Element(const std::string& fields) {
+    return "{" + fields + "}";
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string text;
+    const char* fault;
+};
+
+void PrintTo(const BadFileCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BadLineFile : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadLineFile, IsRefusedWithItsFirstFault) {
+    const ReadResult read = ReadLineFile(GetParam().text);
+    EXPECT_FALSE(read.line);
+    EXPECT_EQ(read.fault, GetParam().fault);
+}
+
+const std::string CopperFields = R"("power_VA": 100, "rated_voltage_V": 220, "length_m": 12.5,
+    "cross_section_mm2": 1.5)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadLineFile,
+    ::testing::Values(
+        BadFileCase{"Empty", "", "файл пуст"},
+        BadFileCase{"Truncated", ValidFile().substr(0, 60),
+                    "это не файл линии: текст не читается как JSON (ошибка в строке 1)"},
+        BadFileCase{"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                    "это не файл линии: текст не читается как JSON (ошибка в строке 1)"},
+        BadFileCase{"OverOneMebibyte", ValidFile() + std::string(MaxLineFileBytes, ' '),
+                    "файл больше 1 МиБ, а файл линии столько не занимает"},
+        BadFileCase{"AnotherJson", R"({"name": "схема", "items": [1, 2]})",
+                    "это не файл линии Кварнелиса: в нём нет поля «format» со значением "
+                    "«kvarnelis-line»"},
+        BadFileCase{"JsonOfAnotherKind", "[1, 2, 3]",
+                    "это не файл линии Кварнелиса: в нём нет поля «format» со значением "
+                    "«kvarnelis-line»"},
+        BadFileCase{"NewerVersion", R"({"format": "kvarnelis-line", "version": 2, "future": []})",
+                    "файл записан более новой версией программы: его формат версии 2, а эта "
+                    "программа читает версию 1"},
+        BadFileCase{"MissingField",
+                    R"({"format": "kvarnelis-line", "version": 1, "supply_voltage_V": 220,
+                        "receivers": 1, "double_length": true, "elements": []})",
+                    "в файле нет поля «deviation_percent»"},
+        BadFileCase{"ExtraField",
+                    ValidFile(Element(CopperFields + R"(, "material": "copper", "colour": 1)")),
+                    "у элемента №1 лишнее поле «colour»"},
+        BadFileCase{"ResistivityGivenForCopper",
+                    ValidFile(Element(CopperFields + R"(, "material": "copper",
+                        "resistivity_ohm_mm2_per_m": 0.05)")),
+                    "у элемента №1 лишнее поле «resistivity_ohm_mm2_per_m»"},
+        BadFileCase{"WrongType", ValidFile(Element(R"("power_VA": "100", "rated_voltage_V": 220)")),
+                    "у элемента №1 поле «power_VA» должно быть целым числом, а в файле \"100\""},
+        BadFileCase{"FractionWhereTheStateHoldsAnInteger",
+                    ValidFile(Element(R"("power_VA": 100.5, "rated_voltage_V": 220)")),
+                    "у элемента №1 поле «power_VA» должно быть целым числом, а в файле 100.5"},
+        BadFileCase{"NotANumber", ValidFile(Element(R"("power_VA": NaN)")),
+                    "это не файл линии: текст не читается как JSON (ошибка в строке 2)"},
+        BadFileCase{"Infinity", ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+                        "length_m": 1e999)")),
+                    "это не файл линии: в нём число, которое не умещается в double"},
+        BadFileCase{"Negative", ValidFile(Element(R"("power_VA": -5, "rated_voltage_V": 220)")),
+                    "у элемента №1 поле «power_VA» равно -5, а мощность приёмника бывает от 1 "
+                    "до 20000 ВА"},
+        BadFileCase{"SupplyOutOfRange",
+                    ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+                              R"("supply_voltage_V": 1001, "receivers": 1,
+                                 "double_length": true, "deviation_percent": 5)"),
+                    "поле «supply_voltage_V» равно 1001, а напряжение сети бывает от 1 до 1000 В"},
+        BadFileCase{"LengthOutOfRange",
+                    ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+                        "length_m": 0.05)")),
+                    "у элемента №1 поле «length_m» равно 0.05, а длина провода бывает от 0.1 до "
+                    "1000 м"},
+        BadFileCase{"LengthFinerThanTheFieldShows",
+                    ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+                        "length_m": 12.34)")),
+                    "у элемента №1 поле «length_m» равно 12.34, а длина провода задаётся с "
+                    "точностью до 0.1 м"},
+        BadFileCase{"CrossSectionNotInTheList",
+                    ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+                        "length_m": 12.5, "cross_section_mm2": 1.7)")),
+                    "у элемента №1 поле «cross_section_mm2» равно 1.7, а сечение провода "
+                    "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, 4, 6, "
+                    "10, 16, 25, 35, 50 мм²"},
+        BadFileCase{"UnknownMaterial",
+                    ValidFile(Element(CopperFields + R"(, "material": "steel")")),
+                    "у элемента №1 поле «material» должно быть «copper», «aluminium» или "
+                    "«other», а в файле \"steel\""},
+        BadFileCase{"ResistivityOutOfRange",
+                    ValidFile(Element(CopperFields + R"(, "material": "other",
+                        "resistivity_ohm_mm2_per_m": 0)")),
+                    "у элемента №1 поле «resistivity_ohm_mm2_per_m» равно 0, а удельное "
+                    "сопротивление бывает от 0.0001 до 100 Ом·мм²/м"},
+        BadFileCase{"DeviationNotOffered",
+                    ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+                              R"("supply_voltage_V": 220, "receivers": 1,
+                                 "double_length": true, "deviation_percent": 7)"),
+                    "поле «deviation_percent» равно 7, а отклонение напряжения бывает 5, 10 или "
+                    "15 %"},
+        BadFileCase{"ReceiversOutOfRange",
+                    ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+                              R"("supply_voltage_V": 220, "receivers": 51,
+                                 "double_length": true, "deviation_percent": 5)"),
+                    "поле «receivers» равно 51, а количество приёмников бывает от 1 до 50"},
+        BadFileCase{"GapInTheEnteredRun",
+                    ValidFile(Element(CopperFields + R"(, "material": "copper")") + ", null, " +
+                              Element(CopperFields + R"(, "material": "copper")")),
+                    "элемент №2 пуст, а введённые элементы идут подряд от первого"},
+        BadFileCase{"MoreThanFiftyElements",
+                    [] {
+                        std::string elements = Element(CopperFields + R"(, "material": "copper")");
+                        for (int i = 2; i <= 51; ++i)
+                            elements += ", " + Element(CopperFields + R"(, "material": "copper")");
+                        return ValidFile(elements);
+                    }(),
+                    "элементов в файле 51, а в линии их не больше 50"}),
+    ::testing::PrintToStringParamName());
+
+} // namespace
+} // namespace kvarnelis
