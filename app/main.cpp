@@ -1,7 +1,21 @@
 #include "toolkit/application.h"
 #include "ui/tbase.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char** argv) {
-    return kvarnelis::toolkit::RunApplication(
-        argc, argv, [] { return std::make_unique<kvarnelis::ui::TBase>(); });
+    return kvarnelis::toolkit::RunApplication(argc, argv, [] {
+        auto window = std::make_unique<kvarnelis::ui::TBase>();
+        // A line file named on the command line, as a desktop passes one on a
+        // double-click. It opens once the window is up, so that a message
+        // about a bad file stands over the window.
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() > 1) {
+            QMetaObject::invokeMethod(
+                window.get(),
+                [target = window.get(), path = arguments.at(1)] { target->OpenLineFile(path); },
+                Qt::QueuedConnection);
+        }
+        return window;
+    });
 }

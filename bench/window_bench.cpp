@@ -1,16 +1,20 @@
 // Writing listings into the window: the input listing of a full line from
-// the core into its pane against setting the same text in one call, and the
-// calculation command on a full line from its click to both listings shown.
+// the core into its pane against setting the same text in one call; the
+// calculation command on a full line from its click to both listings shown;
+// and opening a full line's file against showing its input listing alone.
 
 #include "core/listings.h"
+#include "linefile/line_file.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_pane.h"
 #include "ui/pane_output.h"
 #include "ui/tbase.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -110,6 +114,43 @@ void CalculationTextsInOneCall(benchmark::State& run) {
     }
 }
 BENCHMARK(CalculationTextsInOneCall)->Unit(benchmark::kMicrosecond);
+
+// A full line's file, and a window to open it in.
+struct FullLineFile {
+    FullLineFile() {
+        kvarnelis::toolkit::SetMessageHandler([](const QString&) {});
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray::fromStdString(
+            kvarnelis::WriteLineFile(kvarnelis::RecordOf(FullLineState()))));
+        file.close();
+        window.show();
+        Settle();
+    }
+    QTemporaryDir folder;
+    QString path = folder.filePath("full.kvl");
+    kvarnelis::ui::TBase window;
+};
+
+void OpenFullLineFile(benchmark::State& run) {
+    FullLineFile line;
+    for (auto _ : run) {
+        line.window.OpenLineFile(line.path);
+        Settle();
+    }
+}
+BENCHMARK(OpenFullLineFile)->Unit(benchmark::kMicrosecond);
+
+void ShowFullLineListing(benchmark::State& run) {
+    FullLineFile line;
+    line.window.OpenLineFile(line.path);
+    auto* show = line.window.findChild<QToolButton*>("ToolButtonShowListofElements");
+    for (auto _ : run) {
+        show->click();
+        Settle();
+    }
+}
+BENCHMARK(ShowFullLineListing)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

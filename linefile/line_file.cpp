@@ -79,7 +79,8 @@ const Json& Field(const Json& object, const char* key, Place place) {
 }
 
 void NoOtherFields(const Json& object, std::initializer_list<const char*> keys, Place place) {
-    for (const auto& [key, value] : object.items()) {
+    for (auto field = object.begin(); field != object.end(); ++field) {
+        const std::string& key = field.key();
         if (std::none_of(keys.begin(), keys.end(), [&](const char* known) { return key == known; }))
             throw Fault{place.Owner() + " лишнее поле «" + key + "»"};
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kvarnelis::toolkit {
 
@@ -18,7 +19,48 @@ MessageHandler& CurrentHandler() {
     return handler;
 }
 
+SaveAnswer AskModally(const QString& question) {
+    const auto box = CreateSaveQuestionBox(question, QApplication::activeWindow());
+    switch (box->exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+SaveQuestionHandler& CurrentQuestionHandler() {
+    static SaveQuestionHandler handler = AskModally;
+    return handler;
+}
+
 } // namespace
+
+SaveAnswer AskToSave(const QString& question) {
+    return CurrentQuestionHandler()(question);
+}
+
+SaveQuestionHandler SetSaveQuestionHandler(SaveQuestionHandler handler) {
+    SaveQuestionHandler previous = std::move(CurrentQuestionHandler());
+    CurrentQuestionHandler() = handler ? std::move(handler) : SaveQuestionHandler(AskModally);
+    return previous;
+}
+
+std::unique_ptr<QMessageBox> CreateSaveQuestionBox(const QString& question, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Question, DefaultMessageTitle(), question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box->setTextFormat(Qt::PlainText);
+    // The program loads no translation of Qt's own, so the buttons are named here.
+    box->button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+    box->button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
 
 void ShowMessage(const QString& text) {
     CurrentHandler()(text);

@@ -26,6 +26,23 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 // button, the executable's name as its title, the text's line breaks kept.
 std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, QWidget* parent = nullptr);
 
+// The answers to "save the changes first?".
+enum class SaveAnswer { Save, Discard, Cancel };
+
+// Asks question modally with the buttons "Сохранить", "Не сохранять" and
+// "Отмена"; Escape and the close box cancel. Every such question goes
+// through here.
+using SaveQuestionHandler = std::function<SaveAnswer(const QString& question)>;
+SaveAnswer AskToSave(const QString& question);
+
+// Puts handler in the place of the modal question, as SetMessageHandler
+// does for messages; returns the one it replaces.
+SaveQuestionHandler SetSaveQuestionHandler(SaveQuestionHandler handler);
+
+// The box AskToSave opens, not yet shown.
+std::unique_ptr<QMessageBox> CreateSaveQuestionBox(const QString& question,
+                                                   QWidget* parent = nullptr);
+
 // The text with every CR LF, lone CR and lone LF turned into the LF the
 // box's label breaks on.
 QString BoxLineBreaks(QString text);

@@ -2,6 +2,7 @@
 
 #include "core/wire_tables.h"
 
+#include <QKeySequence>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -70,8 +71,9 @@ const std::vector<ToolbarPlace>& ToolbarPlaces();
 // The toolbar pictures, indexed as ToolbarPlace::picture.
 const QStringList& ImageList1();
 
-// One entry of the main menu: a menu when it has entries under it, else a
-// command. Entries are listed parents first, in menu order.
+// One entry of the main menu: a menu when it has entries under it, a
+// separator line, or a command. Entries are listed parents first, in menu
+// order.
 struct MenuEntry {
     QString name;
     QString caption;
@@ -79,6 +81,8 @@ struct MenuEntry {
     QString picture = {};
     bool checkable = false; // a command that can carry a check mark
     bool checkMark = false; // carried at start
+    QKeySequence shortcut = {};
+    bool separator = false;
 };
 const std::vector<MenuEntry>& MenuEntries();
 
@@ -91,6 +95,9 @@ int MaterialItem(Material material);
 // What the two text panes say before anything is listed in them.
 inline const char* const ElementListPrompt = "Здесь будут отображены введенные данные";
 inline const char* const AnswerListPrompt = "Здесь будет выведен результат вычислений";
+
+// The program's name, the window's title without a file.
+inline const char* const ProgramName = "Кварнелис";
 
 // The application icon.
 inline const char* const ApplicationIcon = ":/pictures/kvarnelis.png";

@@ -66,7 +66,13 @@ void TBase::ToolButtonCheckedSchemeClick() {
 }
 
 void TBase::ToolButtonResetStateClick() {
+    if (!MaySaveChanges())
+        return;
     ShowElementDefaults();
+    // The reset line is a new one, of no file.
+    linePath_.clear();
+    savedLine_.reset();
+    ShowFileInTitle();
 }
 
 void TBase::ShowElementDefaults() {
@@ -81,14 +87,18 @@ void TBase::ShowElementDefaults() {
     SpinEditNumberofSink->setValue(ElementDefaults.receivers);
     state_.NumberofSink = SpinEditNumberofSink->value();
     SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
+    ShowDefaultElement();
+    CheckBoxLinewithN->setChecked(ElementDefaults.doubleLength);
+    RadioGroupofMaterial->setItemIndex(MaterialItem(ElementDefaults.material));
+    MemoListofAnswer->setPlainText(QString::fromUtf8(AnswerListPrompt));
+}
+
+void TBase::ShowDefaultElement() {
     SpinEditPowerofSink->setValue(ElementDefaults.power);
     SpinEditVoltageofSink->setValue(ElementDefaults.sinkVoltage);
     FloatSpinEditLengthofLine->setValue(ElementDefaults.length);
     FloatSpinEditofRandomMaterial->setValue(ElementDefaults.resistivity);
     ComboBoxGauge->setCurrentIndex(ElementDefaults.gaugeIndex);
-    CheckBoxLinewithN->setChecked(ElementDefaults.doubleLength);
-    RadioGroupofMaterial->setItemIndex(MaterialItem(ElementDefaults.material));
-    MemoListofAnswer->setPlainText(QString::fromUtf8(AnswerListPrompt));
 }
 
 void TBase::Menu11Click() {
@@ -117,6 +127,7 @@ void TBase::SetDeviation(int percent) {
     // The stored results stay valid: the deviation takes no part in the calculation.
     state_.DeviationofVoltage = percent;
     MarkDeviation();
+    MarkChanges();
 }
 
 void TBase::MarkDeviation() {

@@ -212,10 +212,13 @@ void BuildMenu(QMenuBar* menuBar) {
             menus.insert(entry.name, menu);
             continue;
         }
-        QAction* command = menus.value(entry.parent)->addAction(picture, entry.caption);
+        QMenu* menu = menus.value(entry.parent);
+        QAction* command =
+            entry.separator ? menu->addSeparator() : menu->addAction(picture, entry.caption);
         command->setObjectName(entry.name);
         command->setCheckable(entry.checkable);
         command->setChecked(entry.checkMark);
+        command->setShortcut(entry.shortcut);
     }
 }
 

@@ -54,7 +54,7 @@ TBase::TBase(QWidget* parent)
     : QMainWindow(parent)
     , decimalSeparator_(QLocale().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("Base"));
-    setWindowTitle(QStringLiteral("Кварнелис"));
+    setWindowTitle(QString::fromUtf8(ProgramName));
     setWindowIcon(toolkit::LoadPicture(QString::fromLatin1(ApplicationIcon)));
     setFont(WindowFont());
 
@@ -124,6 +124,9 @@ void TBase::BindHandlers() {
     const auto onTrigger = [this](QAction* command, void (TBase::*handler)()) {
         connect(command, &QAction::triggered, this, handler);
     };
+    onTrigger(Find<QAction>(this, "MenuOpenFile"), &TBase::MenuOpenFileClick);
+    onTrigger(Find<QAction>(this, "MenuSaveFile"), &TBase::MenuSaveFileClick);
+    onTrigger(Find<QAction>(this, "MenuSaveFileAs"), &TBase::MenuSaveFileAsClick);
     onTrigger(Menu11, &TBase::Menu11Click);
     onTrigger(Menu21, &TBase::Menu21Click);
     onTrigger(Menu22, &TBase::Menu22Click);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/line_state.h"
+#include "linefile/line_record.h"
 #include "ui/pane_output.h"
 
 #include <QMainWindow>
@@ -38,11 +39,22 @@ public:
     // separator, so that "1,5" and "1.5" parse alike.
     QString ReplaceDecimalSeparator(const QString& text) const;
 
+    // Line files (line_files.cpp). The file dialogs' answers go through
+    // these, and a test may call them with a path of its own. Each shows any
+    // failure in a message and returns whether it succeeded; a file that
+    // cannot be opened leaves the line as it was.
+    bool OpenLineFile(const QString& path);
+    bool SaveLineFile(const QString& path);
+    // The file the line was last opened from or saved to; empty without one.
+    QString lineFilePath() const { return linePath_; }
+
 protected:
     // Enter that no control takes for itself presses "Применить". It comes
     // from here: outside a dialog, setDefault(true) on the button only
     // changes how it is drawn.
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing asks first about changes made since the line was last saved.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Element entry (element_entry.cpp).
@@ -67,9 +79,25 @@ private:
     void Menu312Click();
     void Menu313Click();
 
+    // Line files (line_files.cpp).
+    void MenuOpenFileClick();
+    void MenuSaveFileClick();
+    void MenuSaveFileAsClick();
+    // Saves to the line's file, or asks for a new one; whether it was saved.
+    bool SaveLine();
+    // When the line has a file and has changed since, asks whether to save
+    // first; false when the user cancels or the saving fails.
+    bool MaySaveChanges();
+    void ShowLine(const LineRecord& line);
+    // The title after the line's file, and the changed mark in it.
+    void ShowFileInTitle();
+    void MarkChanges();
+
     // What start-up and the reset both show: the line started afresh and
     // the editor at ElementDefaults, in the reset's order.
     void ShowElementDefaults();
+    // The element fields of the editor at ElementDefaults, but the material.
+    void ShowDefaultElement();
     void SetDeviation(int percent);
     // The check marks of the deviation menu after the state's deviation.
     void MarkDeviation();
@@ -106,6 +134,9 @@ private:
     // The user's decimal separator, read once when the window is created.
     std::string decimalSeparator_;
     std::optional<PaneOutput> output_;
+    // The file of the line and the line as it was last read or written.
+    QString linePath_;
+    std::optional<LineRecord> savedLine_;
 };
 
 } // namespace kvarnelis::ui

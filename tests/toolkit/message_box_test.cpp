@@ -27,6 +27,30 @@ TEST(MessageBox, IsAnInformationBoxWithOneOkButtonAndTheExecutablesName) {
     EXPECT_EQ(box->windowTitle(), "toolkit_tests");
 }
 
+TEST(SaveQuestion, AsksInRussianWithSaveFirstAndEscapeToCancel) {
+    const auto box = CreateSaveQuestionBox(QString("Сохранить изменения в «line.kvl»?"));
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->text(), "Сохранить изменения в «line.kvl»?");
+    EXPECT_EQ(box->windowTitle(), "toolkit_tests");
+    EXPECT_EQ(box->button(QMessageBox::Save)->text(), "Сохранить");
+    EXPECT_EQ(box->button(QMessageBox::Discard)->text(), "Не сохранять");
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "Отмена");
+    EXPECT_EQ(box->buttons().size(), 3);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+}
+
+TEST(SaveQuestion, GoesThroughTheReplaceableHandler) {
+    QStringList asked;
+    SaveQuestionHandler previous = SetSaveQuestionHandler([&](const QString& question) {
+        asked.append(question);
+        return SaveAnswer::Discard;
+    });
+    EXPECT_EQ(AskToSave("Сохранить?"), SaveAnswer::Discard);
+    EXPECT_EQ(asked, QStringList{"Сохранить?"});
+    SetSaveQuestionHandler(std::move(previous));
+}
+
 TEST(MessageBox, GoesThroughTheReplaceableHandler) {
     {
         tests::MessageCapture capture;

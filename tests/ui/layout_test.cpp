@@ -234,12 +234,19 @@ TEST_F(BaseWindow, HasItsMenuTree) {
         for (const QAction* action : Find<QMenu>(menu)->actions()) {
             const QString name =
                 action->menu() ? action->menu()->objectName() : action->objectName();
-            texts.append(name + " " + action->text() + (action->icon().isNull() ? "" : " picture") +
-                         (action->isChecked() ? " checked" : ""));
+            texts.append(name + (action->isSeparator() ? " separator" : " " + action->text()) +
+                         (action->icon().isNull() ? "" : " picture") +
+                         (action->isChecked() ? " checked" : "") +
+                         (action->shortcut().isEmpty()
+                              ? ""
+                              : " " + action->shortcut().toString(QKeySequence::PortableText)));
         }
         return texts;
     };
-    EXPECT_EQ(entries("Menu1"), QStringList{"Menu11 Выход picture"});
+    EXPECT_EQ(entries("Menu1"),
+              (QStringList{"MenuOpenFile Открыть… Ctrl+O", "MenuSaveFile Сохранить Ctrl+S",
+                           "MenuSaveFileAs Сохранить как… Ctrl+Shift+S",
+                           "MenuFileSeparator separator", "Menu11 Выход picture"}));
     EXPECT_EQ(entries("Menu3"), QStringList{"Menu31 Отклонение напряженния picture"});
     EXPECT_EQ(entries("Menu31"), (QStringList{"Menu311 5% checked", "Menu312 10%", "Menu313 15%"}));
     EXPECT_EQ(entries("Menu2"),

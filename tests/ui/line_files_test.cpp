@@ -1,0 +1,329 @@
+// Saving the line and opening it again at the window: the commands, the
+// title and its changed mark, the question about unsaved changes, and bad
+// files.
+
+#include "linefile/line_file.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/ui/base_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <ostream>
+
+namespace kvarnelis::tests {
+namespace {
+
+using toolkit::SaveAnswer;
+
+const QString NoFile = "Кварнелис";
+
+class LineFiles : public BaseWindowTest {
+protected:
+    QString Path(const char* name) const { return folder.filePath(name); }
+    QString PaneOf(const ui::TBase& other, const char* name) const {
+        return other.findChild<toolkit::TextPane*>(name)->toPlainText();
+    }
+    // The line a file holds, as the reader gives it.
+    LineRecord FileLine(const QString& path) const {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const ReadResult read = ReadLineFile(file.readAll().toStdString());
+        EXPECT_TRUE(read.line) << read.fault;
+        return read.line.value_or(LineRecord{});
+    }
+    // The three-element line, saved as line.kvl.
+    QString SavedLine() {
+        EnterLine(110, false, ThreeElementLine);
+        dialogs.paths.push_back(Path("line.kvl"));
+        Trigger("MenuSaveFileAs");
+        return Path("line.kvl");
+    }
+
+    QTemporaryDir folder;
+    DialogAnswers dialogs;
+};
+
+TEST_F(LineFiles, OpenTheSavedLineAsIfItHadBeenTyped) {
+    EnterLine(110, false, ThreeElementLine);
+    Spin("SpinEditNumberofSink")->setValue(2); // element 3 stays entered beyond N
+    Trigger("Menu313");
+    dialogs.paths.push_back(Path("line.kvl"));
+    Trigger("MenuSaveFileAs");
+    ASSERT_EQ(dialogs.fileQuestions.size(), 1u);
+    EXPECT_EQ(dialogs.fileQuestions[0].choice, toolkit::FileChoice::Save);
+    EXPECT_EQ(dialogs.fileQuestions[0].filter, "Файлы линии (*.kvl);;Все файлы (*)");
+    EXPECT_EQ(dialogs.fileQuestions[0].defaultSuffix, "kvl");
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+
+    ui::TBase opened;
+    Spin("SpinEditPropertyofElement")->setValue(1);
+    ASSERT_TRUE(opened.OpenLineFile(Path("line.kvl")));
+    EXPECT_EQ(RecordOf(opened.lineState()), RecordOf(State()));
+    EXPECT_TRUE(opened.lineState().DataEntered);
+    EXPECT_FALSE(opened.lineState().Calculated);
+    EXPECT_TRUE(opened.lineState().EnteredElement[3]);
+    EXPECT_TRUE(opened.findChild<QAction*>("Menu313")->isChecked());
+    EXPECT_FALSE(opened.findChild<QAction*>("Menu311")->isChecked());
+    EXPECT_FALSE(opened.findChild<QCheckBox*>("CheckBoxLinewithN")->isChecked());
+    EXPECT_EQ(opened.findChild<QSpinBox*>("SpinEditNumberofSink")->value(), 2);
+    EXPECT_EQ(opened.findChild<QSpinBox*>("SpinEditVoltageofLine")->value(), 110);
+    // Element 1 in the editor.
+    EXPECT_EQ(opened.findChild<QSpinBox*>("SpinEditPropertyofElement")->value(), 1);
+    EXPECT_EQ(opened.findChild<QSpinBox*>("SpinEditPowerofSink")->value(), 550);
+    EXPECT_EQ(opened.findChild<toolkit::RadioGroup*>("RadioGroupofMaterial")->itemIndex(), 2);
+    EXPECT_EQ(opened.findChild<QDoubleSpinBox*>("FloatSpinEditofRandomMaterial")->value(), 1.1);
+    // The input listing on show, the results not yet.
+    Click("ToolButtonShowListofElements");
+    EXPECT_EQ(PaneOf(opened, "MemoListofElement"), PaneText("MemoListofElement"));
+    EXPECT_EQ(PaneOf(opened, "MemoListofAnswer"), "Здесь будет выведен результат вычислений");
+
+    // Calculated and checked, it reads as the typed line does.
+    Click("ToolButtonStart");
+    Click("ToolButtonCheckedScheme");
+    opened.findChild<QToolButton*>("ToolButtonStart")->click();
+    opened.findChild<QToolButton*>("ToolButtonCheckedScheme")->click();
+    EXPECT_EQ(PaneOf(opened, "MemoListofAnswer"), PaneText("MemoListofAnswer"));
+    EXPECT_EQ(PaneOf(opened, "MemoListofElement"), PaneText("MemoListofElement"));
+    const QStringList shown = messages.take();
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[2], shown[0]);
+    EXPECT_EQ(shown[3], shown[1]);
+}
+
+TEST_F(LineFiles, TitleNamesTheFileAndMarksChangesSinceItWasSaved) {
+    EXPECT_EQ(window->windowTitle(), NoFile);
+    const QString path = SavedLine();
+    EXPECT_EQ(window->windowTitle(), "line.kvl[*] — Кварнелис");
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(window->lineFilePath(), QFileInfo(path).absoluteFilePath());
+
+    Spin("SpinEditVoltageofLine")->setValue(230);
+    EXPECT_TRUE(window->isWindowModified());
+    Spin("SpinEditVoltageofLine")->setValue(110);
+    EXPECT_FALSE(window->isWindowModified()) << "back as it was saved";
+    Trigger("Menu312");
+    EXPECT_TRUE(window->isWindowModified());
+
+    // "Сохранить" writes to the line's file without asking for one.
+    Trigger("MenuSaveFile");
+    EXPECT_EQ(dialogs.fileQuestions.size(), 1u);
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(FileLine(path).deviation, 10);
+
+    Accept({999, 110, 1, Gauge1_5, 0});
+    EXPECT_TRUE(window->isWindowModified());
+}
+
+TEST_F(LineFiles, SaveWithoutAFileAsksForOne) {
+    EnterLine(110, false, ThreeElementLine);
+    Trigger("MenuSaveFile");
+    ASSERT_EQ(dialogs.fileQuestions.size(), 1u) << "acts as Save as";
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_EQ(window->windowTitle(), NoFile);
+
+    dialogs.paths.push_back(Path("chosen.kvl"));
+    Trigger("MenuSaveFile");
+    EXPECT_EQ(FileLine(Path("chosen.kvl")), RecordOf(State()));
+}
+
+TEST_F(LineFiles, NothingAsksWithoutAFileOrWithoutChanges) {
+    EnterLine(110, false, ThreeElementLine);
+    window->show();
+    Click("ToolButtonResetState");
+    EXPECT_TRUE(window->close());
+
+    window = std::make_unique<ui::TBase>();
+    SavedLine();
+    window->show();
+    EXPECT_TRUE(window->close()) << "saved and unchanged";
+    EXPECT_TRUE(dialogs.saveQuestions.isEmpty());
+}
+
+enum class Trigger { Close, Open, Reset };
+
+struct PromptCase {
+    const char* name;
+    Trigger trigger;
+    SaveAnswer answer;
+};
+
+void PrintTo(const PromptCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnsavedChanges : public LineFiles, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
+    const PromptCase& prompt = GetParam();
+    const QString path = SavedLine();
+    LineRecord other = RecordOf(State());
+    other.supply = 380;
+    {
+        QFile file(Path("other.kvl"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WriteLineFile(other)));
+    }
+    window->show();
+    Spin("SpinEditVoltageofLine")->setValue(230);
+    ASSERT_TRUE(window->isWindowModified());
+
+    dialogs.answers.push_back(prompt.answer);
+    switch (prompt.trigger) {
+    case Trigger::Close:
+        Trigger("Menu11");
+        break;
+    case Trigger::Open:
+        dialogs.paths.push_back(Path("other.kvl"));
+        Trigger("MenuOpenFile");
+        break;
+    case Trigger::Reset:
+        Click("ToolButtonResetState");
+        break;
+    }
+    EXPECT_EQ(dialogs.saveQuestions,
+              QStringList{"Сохранить изменения в «" + QDir::toNativeSeparators(path) + "»?"});
+    EXPECT_EQ(FileLine(path).supply, prompt.answer == SaveAnswer::Save ? 230 : 110);
+
+    if (prompt.answer == SaveAnswer::Cancel) {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(State().VoltageofLine, 230) << "everything as it was";
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_EQ(window->windowTitle(), "line.kvl[*] — Кварнелис");
+        return;
+    }
+    switch (prompt.trigger) {
+    case Trigger::Close:
+        EXPECT_FALSE(window->isVisible());
+        break;
+    case Trigger::Open:
+        EXPECT_EQ(State().VoltageofLine, 380);
+        EXPECT_EQ(window->windowTitle(), "other.kvl[*] — Кварнелис");
+        break;
+    case Trigger::Reset:
+        EXPECT_EQ(State().VoltageofLine, 220);
+        EXPECT_EQ(window->windowTitle(), NoFile) << "a reset line has no file";
+        EXPECT_TRUE(window->lineFilePath().isEmpty());
+        break;
+    }
+    if (prompt.trigger != Trigger::Close) {
+        EXPECT_FALSE(window->isWindowModified()) << "the line now shown is as its file holds it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnsavedChanges,
+    ::testing::Values(PromptCase{"CloseSave", Trigger::Close, SaveAnswer::Save},
+                      PromptCase{"CloseDiscard", Trigger::Close, SaveAnswer::Discard},
+                      PromptCase{"CloseCancel", Trigger::Close, SaveAnswer::Cancel},
+                      PromptCase{"OpenSave", Trigger::Open, SaveAnswer::Save},
+                      PromptCase{"OpenDiscard", Trigger::Open, SaveAnswer::Discard},
+                      PromptCase{"OpenCancel", Trigger::Open, SaveAnswer::Cancel},
+                      PromptCase{"ResetSave", Trigger::Reset, SaveAnswer::Save},
+                      PromptCase{"ResetDiscard", Trigger::Reset, SaveAnswer::Discard},
+                      PromptCase{"ResetCancel", Trigger::Reset, SaveAnswer::Cancel}),
+    ::testing::PrintToStringParamName());
+
+struct BadOpenCase {
+    const char* name;
+    const char* file; // made in the folder first unless empty
+    const char* content;
+    const char* fault;
+};
+
+void PrintTo(const BadOpenCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BadFileAtTheWindow : public LineFiles, public ::testing::WithParamInterface<BadOpenCase> {};
+
+TEST_P(BadFileAtTheWindow, IsRefusedWithAMessageAndTheLineStays) {
+    const BadOpenCase& bad = GetParam();
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    messages.take();
+    const LineRecord before = RecordOf(State());
+    const QString elements = PaneText("MemoListofElement");
+    const QString answer = PaneText("MemoListofAnswer");
+
+    const QString path = Path(bad.file);
+    if (bad.content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bad.content);
+    } else {
+        ASSERT_TRUE(QDir(folder.path()).mkdir(bad.file));
+    }
+    EXPECT_FALSE(window->OpenLineFile(path));
+    EXPECT_EQ(messages.take(), QStringList{"Не удалось открыть «" + QDir::toNativeSeparators(path) +
+                                           "»: " + bad.fault + "."});
+    EXPECT_EQ(RecordOf(State()), before);
+    EXPECT_TRUE(State().Calculated) << "nothing half-loaded";
+    EXPECT_EQ(PaneText("MemoListofElement"), elements);
+    EXPECT_EQ(PaneText("MemoListofAnswer"), answer);
+    EXPECT_EQ(window->windowTitle(), NoFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileAtTheWindow,
+    ::testing::Values(BadOpenCase{"BadValue", "bad.kvl",
+                                  R"({"format": "kvarnelis-line", "version": 1,
+                                      "supply_voltage_V": 0})",
+                                  "поле «supply_voltage_V» равно 0, а напряжение сети бывает от 1 "
+                                  "до 1000 В"},
+                      BadOpenCase{"Empty", "empty.kvl", "", "файл пуст"},
+                      BadOpenCase{"Folder", "folder.kvl", nullptr, "это папка, а не файл"}),
+    ::testing::PrintToStringParamName());
+
+TEST_F(LineFiles, OpeningAFileThatIsNotThereSaysSo) {
+    EXPECT_FALSE(window->OpenLineFile(Path("missing.kvl")));
+    EXPECT_EQ(messages.take(),
+              QStringList{"Не удалось открыть «" + QDir::toNativeSeparators(Path("missing.kvl")) +
+                          "»: такого файла нет."});
+    EXPECT_EQ(Spin("SpinEditVoltageofLine")->value(), 220) << "the defaults stay";
+}
+
+TEST_F(LineFiles, SavingIntoAMissingFolderSaysSo) {
+    EnterLine(110, false, ThreeElementLine);
+    const QString path = Path("no such folder/line.kvl");
+    EXPECT_FALSE(window->SaveLineFile(path));
+    EXPECT_EQ(messages.take(),
+              QStringList{"Не удалось сохранить «" + QDir::toNativeSeparators(path) +
+                          "»: нет папки «" + Path("no such folder") + "»."});
+    EXPECT_EQ(window->windowTitle(), NoFile);
+}
+
+TEST_F(LineFiles, AFailedWriteLeavesTheFileThereIntact) {
+    const QString path = SavedLine();
+    const LineRecord saved = FileLine(path);
+    Spin("SpinEditNumberofSink")->setValue(50);
+    for (int i = 4; i <= 50; ++i)
+        Accept({100 + i, 110, 1, Gauge1_5, 0});
+
+    // A disk that fills up after 2 KiB: the 50-element file needs more.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{2048, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = window->SaveLineFile(path);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(messages.take(),
+              QStringList{"Не удалось сохранить «" + QDir::toNativeSeparators(path) +
+                          "»: файл не записался до конца: возможно, диск "
+                          "заполнен."});
+    EXPECT_EQ(FileLine(path), saved);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"line.kvl"})
+        << "no half-written file beside it";
+    EXPECT_TRUE(window->isWindowModified());
+}
+
+} // namespace
+} // namespace kvarnelis::tests

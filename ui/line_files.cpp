@@ -1,0 +1,158 @@
+// Saving the line to a file and opening it again.
+
+#include "ui/tbase.h"
+
+#include "core/listings.h"
+#include "linefile/line_file.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/files.h"
+#include "toolkit/message_box.h"
+#include "toolkit/radio_group.h"
+#include "toolkit/text_pane.h"
+#include "ui/base_layout.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QSpinBox>
+
+namespace kvarnelis::ui {
+
+namespace {
+
+toolkit::FileQuestion LineFileQuestion(toolkit::FileChoice choice, const QString& current) {
+    const QString extension = QString::fromUtf8(LineFileExtension);
+    return {.choice = choice,
+            .caption = choice == toolkit::FileChoice::Open ? QStringLiteral("Открыть линию")
+                                                           : QStringLiteral("Сохранить линию"),
+            .filter = QStringLiteral("Файлы линии (*.%1);;Все файлы (*)").arg(extension),
+            .defaultSuffix = extension,
+            .start = current.isEmpty() ? QDir::currentPath() : QFileInfo(current).absolutePath()};
+}
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+bool TBase::OpenLineFile(const QString& path) {
+    const toolkit::FileBytes file = toolkit::ReadFileStart(path, MaxLineFileBytes);
+    const ReadResult read = file.bytes ? ReadLineFile(std::string_view(*file.bytes))
+                                       : ReadResult{std::nullopt, file.fault.toStdString()};
+    if (!read.line) {
+        toolkit::ShowMessage(QStringLiteral("Не удалось открыть «%1»: %2.")
+                                 .arg(Shown(path), QString::fromStdString(read.fault)));
+        return false;
+    }
+    ShowLine(*read.line);
+    linePath_ = QFileInfo(path).absoluteFilePath();
+    savedLine_ = *read.line;
+    ShowFileInTitle();
+    return true;
+}
+
+bool TBase::SaveLineFile(const QString& path) {
+    const LineRecord line = RecordOf(state_);
+    const std::string text = WriteLineFile(line);
+    if (const auto fault = toolkit::WriteFileWhole(
+            path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
+        toolkit::ShowMessage(
+            QStringLiteral("Не удалось сохранить «%1»: %2.").arg(Shown(path), *fault));
+        return false;
+    }
+    linePath_ = QFileInfo(path).absoluteFilePath();
+    savedLine_ = line;
+    ShowFileInTitle();
+    return true;
+}
+
+void TBase::MenuOpenFileClick() {
+    const QString path =
+        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Open, linePath_));
+    if (!path.isEmpty() && MaySaveChanges())
+        OpenLineFile(path);
+}
+
+void TBase::MenuSaveFileClick() {
+    SaveLine();
+}
+
+void TBase::MenuSaveFileAsClick() {
+    const QString path =
+        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, linePath_));
+    if (!path.isEmpty())
+        SaveLineFile(path);
+}
+
+bool TBase::SaveLine() {
+    if (!linePath_.isEmpty())
+        return SaveLineFile(linePath_);
+    const QString path =
+        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, linePath_));
+    return !path.isEmpty() && SaveLineFile(path);
+}
+
+bool TBase::MaySaveChanges() {
+    if (linePath_.isEmpty() || !isWindowModified())
+        return true;
+    switch (
+        toolkit::AskToSave(QStringLiteral("Сохранить изменения в «%1»?").arg(Shown(linePath_)))) {
+    case toolkit::SaveAnswer::Save:
+        return SaveLine();
+    case toolkit::SaveAnswer::Discard:
+        return true;
+    case toolkit::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TBase::closeEvent(QCloseEvent* event) {
+    if (MaySaveChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TBase::ShowLine(const LineRecord& line) {
+    // As if typed: the line's settings in their controls, element 1 in the
+    // editor, the input listing on show and nothing calculated. The element
+    // number goes to 1 first, so that a smaller N walks nothing back.
+    state_ = LineFrom(line);
+    SpinEditPropertyofElement->setValue(ElementNumberRange.minimum);
+    SpinEditVoltageofLine->setValue(state_.VoltageofLine);
+    SpinEditNumberofSink->setValue(state_.NumberofSink);
+    SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
+    CheckBoxLinewithN->setChecked(line.doubleLength);
+    MarkDeviation();
+    ShowDefaultElement();
+    RadioGroupofMaterial->setItemIndex(MaterialItem(ElementDefaults.material));
+    if (state_.EnteredElement[1])
+        ShowPropertyofElement();
+    MemoListofElement->setPlainText(
+        state_.DataEntered ? QString::fromStdString(LineListing(state_, decimalSeparator_))
+                           : QString::fromUtf8(ElementListPrompt));
+    MemoListofAnswer->setPlainText(QString::fromUtf8(AnswerListPrompt));
+    state_.Calculated = false;
+}
+
+void TBase::ShowFileInTitle() {
+    if (linePath_.isEmpty()) {
+        setWindowTitle(QString::fromUtf8(ProgramName));
+        setWindowModified(false);
+        return;
+    }
+    // "[*]" is where Qt shows the changed mark.
+    setWindowTitle(QStringLiteral("%1[*] — %2")
+                       .arg(QFileInfo(linePath_).fileName(), QString::fromUtf8(ProgramName)));
+    MarkChanges();
+}
+
+void TBase::MarkChanges() {
+    if (savedLine_)
+        setWindowModified(RecordOf(state_) != *savedLine_);
+}
+
+} // namespace kvarnelis::ui
