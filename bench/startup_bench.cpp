@@ -5,7 +5,9 @@
 // Processor instructions, counted under valgrind's callgrind from the
 // process's first instruction: the count repeats to about 0.1 % whatever
 // else the machine is doing, where wall time on a shared machine does not.
-// Alongside, the median peak resident memory of RUNS plain runs of each.
+// Counted twice: as the offscreen platform leaves the window, unpainted, and
+// with the window painted once at that turn. Alongside, the median peak
+// resident memory of RUNS plain runs of each.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -46,9 +48,13 @@ long Run(const std::vector<std::string>& command) {
 }
 
 // Instructions from the first to the last, as callgrind counts them.
-long long Instructions(const std::string& program) {
+long long Instructions(const std::string& program, bool paint) {
     const std::string profile = "/tmp/kvarnelis-startup-" + std::to_string(getpid()) + ".callgrind";
-    Run({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile, program});
+    std::vector<std::string> command{"valgrind", "--tool=callgrind",
+                                     "--callgrind-out-file=" + profile, program};
+    if (paint)
+        command.push_back("--paint");
+    Run(command);
     std::ifstream in(profile);
     long long count = -1;
     for (std::string line; std::getline(in, line);) {
@@ -82,8 +88,16 @@ int main(int argc, char** argv) {
     setenv("LANG", "ru_RU.UTF-8", 1);
     unsetenv("LC_ALL");
 
-    const long long instructions = Instructions(program);
-    const long long floorInstructions = Instructions(floor);
+    struct Count {
+        const char* what;
+        long long program;
+        long long floor;
+    };
+    const Count counts[] = {
+        {"to the first idle turn:       ", Instructions(program, false),
+         Instructions(floor, false)},
+        {"with the window painted there:", Instructions(program, true), Instructions(floor, true)},
+    };
 
     std::vector<long> memory, floorMemory;
     for (int i = 0; i < runs; ++i) {
@@ -92,12 +106,14 @@ int main(int argc, char** argv) {
     }
     const long peak = Median(memory), floorPeak = Median(floorMemory);
 
-    std::printf("start-up to the first idle turn, offscreen, ru_RU.UTF-8\n");
-    std::printf("instructions:         %.1f M, bare window %.1f M, ratio %.3f\n",
-                instructions / 1e6, floorInstructions / 1e6,
-                static_cast<double>(instructions) / static_cast<double>(floorInstructions));
-    std::printf("peak resident memory: %.1f MiB, bare window %.1f MiB, ratio %.3f "
-                "(medians of %d runs)\n",
+    std::printf("start-up, offscreen, ru_RU.UTF-8\n");
+    for (const Count& count : counts) {
+        std::printf("instructions %s %.1f M, bare window %.1f M, ratio %.3f\n", count.what,
+                    count.program / 1e6, count.floor / 1e6,
+                    static_cast<double>(count.program) / static_cast<double>(count.floor));
+    }
+    std::printf("peak resident memory to the first idle turn: %.1f MiB, bare window %.1f MiB, "
+                "ratio %.3f (medians of %d runs)\n",
                 peak / 1024.0, floorPeak / 1024.0,
                 static_cast<double>(peak) / static_cast<double>(floorPeak), runs);
     return 0;
