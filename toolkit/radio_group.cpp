@@ -18,6 +18,26 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         buttons_->addButton(button, index);
         column->addWidget(button);
     }
+    connect(buttons_, &QButtonGroup::idToggled, this, &RadioGroup::MakeTabStop);
+    MakeTabStop();
+}
+
+QList<QAbstractButton*> RadioGroup::itemButtons() const {
+    return buttons_->buttons();
+}
+
+QAbstractButton* RadioGroup::tabStop() const {
+    QAbstractButton* stop = buttons_->checkedButton();
+    if (!stop && !buttons_->buttons().isEmpty())
+        stop = buttons_->buttons().constFirst();
+    return stop;
+}
+
+void RadioGroup::MakeTabStop() {
+    // The others keep click focus; the arrow keys reach them all the same.
+    QAbstractButton* stop = tabStop();
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int RadioGroup::itemIndex() const {

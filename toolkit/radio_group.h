@@ -3,12 +3,15 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace kvarnelis::toolkit {
 
 // A captioned group of exclusive radio buttons in one column, addressed by
-// item index.
+// item index. For the keyboard the group is one stop: Tab reaches only its
+// checked button (the first when none is), and the arrow keys move between
+// its buttons, choosing as they go.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 
@@ -20,7 +23,14 @@ public:
     // Selects the item; an index outside the items clears the selection.
     void setItemIndex(int index);
 
+    // The buttons in item order, for a tab chain to take the group's place.
+    QList<QAbstractButton*> itemButtons() const;
+    // The one button Tab stops at.
+    QAbstractButton* tabStop() const;
+
 private:
+    void MakeTabStop();
+
     QButtonGroup* buttons_;
 };
 

@@ -50,6 +50,8 @@ struct ControlLayout {
     int fontPixels = 0; // 0: the window font
     QStringList items = {};
     QString glyph = {}; // picture of a button
+    QString buddy = {}; // a label: the control it names, for the keyboard and screen readers
+    QString accessibleName = {}; // what a screen reader calls a control that no label names
 };
 
 // Every control of the window, parents before their children.
@@ -62,6 +64,10 @@ struct ToolbarPlace {
     QString name;
     QString hint = {};
     int picture = -1; // index into ImageList1
+    // The key of the button's command, anywhere in the window. The button's
+    // command is an action of this name + "Action", for the key and the
+    // button alike.
+    QKeySequence shortcut = {};
 };
 inline constexpr int ToolbarSeparatorWidth = 10; // px
 inline constexpr QSize ToolbarButtonSize{36, 32};

@@ -66,15 +66,24 @@ void FillToolbar(QToolBar* toolBar) {
             toolBar->addWidget(separator);
             continue;
         }
+        // The command is an action, so that its key works wherever the focus
+        // is in the window; the button shows it and clicks it.
+        auto* command =
+            new QAction(toolkit::LoadPicture(ImageList1().at(place.picture)), place.hint, toolBar);
+        command->setObjectName(place.name + QStringLiteral("Action"));
+        command->setToolTip(place.hint);
+        command->setShortcut(place.shortcut);
         auto* button = new QToolButton(toolBar);
         button->setObjectName(place.name);
+        button->setDefaultAction(command);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIcon(toolkit::LoadPicture(ImageList1().at(place.picture)));
         button->setIconSize(ToolbarPictureSize);
-        button->setToolTip(place.hint);
         button->setAccessibleName(place.hint);
+        button->setAccessibleDescription(
+            QStringLiteral("Быстрая клавиша: %1")
+                .arg(place.shortcut.toString(QKeySequence::NativeText)));
         button->setAutoRaise(true);
-        // Commands are reached by the mouse; the focus stays in the editor.
+        // Its key reaches the command; the focus stays in the editor.
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(ToolbarButtonSize);
         toolBar->addWidget(button);
@@ -143,6 +152,8 @@ void ApplyCommonProperties(const ControlLayout& control, QWidget* widget) {
     widget->setGeometry(control.geometry);
     if (!control.hint.isEmpty())
         widget->setToolTip(control.hint);
+    if (!control.accessibleName.isEmpty())
+        widget->setAccessibleName(control.accessibleName);
     if (control.fontPixels > 0) {
         QFont font = widget->font();
         font.setPixelSize(control.fontPixels);
@@ -170,13 +181,22 @@ void ChainTabOrder(const QHash<QString, QWidget*>& widgets) {
     appendChildren(QString(), appendChildren);
 
     QWidget* previous = nullptr;
-    for (const ControlLayout* control : std::as_const(ordered)) {
-        QWidget* widget = widgets.value(control->name);
-        if (widget->focusPolicy() == Qt::NoFocus && !widget->focusProxy())
-            continue;
+    const auto chain = [&previous](QWidget* widget) {
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
+    };
+    for (const ControlLayout* control : std::as_const(ordered)) {
+        QWidget* widget = widgets.value(control->name);
+        // A radio group is a stop through its buttons, which stand in its place.
+        if (auto* group = qobject_cast<toolkit::RadioGroup*>(widget)) {
+            for (QAbstractButton* button : group->itemButtons())
+                chain(button);
+            continue;
+        }
+        if (widget->focusPolicy() == Qt::NoFocus && !widget->focusProxy())
+            continue;
+        chain(widget);
     }
 }
 
@@ -189,6 +209,11 @@ void BuildControls(QWidget* clientArea) {
         QWidget* widget = CreateControl(control, parent);
         ApplyCommonProperties(control, widget);
         widgets.insert(control.name, widget);
+    }
+    for (const ControlLayout& control : BaseControls()) {
+        if (!control.buddy.isEmpty())
+            static_cast<QLabel*>(widgets.value(control.name))
+                ->setBuddy(widgets.value(control.buddy));
     }
     ChainTabOrder(widgets);
 }

@@ -6,6 +6,7 @@
 #include "ui/base_layout.h"
 #include "ui/layout_builder.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,6 +74,8 @@ TBase::TBase(QWidget* parent)
     output_.emplace(MemoListofElement, MemoListofAnswer);
     BindHandlers();
     FormCreate();
+    // The focus starts where the tab order does.
+    RadioGroupofMaterial->tabStop()->setFocus();
 }
 
 void TBase::FindControls() {
@@ -116,14 +119,16 @@ void TBase::BindHandlers() {
     };
     onClick(BitBtnAcceptPropertyofElement, &TBase::BitBtnAcceptPropertyofElementClick);
     onClick(BitBtnShowPropertyofElement, &TBase::BitBtnShowPropertyofElementClick);
-    onClick(ToolButtonStart, &TBase::ToolButtonStartClick);
-    onClick(ToolButtonShowListofElements, &TBase::ToolButtonShowListofElementsClick);
-    onClick(ToolButtonCheckedScheme, &TBase::ToolButtonCheckedSchemeClick);
-    onClick(ToolButtonResetState, &TBase::ToolButtonResetStateClick);
 
+    // A toolbar button clicks its action, which its key triggers too.
     const auto onTrigger = [this](QAction* command, void (TBase::*handler)()) {
         connect(command, &QAction::triggered, this, handler);
     };
+    onTrigger(ToolButtonStart->defaultAction(), &TBase::ToolButtonStartClick);
+    onTrigger(ToolButtonShowListofElements->defaultAction(),
+              &TBase::ToolButtonShowListofElementsClick);
+    onTrigger(ToolButtonCheckedScheme->defaultAction(), &TBase::ToolButtonCheckedSchemeClick);
+    onTrigger(ToolButtonResetState->defaultAction(), &TBase::ToolButtonResetStateClick);
     onTrigger(Find<QAction>(this, "MenuOpenFile"), &TBase::MenuOpenFileClick);
     onTrigger(Find<QAction>(this, "MenuSaveFile"), &TBase::MenuSaveFileClick);
     onTrigger(Find<QAction>(this, "MenuSaveFileAs"), &TBase::MenuSaveFileAsClick);

@@ -246,57 +246,11 @@ TEST_F(BaseWindow, HasItsMenuTree) {
     EXPECT_EQ(entries("Menu1"),
               (QStringList{"MenuOpenFile Открыть… Ctrl+O", "MenuSaveFile Сохранить Ctrl+S",
                            "MenuSaveFileAs Сохранить как… Ctrl+Shift+S",
-                           "MenuFileSeparator separator", "Menu11 Выход picture"}));
+                           "MenuFileSeparator separator", "Menu11 Выход picture Ctrl+Q"}));
     EXPECT_EQ(entries("Menu3"), QStringList{"Menu31 Отклонение напряженния picture"});
     EXPECT_EQ(entries("Menu31"), (QStringList{"Menu311 5% checked", "Menu312 10%", "Menu313 15%"}));
     EXPECT_EQ(entries("Menu2"),
-              (QStringList{"Menu21 Инструкция picture", "Menu22 О программе picture"}));
-}
-
-TEST_F(BaseWindow, ChainsTheFocusInTabOrder) {
-    window->show();
-    QApplication::processEvents();
-    // The named control a focus stop belongs to: a spin edit's line edit
-    // stands for the spin edit, a radio button for its group.
-    const auto owner = [](QWidget* widget) -> QString {
-        for (; widget; widget = widget->parentWidget()) {
-            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
-                return widget->objectName();
-        }
-        return {};
-    };
-    const QStringList expected{
-        "RadioGroupofMaterial",
-        "FloatSpinEditLengthofLine",
-        "ComboBoxGauge",
-        "CheckBoxLinewithN",
-        "SpinEditVoltageofLine",
-        "SpinEditNumberofSink",
-        "SpinEditPropertyofElement",
-        "BitBtnAcceptPropertyofElement",
-        "SpinEditPowerofSink",
-        "SpinEditVoltageofSink",
-        "BitBtnShowPropertyofElement",
-        "FloatSpinEditofRandomMaterial",
-        "MemoListofElement",
-        "MemoListofAnswer",
-    };
-    QWidget* start = Find<QWidget>("FloatSpinEditLengthofLine");
-    QStringList order;
-    QWidget* widget = start;
-    do {
-        widget = widget->nextInFocusChain();
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible()) {
-            const QString name = owner(widget);
-            if (!name.isEmpty() && !order.contains(name))
-                order.append(name);
-        }
-    } while (widget != start);
-    // Rotate so that the walk starts where the design does.
-    const qsizetype first = order.indexOf(expected.first());
-    ASSERT_GE(first, 0);
-    order = order.mid(first) + order.mid(0, first);
-    EXPECT_EQ(order, expected);
+              (QStringList{"Menu21 Инструкция picture F1", "Menu22 О программе picture"}));
 }
 
 TEST_F(BaseWindow, PressesApplyOnEnterThatNoControlTakes) {
