@@ -55,6 +55,7 @@ QString AboutText() {
 
 void TBase::ToolButtonStartClick() {
     RunCalculation(state_, decimalSeparator_, *output_);
+    ShowProfile();
 }
 
 void TBase::ToolButtonShowListofElementsClick() {
@@ -73,6 +74,7 @@ void TBase::ToolButtonResetStateClick() {
     linePath_.clear();
     savedLine_.reset();
     ShowFileInTitle();
+    ShowProfile();
 }
 
 void TBase::ShowElementDefaults() {
@@ -127,7 +129,7 @@ void TBase::SetDeviation(int percent) {
     // The stored results stay valid: the deviation takes no part in the calculation.
     state_.DeviationofVoltage = percent;
     MarkDeviation();
-    MarkChanges();
+    LineChanged();
 }
 
 void TBase::MarkDeviation() {

@@ -54,7 +54,7 @@ void TBase::BitBtnAcceptPropertyofElementClick() {
     SpinEditPropertyofElement->setValue(k + 1);
     if (state_.EnteredElement[SpinEditPropertyofElement->value()])
         ShowPropertyofElement();
-    MarkChanges();
+    LineChanged();
 }
 
 void TBase::ShowPropertyofElement() {
@@ -92,21 +92,21 @@ void TBase::SpinEditNumberofSinkChange() {
     state_.NumberofSink = SpinEditNumberofSink->value();
     SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
     state_.Calculated = false;
-    MarkChanges();
+    LineChanged();
 }
 
 void TBase::SpinEditVoltageofLineChange() {
     state_.VoltageofLine = SpinEditVoltageofLine->value();
     // The stored results were computed for another supply voltage.
     state_.Calculated = false;
-    MarkChanges();
+    LineChanged();
 }
 
 void TBase::CheckBoxLinewithNChange() {
     state_.DoubleLength = CheckBoxLinewithN->isChecked() ? 2 : 1;
     // The stored results were computed for another wire length.
     state_.Calculated = false;
-    MarkChanges();
+    LineChanged();
 }
 
 QString TBase::ReplaceDecimalSeparator(const QString& text) const {

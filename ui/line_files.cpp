@@ -50,6 +50,7 @@ bool TBase::OpenLineFile(const QString& path) {
     linePath_ = QFileInfo(path).absoluteFilePath();
     savedLine_ = *read.line;
     ShowFileInTitle();
+    ShowProfile();
     return true;
 }
 

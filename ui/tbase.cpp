@@ -1,5 +1,6 @@
 #include "ui/tbase.h"
 
+#include "toolkit/fonts.h"
 #include "toolkit/picture.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/text_pane.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
@@ -31,18 +31,8 @@ template <typename Control> Control* Find(const QObject* window, const char* nam
     return control;
 }
 
-// "Courier New" where the system has it, else its metric twin of
-// fonts-liberation, which is what fontconfig would substitute. Naming the
-// twin spares Qt a search of fontconfig's fallbacks at start-up.
-QString WindowFontFamily() {
-    const QString designed = QStringLiteral("Courier New");
-    const QString twin = QStringLiteral("Liberation Mono");
-    const QStringList installed = QFontDatabase::families();
-    return installed.contains(designed) || !installed.contains(twin) ? designed : twin;
-}
-
 QFont WindowFont() {
-    QFont font(WindowFontFamily());
+    QFont font(toolkit::FixedPitchFamily());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(WindowFontPixels);
@@ -132,6 +122,9 @@ void TBase::BindHandlers() {
     onTrigger(Find<QAction>(this, "MenuOpenFile"), &TBase::MenuOpenFileClick);
     onTrigger(Find<QAction>(this, "MenuSaveFile"), &TBase::MenuSaveFileClick);
     onTrigger(Find<QAction>(this, "MenuSaveFileAs"), &TBase::MenuSaveFileAsClick);
+    onTrigger(Find<QAction>(this, "MenuVoltageProfile"), &TBase::MenuVoltageProfileClick);
+    onTrigger(Find<QAction>(this, "MenuSaveReport"), &TBase::MenuSaveReportClick);
+    onTrigger(Find<QAction>(this, "MenuPrintReport"), &TBase::MenuPrintReportClick);
     onTrigger(Menu11, &TBase::Menu11Click);
     onTrigger(Menu21, &TBase::Menu21Click);
     onTrigger(Menu22, &TBase::Menu22Click);

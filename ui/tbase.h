@@ -17,6 +17,11 @@ class QPushButton;
 class QSpinBox;
 class QToolButton;
 
+namespace kvarnelis::report {
+class ProfileView;
+struct ReportContent;
+} // namespace kvarnelis::report
+
 namespace kvarnelis::toolkit {
 class RadioGroup;
 class TextPane;
@@ -47,6 +52,12 @@ public:
     bool SaveLineFile(const QString& path);
     // The file the line was last opened from or saved to; empty without one.
     QString lineFilePath() const { return linePath_; }
+
+    // The report of the current results as a PDF file (results.cpp); false,
+    // with a message, without current results or when it cannot be written.
+    bool SaveReportPdf(const QString& path);
+    // The voltage profile's window, once opened; null before.
+    report::ProfileView* profileWindow() const { return profileWindow_; }
 
 protected:
     // Enter that no control takes for itself presses "Применить". It comes
@@ -93,6 +104,18 @@ private:
     void ShowFileInTitle();
     void MarkChanges();
 
+    // Results elsewhere (results.cpp): the profile and the report.
+    void MenuVoltageProfileClick();
+    void MenuSaveReportClick();
+    void MenuPrintReportClick();
+    // The profile window after the results of the moment, if it is open.
+    void ShowProfile();
+    // Without current results, says so and returns false.
+    bool HaveResults();
+    report::ReportContent CurrentReport() const;
+    // What follows every change of the line: the changed mark and the profile.
+    void LineChanged();
+
     // What start-up and the reset both show: the line started afresh and
     // the editor at ElementDefaults, in the reset's order.
     void ShowElementDefaults();
@@ -137,6 +160,7 @@ private:
     // The file of the line and the line as it was last read or written.
     QString linePath_;
     std::optional<LineRecord> savedLine_;
+    report::ProfileView* profileWindow_ = nullptr;
 };
 
 } // namespace kvarnelis::ui

@@ -1,0 +1,81 @@
+#include "core/voltage_profile.h"
+
+#include "core/ladder.h"
+#include "tests/core/sample_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kvarnelis {
+namespace {
+
+TEST(VoltageProfile, RunsFromTheSupplyThroughEveryReceiverAtItsDistance) {
+    LineState state = tests::ThreeElementLine(); // 10, 10 and 20 m; 55, 27.5 and 25 V
+    ComputeLadder(state);
+    const VoltageProfile profile = ProfileOf(state);
+    ASSERT_EQ(profile.points.size(), 4u);
+    EXPECT_EQ(profile.points[0].distance, 0);
+    EXPECT_EQ(profile.points[0].voltage, 110);
+    EXPECT_FALSE(profile.points[0].belowLimit);
+    EXPECT_EQ(profile.points[1].distance, 10);
+    EXPECT_EQ(profile.points[2].distance, 20);
+    EXPECT_EQ(profile.points[3].distance, 40);
+    EXPECT_DOUBLE_EQ(profile.points[3].voltage, 25);
+    EXPECT_EQ(profile.limit, 104.5);
+    EXPECT_EQ(profile.deviation, 5);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(profile.points[i].belowLimit) << i;
+}
+
+TEST(VoltageProfile, UsesTheLengthsAsEnteredWhateverTheFactor) {
+    LineState state = tests::OneElementLine(); // double length, 10 m
+    ComputeLadder(state);
+    EXPECT_EQ(ProfileOf(state).points.back().distance, 10);
+}
+
+TEST(VoltageProfile, JudgesAsTheCheckDoesAtTheDeviationOfTheMoment) {
+    // 22 V supply, about 19.6 V at the receiver: below 20.9 at 5 %, above
+    // 18.7 at 15 %; exactly at the limit is within it.
+    LineState state = tests::CopperOverloadLine();
+    ComputeLadder(state);
+    EXPECT_TRUE(ProfileOf(state).points[1].belowLimit);
+    state.DeviationofVoltage = 15;
+    EXPECT_FALSE(ProfileOf(state).points[1].belowLimit);
+    EXPECT_DOUBLE_EQ(ProfileOf(state).limit, 18.7);
+    state.VoltageonSink[1] = 18.7;
+    EXPECT_FALSE(ProfileOf(state).points[1].belowLimit);
+}
+
+struct TickCase {
+    const char* name;
+    double minimum;
+    double maximum;
+    std::vector<double> ticks;
+};
+
+void PrintTo(const TickCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class AxisTicks : public ::testing::TestWithParam<TickCase> {};
+
+TEST_P(AxisTicks, FallOnRoundValues) {
+    EXPECT_EQ(RoundTicks(GetParam().minimum, GetParam().maximum, 6), GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, AxisTicks,
+    ::testing::Values(TickCase{"ShortLine", 0, 0.1, {0, 0.02, 0.04, 0.06, 0.08, 0.1}},
+                      TickCase{"FortyMetres", 0, 40, {0, 10, 20, 30, 40}},
+                      TickCase{"FullLine", 0, 50000, {0, 10000, 20000, 30000, 40000, 50000}},
+                      TickCase{"FullLineAndABit", 0, 625, {0, 200, 400, 600, 800}},
+                      TickCase{"Volts", 22.4, 117.8, {20, 40, 60, 80, 100, 120}},
+                      TickCase{"NarrowVolts", 208.2, 220.9, {205, 210, 215, 220, 225}},
+                      TickCase{"Empty", 5, 5, {5}}),
+    ::testing::PrintToStringParamName());
+
+} // namespace
+} // namespace kvarnelis

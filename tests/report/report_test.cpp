@@ -1,0 +1,163 @@
+// The voltage profile's drawing and the report, without the window: the
+// drawing is the same at any resolution, and the PDF holds the listings,
+// the check report and the page numbers in order.
+
+#include "report/profile_chart.h"
+#include "report/profile_view.h"
+#include "report/report.h"
+
+#include "core/commands.h"
+#include "core/ladder.h"
+#include "core/listings.h"
+#include "tests/core/recording_output.h"
+#include "tests/core/sample_lines.h"
+#include "tests/support/qt_printers.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kvarnelis::report {
+namespace {
+
+LineState Calculated(LineState state) {
+    tests::RecordingOutput output;
+    RunCalculation(state, ",", output);
+    return state;
+}
+
+LineState FullLine() {
+    LineState state = tests::EmptyLine(380, MaxElements, true);
+    for (int i = 1; i <= MaxElements; ++i)
+        tests::Enter(state, i, {400 + 10 * i, 380, 12.5, 2.5, CopperResistivity});
+    return Calculated(state);
+}
+
+ReportContent ContentOf(const LineState& state) {
+    tests::RecordingOutput check;
+    RunCheck(state, check);
+    return {.title = "Кварнелис — расчёт падения напряжения, 16.12.2026 10:00",
+            .inputListing = QString::fromStdString(LineListing(state, ",")),
+            .resultListing = QString::fromStdString(AnswerListing(state)),
+            .checkHeading = "Проверка линии при отклонении 5 %",
+            .checkReport = QString::fromStdString(check.messages.at(0)),
+            .profile = ProfileOf(state)};
+}
+
+// The chart at a resolution: in points, so a denser device shows the same.
+QImage Chart(const VoltageProfile& profile, int scale) {
+    QImage image(760 * scale, 460 * scale, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780 * scale); // 96 dpi times scale
+    image.setDotsPerMeterY(3780 * scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawVoltageProfile(painter, QRectF(image.rect()), profile);
+    return image;
+}
+
+int Pixels(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    }
+    return count;
+}
+
+TEST(ProfileChart, DrawsTheLineAndMarksReceiversBelowTheLimit) {
+    VoltageProfile profile = ProfileOf(Calculated(tests::ThreeElementLine()));
+    const QImage below = Chart(profile, 1);
+    EXPECT_GT(Pixels(below, LineColour), 200) << "the voltage line";
+    // The same line with its receivers within the limit: only the triangles go.
+    for (ProfilePoint& point : profile.points)
+        point.belowLimit = false;
+    const QImage within = Chart(profile, 1);
+    EXPECT_GT(Pixels(below, BelowColour) - Pixels(within, BelowColour), 3 * 25)
+        << "a triangle of the vermilion at each of the three receivers";
+    EXPECT_GT(Pixels(within, LineColour) - Pixels(below, LineColour), 3 * 10)
+        << "a blue circle at each instead";
+}
+
+TEST(ProfileChart, LooksTheSameAtTwiceTheResolution) {
+    const VoltageProfile profile = ProfileOf(FullLine());
+    const QImage normal = Chart(profile, 1);
+    const QImage dense =
+        Chart(profile, 2).scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < normal.height(); ++y) {
+        for (int x = 0; x < normal.width(); ++x)
+            difference += std::abs(qGray(normal.pixel(x, y)) - qGray(dense.pixel(x, y)));
+    }
+    EXPECT_LT(difference / (normal.width() * normal.height()), 6.0)
+        << "the mean grey difference per pixel, of 255";
+}
+
+TEST(ProfileView, SaysSoWithoutResults) {
+    ProfileView view;
+    view.resize(600, 400);
+    const QImage empty = view.grab().toImage();
+    EXPECT_EQ(Pixels(empty, LineColour), 0);
+    view.setProfile(ProfileOf(Calculated(tests::ThreeElementLine())));
+    EXPECT_GT(Pixels(view.grab().toImage(), LineColour), 100);
+    EXPECT_FALSE(NoProfileText().isEmpty());
+}
+
+// The text of a PDF as pdftotext reads it, page breaks as form feeds.
+QString PdfText(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (Debian poppler-utils) is needed to read reports";
+    QProcess process;
+    process.start(tool, {"-layout", path, "-"});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Whether every line of text appears in the report, in order.
+void ExpectInOrder(const QString& report, const QString& text) {
+    qsizetype from = 0;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        const qsizetype at = report.indexOf(line, from);
+        ASSERT_GE(at, 0) << "missing or out of order: " << line.toStdString();
+        from = at + line.size();
+    }
+}
+
+TEST(Report, HoldsTheListingsTheCheckAndPageNumbersInOrder) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    const ReportContent content = ContentOf(Calculated(tests::ThreeElementLine()));
+    ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
+    const QString text = PdfText(path);
+    ExpectInOrder(text, content.title + "\n" + content.inputListing + "\n" + content.resultListing +
+                            "\n" + content.checkReport + "\nГрафик напряжения");
+    EXPECT_TRUE(text.contains("Страница 1 из 1"));
+}
+
+TEST(Report, TakesAsManyPagesAsAFullLineNeedsAndBreaksBetweenLines) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("full.pdf");
+    const ReportContent content = ContentOf(FullLine());
+    ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
+    const QString text = PdfText(path);
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 6);
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_TRUE(pages[i].contains(QString("Страница %1 из %2").arg(i + 1).arg(pages.size())))
+            << i + 1;
+    }
+    ExpectInOrder(text, content.inputListing + "\n" + content.resultListing);
+}
+
+TEST(Report, SaysWhyItCannotBeWritten) {
+    QTemporaryDir folder;
+    const ReportContent content = ContentOf(Calculated(tests::OneElementLine()));
+    EXPECT_EQ(WriteReportPdf(folder.filePath("none/report.pdf"), content),
+              "нет папки «" + folder.filePath("none") + "»");
+}
+
+} // namespace
+} // namespace kvarnelis::report

@@ -1,0 +1,117 @@
+// The results elsewhere at the window: the voltage profile's window, which
+// follows every completed calculation, and the report commands.
+
+#include "report/profile_view.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/ui/base_window.h"
+#include "toolkit/printing.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLibrary>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "print/print_module.h"
+
+namespace kvarnelis::tests {
+namespace {
+
+const QString NeedsResults =
+    "Отчёт составляется по результатам расчёта: сначала выполните расчёт (F9).";
+
+class Results : public BaseWindowTest {
+protected:
+    report::ProfileView* Profile() const { return window->profileWindow(); }
+
+    DialogAnswers dialogs;
+    QTemporaryDir folder;
+};
+
+TEST_F(Results, TheProfileWindowFollowsEveryCompletedCalculation) {
+    window->show();
+    Trigger("MenuVoltageProfile");
+    ASSERT_NE(Profile(), nullptr);
+    EXPECT_TRUE(Profile()->isWindow());
+    EXPECT_TRUE(Profile()->isVisible());
+    EXPECT_FALSE(Profile()->isModal());
+    EXPECT_FALSE(Profile()->profile()) << "says so before any calculation";
+
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    ASSERT_TRUE(Profile()->profile());
+    EXPECT_EQ(Profile()->profile()->points.size(), 4u);
+    EXPECT_EQ(Profile()->profile()->limit, 104.5);
+
+    Trigger("Menu313"); // the limit moves, the results stay
+    ASSERT_TRUE(Profile()->profile());
+    EXPECT_EQ(Profile()->profile()->limit, 93.5);
+
+    Spin("SpinEditNumberofSink")->setValue(2);
+    EXPECT_FALSE(Profile()->profile()) << "a change that voids the results";
+    Click("ToolButtonStart");
+    EXPECT_EQ(Profile()->profile()->points.size(), 3u);
+    Click("ToolButtonResetState");
+    EXPECT_FALSE(Profile()->profile());
+
+    // A second choice of the command raises the one window.
+    Trigger("MenuVoltageProfile");
+    EXPECT_EQ(window->findChildren<report::ProfileView*>().size(), 1);
+}
+
+TEST_F(Results, ClosingTheMainWindowEndsTheProgramWithTheProfileOpen) {
+    window->show();
+    Trigger("MenuVoltageProfile");
+    EXPECT_FALSE(Profile()->testAttribute(Qt::WA_QuitOnClose));
+}
+
+TEST_F(Results, ReportCommandsWaitForACompletedCalculation) {
+    Trigger("MenuSaveReport");
+    Trigger("MenuPrintReport");
+    EXPECT_EQ(messages.take(), (QStringList{NeedsResults, NeedsResults}));
+    EXPECT_TRUE(dialogs.fileQuestions.empty());
+    EXPECT_FALSE(window->SaveReportPdf(folder.filePath("report.pdf")));
+    EXPECT_EQ(messages.take(), QStringList{NeedsResults});
+    EXPECT_FALSE(QFile::exists(folder.filePath("report.pdf")));
+}
+
+TEST_F(Results, SavesTheReportAsAPdfThroughTheDialog) {
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    messages.take();
+    dialogs.paths.push_back(folder.filePath("report.pdf"));
+    Trigger("MenuSaveReport");
+    ASSERT_EQ(dialogs.fileQuestions.size(), 1u);
+    EXPECT_EQ(dialogs.fileQuestions[0].filter, "Документы PDF (*.pdf)");
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+    QFile file(folder.filePath("report.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST_F(Results, PrintsThroughThePrinterItIsGiven) {
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    int pages = 0;
+    toolkit::Printer previous = toolkit::SetPrinter([&](const toolkit::PagePainter& paint) {
+        QTemporaryDir paper;
+        QPdfWriter printer(paper.filePath("printed.pdf"));
+        paint(printer);
+        pages = 1;
+        return toolkit::PrintResult::Printed;
+    });
+    Trigger("MenuPrintReport");
+    toolkit::SetPrinter(std::move(previous));
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
+}
+
+TEST(PrintModule, IsFoundAndOffersItsDialog) {
+    const QString path = toolkit::PrintModulePath();
+    ASSERT_FALSE(path.isEmpty()) << "the print module was not found";
+    QLibrary module(path);
+    EXPECT_NE(module.resolve(KvarnelisPrintSymbol), nullptr) << module.errorString().toStdString();
+}
+
+} // namespace
+} // namespace kvarnelis::tests

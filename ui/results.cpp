@@ -1,0 +1,122 @@
+// The results elsewhere than in the panes: the voltage profile in a window
+// of its own, and the report on paper or in a PDF file.
+
+#include "ui/tbase.h"
+
+#include "core/commands.h"
+#include "core/voltage_profile.h"
+#include "report/profile_view.h"
+#include "report/report.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/message_box.h"
+#include "toolkit/printing.h"
+#include "toolkit/text_pane.h"
+#include "ui/base_layout.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace kvarnelis::ui {
+
+namespace {
+
+// The check's message, as its box would show it.
+class MessageKeeper : public LineOutput {
+public:
+    void SetPaneText(Pane, std::string_view) override {}
+    void ShowMessage(std::string_view text) override { message = QString::fromUtf8(text); }
+    QString message;
+};
+
+} // namespace
+
+void TBase::LineChanged() {
+    MarkChanges();
+    ShowProfile();
+}
+
+void TBase::ShowProfile() {
+    if (profileWindow_)
+        profileWindow_->setProfile(state_.Calculated ? std::optional(ProfileOf(state_))
+                                                     : std::nullopt);
+}
+
+void TBase::MenuVoltageProfileClick() {
+    if (!profileWindow_) {
+        profileWindow_ = new report::ProfileView(this);
+        profileWindow_->setObjectName(QStringLiteral("ProfileWindow"));
+        profileWindow_->setWindowFlag(Qt::Window);
+        profileWindow_->setWindowTitle(
+            QStringLiteral("График напряжения — %1").arg(QString::fromUtf8(ProgramName)));
+        // Closing the main window ends the program, whether this is open or not.
+        profileWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+        profileWindow_->resize(profileWindow_->sizeHint());
+        // Beside the main window, where the screen leaves room.
+        profileWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+        ShowProfile();
+    }
+    profileWindow_->show();
+    profileWindow_->raise();
+    profileWindow_->activateWindow();
+}
+
+bool TBase::HaveResults() {
+    if (state_.Calculated)
+        return true;
+    toolkit::ShowMessage(QStringLiteral(
+        "Отчёт составляется по результатам расчёта: сначала выполните расчёт (F9)."));
+    return false;
+}
+
+report::ReportContent TBase::CurrentReport() const {
+    MessageKeeper check;
+    RunCheck(state_, check);
+    return {.title =
+                QStringLiteral("%1 — расчёт падения напряжения, %2")
+                    .arg(QString::fromUtf8(ProgramName),
+                         QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
+            .inputListing = MemoListofElement->toPlainText(),
+            .resultListing = MemoListofAnswer->toPlainText(),
+            .checkHeading =
+                QStringLiteral("Проверка линии при отклонении %1 %").arg(state_.DeviationofVoltage),
+            .checkReport = check.message,
+            .profile = ProfileOf(state_)};
+}
+
+bool TBase::SaveReportPdf(const QString& path) {
+    if (!HaveResults())
+        return false;
+    if (const auto fault = report::WriteReportPdf(path, CurrentReport())) {
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(path), *fault));
+        return false;
+    }
+    return true;
+}
+
+void TBase::MenuSaveReportClick() {
+    if (!HaveResults())
+        return;
+    const QString path = toolkit::ChooseFile(
+        {.choice = toolkit::FileChoice::Save,
+         .caption = QStringLiteral("Сохранить отчёт"),
+         .filter = QStringLiteral("Документы PDF (*.pdf)"),
+         .defaultSuffix = QStringLiteral("pdf"),
+         .start = linePath_.isEmpty() ? QDir::currentPath() : QFileInfo(linePath_).absolutePath()});
+    if (!path.isEmpty())
+        SaveReportPdf(path);
+}
+
+void TBase::MenuPrintReportClick() {
+    if (!HaveResults())
+        return;
+    const report::ReportContent content = CurrentReport();
+    const toolkit::PrintResult printed = toolkit::Print(
+        [&content](QPagedPaintDevice& device) { report::PaintReport(device, content); });
+    if (printed == toolkit::PrintResult::Unavailable)
+        toolkit::ShowMessage(
+            QStringLiteral("Печать недоступна: не найден модуль печати программы."));
+}
+
+} // namespace kvarnelis::ui
