@@ -1,17 +1,26 @@
 // Writing listings into the window: the input listing of a full line from
 // the core into its pane against setting the same text in one call; the
 // calculation command on a full line from its click to both listings shown;
-// and opening a full line's file against showing its input listing alone.
+// opening a full line's file against showing its input listing alone; and
+// the voltage profile and the report of a full line.
 
+#include "core/commands.h"
+#include "core/ladder.h"
 #include "core/listings.h"
 #include "linefile/line_file.h"
+#include "report/profile_chart.h"
+#include "report/profile_view.h"
+#include "report/report.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_pane.h"
 #include "ui/pane_output.h"
 #include "ui/tbase.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -151,6 +160,54 @@ void ShowFullLineListing(benchmark::State& run) {
     }
 }
 BENCHMARK(ShowFullLineListing)->Unit(benchmark::kMicrosecond);
+
+LineState CalculatedFullLine() {
+    LineState state = FullLineState();
+    kvarnelis::ComputeLadder(state);
+    state.Calculated = true;
+    return state;
+}
+
+void ChartOfAFullLine(benchmark::State& run) {
+    const kvarnelis::VoltageProfile profile = kvarnelis::ProfileOf(CalculatedFullLine());
+    QImage image(760, 460, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : run) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        kvarnelis::report::DrawVoltageProfile(painter, QRectF(image.rect()), profile);
+    }
+}
+BENCHMARK(ChartOfAFullLine)->Unit(benchmark::kMicrosecond);
+
+void ReportOfAFullLineAsPdf(benchmark::State& run) {
+    const LineState state = CalculatedFullLine();
+    const kvarnelis::report::ReportContent content{
+        .title = "Кварнелис — расчёт падения напряжения, 16.12.2026 10:00",
+        .inputListing = QString::fromStdString(kvarnelis::LineListing(state, ",")),
+        .resultListing = QString::fromStdString(kvarnelis::AnswerListing(state)),
+        .checkHeading = "Проверка линии при отклонении 5 %",
+        .checkReport = "Проблем на участках линии не обнаружено",
+        .profile = kvarnelis::ProfileOf(state)};
+    QTemporaryDir folder;
+    for (auto _ : run)
+        kvarnelis::report::WriteReportPdf(folder.filePath("report.pdf"), content);
+}
+BENCHMARK(ReportOfAFullLineAsPdf)->Unit(benchmark::kMillisecond);
+
+// What a calculation adds with the profile's window open: the new profile
+// handed over and the window painted again.
+void ProfileRedrawAfterCalculation(benchmark::State& run) {
+    FullLine line;
+    line.window.findChild<QAction*>("MenuVoltageProfile")->trigger();
+    line.window.findChild<QToolButton*>("ToolButtonStart")->click();
+    kvarnelis::report::ProfileView* view = line.window.profileWindow();
+    const kvarnelis::VoltageProfile profile = kvarnelis::ProfileOf(line.window.lineState());
+    for (auto _ : run) {
+        view->setProfile(profile);
+        benchmark::DoNotOptimize(view->grab());
+    }
+}
+BENCHMARK(ProfileRedrawAfterCalculation)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

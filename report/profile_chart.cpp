@@ -1,6 +1,7 @@
 #include "report/profile_chart.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
@@ -18,8 +19,12 @@ qreal Point(const QPainter& painter) {
     return painter.device()->logicalDpiY() / 72.0;
 }
 
+// In the user's decimal separator and without grouping: "1,200" would read
+// as a decimal where the separator is a comma.
 QString Number(double value) {
-    return QLocale().toString(value, 'g', 6);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
 }
 
 // Where a value falls along an axis that shows minimum..maximum across
@@ -49,7 +54,9 @@ void DrawVoltageProfile(QPainter& painter, const QRectF& area, const VoltageProf
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal pt = Point(painter);
-    QFont font = painter.font();
+    // Its own font, whatever the painter holds, so that it reads alike in
+    // the window, on paper and in the report's PDF.
+    QFont font = QGuiApplication::font();
     font.setPointSizeF(9);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
