@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up: a bare Qt main window with a menu bar, shown, then
 // ended at the first idle turn of the event loop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation command and the check on full lines, with the listings
 // written into an output that discards them.
 

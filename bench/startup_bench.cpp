@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup_bench PROGRAM FLOOR [RUNS]: the start-up of PROGRAM against FLOOR,
 // a bare Qt window, each to its first idle turn of the event loop,
 // offscreen, in the ru_RU.UTF-8 locale.

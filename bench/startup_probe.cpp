@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, ended at the first idle turn of its event
 // loop, once its window is shown and painted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing listings into the window: the input listing of a full line from
 // the core into its pane against setting the same text in one call; the
 // calculation command on a full line from its click to both listings shown;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "linefile/line_file.h"
 
 #include "core/entry_values.h"

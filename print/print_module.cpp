@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's print dialog and printer, in a module of their own that the program
 // loads when "Печать…" is first chosen: linked into the program, Qt's print
 // support would cost every start-up about 1.7 M instructions.

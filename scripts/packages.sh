@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages the build needs, sourced by the run and test scripts.
 build_packages=(cmake g++ make)
 window_packages=(qt6-base-dev qt6-qpa-plugins fonts-liberation)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/float_spin_edit.h"
 
 #include "toolkit/decimal_separator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/base_layout.h"
 
 #include "core/entry_values.h"

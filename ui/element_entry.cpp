@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving element values between the editor controls and the line state.
 
 #include "ui/tbase.h"

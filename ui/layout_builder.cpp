@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/layout_builder.h"
 
 #include "toolkit/float_spin_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the line to a file and opening it again.
 
 #include "ui/tbase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pane_output.h"
 
 #include "toolkit/message_box.h"

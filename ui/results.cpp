@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results elsewhere than in the panes: the voltage profile in a window
 // of its own, and the report on paper or in a PDF file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands without a window: what each requires, says, shows
 // and changes.
 

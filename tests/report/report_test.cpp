@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voltage profile's drawing and the report, without the window: the
 // drawing is the same at any resolution, and the PDF holds the listings,
 // the check report and the page numbers in order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user sessions at the real window, held against the model after
 // every action.
 

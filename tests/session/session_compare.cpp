@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holding the window against the model: messages, state, controls, panes.
 
 #include "tests/session/session_driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/session/session_driver.h"
 
 #include "toolkit/radio_group.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs GoogleTest inside a QApplication, headless unless the caller chose a
 // platform. This is the one place the widget tests choose it.
 

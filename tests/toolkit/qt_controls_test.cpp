@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's handlers rely on from Qt's own controls, which it uses
 // as they are: a change made by the program reaches the change handler
 // before the setting call returns, so a handler that changes the value again

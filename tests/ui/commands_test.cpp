@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar and menu commands at the window.
 
 #include "tests/ui/base_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering, reviewing and stepping through elements at the window.
 
 #include "core/wire_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window from the keyboard alone, and what a screen reader hears: the
 // commands' keys, the first focus, the Tab chain and the names of its stops.
 

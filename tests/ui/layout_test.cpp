@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window against its layout table: every control, the toolbar and the
 // menu as the table gives them, with a few literal spot checks of the
 // design, the tab order and Enter.

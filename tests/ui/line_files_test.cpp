@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the line and opening it again at the window: the commands, the
 // title and its changed mark, the question about unsaved changes, and bad
 // files.

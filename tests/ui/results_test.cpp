@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results elsewhere at the window: the voltage profile's window, which
 // follows every completed calculation, and the report commands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the line-file reader: any bytes at all must either
 // be refused with a fault in words, or give a line that keeps every rule of
 // the window and reads back to itself once written.
