@@ -3,5 +3,5 @@
 build_packages=(cmake g++ make)
 window_packages=(qt6-base-dev qt6-qpa-plugins fonts-liberation)
 file_packages=(nlohmann-json3-dev)
-test_packages=(libgtest-dev libbenchmark-dev valgrind poppler-utils appstream desktop-file-utils)
+test_packages=(libgtest-dev libbenchmark-dev valgrind poppler-utils appstream desktop-file-utils ngspice)
 fuzz_packages=(clang libclang-rt-14-dev)
