@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"BelowFixedRange", 0.000001, "1E-6"},
                       NumberCase{"AboveFixedRange", 1e15, "1E15"},
                       NumberCase{"MantissaInExponentForm", 1.25e20, "1,25E20"},
+                      NumberCase{"TwoDigitMantissaInExponentForm", 1.5e-6, "1,5E-6"},
                       NumberCase{"HighestFixedExponent", 123456789012345.0, "123456789012345"},
                       NumberCase{"RoundsUpIntoNextDecade", 9.9999999999999999, "10"},
                       NumberCase{"Negative", -2.5, "-2,5"}, NumberCase{"Zero", 0, "0"},

@@ -70,7 +70,9 @@ TEST_P(AxisTicks, FallOnRoundValues) {
 INSTANTIATE_TEST_SUITE_P(
     Ranges, AxisTicks,
     ::testing::Values(TickCase{"ShortLine", 0, 0.1, {0, 0.02, 0.04, 0.06, 0.08, 0.1}},
+                      TickCase{"FiveMetres", 0, 5, {0, 1, 2, 3, 4, 5}},
                       TickCase{"FortyMetres", 0, 40, {0, 10, 20, 30, 40}},
+                      TickCase{"SixtyMetresAtOneTickPerTen", 0, 60, {0, 10, 20, 30, 40, 50, 60}},
                       TickCase{"FullLine", 0, 50000, {0, 10000, 20000, 30000, 40000, 50000}},
                       TickCase{"FullLineAndABit", 0, 625, {0, 200, 400, 600, 800}},
                       TickCase{"Volts", 22.4, 117.8, {20, 40, 60, 80, 100, 120}},

@@ -10,6 +10,12 @@
 // digits in proportion to V(i-1)/V(i). A line that falls from 150 V to
 // nanovolts thus differs by about 1e-9 on values the listing shows as 0.00.
 // Each value may differ by that much more, and no more.
+//
+// And one for ngspice: it solves the node equations in doubles, and where a
+// section of a micro-ohm (10^6 S) meets a receiver of 2 kOhm (5e-4 S) at one
+// node, the smaller conductance is lost in the larger's rounding by about
+// eps times their ratio. The input domain allows both; such a line may
+// differ by that much more too.
 
 #include "tests/spice/spice_line.h"
 
@@ -43,12 +49,35 @@ bool NearRoundingBoundary(double value) {
            Agreement * std::abs(value);
 }
 
+constexpr double RoundingError = 0x1p-52;
+
+// What ngspice's node equations may lose on this line: a few rounding errors,
+// each grown by the ratio of the largest to the smallest conductance that
+// meet at a node, summed over the nodes.
+double NodeAllowance(const TestLine& line) {
+    const LineState& state = line.state;
+    double growth = 0;
+    for (int j = 1; j <= state.NumberofSink; ++j) {
+        double largest = 1 / SectionResistance(state, j);
+        double smallest = largest;
+        const double receiver = 1 / ReceiverResistance(state, j);
+        largest = std::max(largest, receiver);
+        smallest = std::min(smallest, receiver);
+        if (j < state.NumberofSink) {
+            const double next = 1 / SectionResistance(state, j + 1);
+            largest = std::max(largest, next);
+            smallest = std::min(smallest, next);
+        }
+        growth += largest / smallest;
+    }
+    return 4 * RoundingError * growth;
+}
+
 // The relative difference the forward walk's subtractions may add at each
 // receiver: a few rounding errors, each grown by V(j-1)/V(j), summed from the
 // supply on.
 std::vector<double> CancellationAllowance(const Solution& solution, const TestLine& line,
                                           const std::string& prefix) {
-    constexpr double RoundingError = 0x1p-52;
     std::vector<double> allowance(static_cast<std::size_t>(line.state.NumberofSink) + 1, 0.0);
     double before = line.state.VoltageofLine;
     double growth = 0;
@@ -66,8 +95,8 @@ bool OneHundredthApart(const std::string& a, const std::string& b) {
     return std::abs(std::strtod(a.c_str(), nullptr) - std::strtod(b.c_str(), nullptr)) < 0.0101;
 }
 
-// The largest relative differences seen: of all values, and of those where
-// no subtraction loses digits.
+// The largest relative differences seen: of all values, and of those given
+// no allowance beyond a thousandth of the agreement.
 struct Worst {
     double all = 0;
     double plain = 0;
@@ -99,6 +128,7 @@ std::string Differences(const TestLine& line, const Solution& solution, const st
     };
     const std::vector<double> currents = SectionCurrents(solution, line, prefix);
     const std::vector<double> cancellation = CancellationAllowance(solution, line, prefix);
+    const double reference = NodeAllowance(line);
     for (int i = 1; i <= state.NumberofSink; ++i) {
         const double voltage = ReceiverVoltage(solution, prefix, i);
         const double current = currents[static_cast<std::size_t>(i)];
@@ -106,8 +136,9 @@ std::string Differences(const TestLine& line, const Solution& solution, const st
         const double inherited = cancellation[static_cast<std::size_t>(i) - 1];
         for (const auto& [what, program, circuit, allowance] :
              {std::tuple{"voltage at receiver", state.VoltageonSink[i], voltage,
-                         cancellation[static_cast<std::size_t>(i)]},
-              std::tuple{"current in section", state.CurrentofLine[i], current, inherited}}) {
+                         cancellation[static_cast<std::size_t>(i)] + reference},
+              std::tuple{"current in section", state.CurrentofLine[i], current,
+                         inherited + reference}}) {
             const double difference =
                 std::isnan(Relative(program, circuit)) ? 1.0 : Relative(program, circuit);
             worst.all = std::max(worst.all, difference);
