@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/file_dialog.h"
 
+#include "toolkit/replaceable.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -20,21 +22,19 @@ QString AskQtDialog(const FileQuestion& question) {
     return dialog.selectedFiles().constFirst();
 }
 
-FileChooser& CurrentChooser() {
-    static FileChooser chooser = AskQtDialog;
+Replaceable<QString(const FileQuestion&)>& Chooser() {
+    static Replaceable<QString(const FileQuestion&)> chooser(AskQtDialog);
     return chooser;
 }
 
 } // namespace
 
 QString ChooseFile(const FileQuestion& question) {
-    return CurrentChooser()(question);
+    return Chooser()(question);
 }
 
 FileChooser SetFileChooser(FileChooser chooser) {
-    FileChooser previous = std::move(CurrentChooser());
-    CurrentChooser() = chooser ? std::move(chooser) : FileChooser(AskQtDialog);
-    return previous;
+    return Chooser().Replace(std::move(chooser));
 }
 
 } // namespace kvarnelis::toolkit

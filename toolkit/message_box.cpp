@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/message_box.h"
 
+#include "toolkit/replaceable.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -15,9 +17,9 @@ void ShowModalBox(const QString& text) {
     box->exec();
 }
 
-MessageHandler& CurrentHandler() {
-    static MessageHandler handler = ShowModalBox;
-    return handler;
+Replaceable<void(const QString&)>& Messages() {
+    static Replaceable<void(const QString&)> messages(ShowModalBox);
+    return messages;
 }
 
 SaveAnswer AskModally(const QString& question) {
@@ -32,21 +34,19 @@ SaveAnswer AskModally(const QString& question) {
     }
 }
 
-SaveQuestionHandler& CurrentQuestionHandler() {
-    static SaveQuestionHandler handler = AskModally;
-    return handler;
+Replaceable<SaveAnswer(const QString&)>& Questions() {
+    static Replaceable<SaveAnswer(const QString&)> questions(AskModally);
+    return questions;
 }
 
 } // namespace
 
 SaveAnswer AskToSave(const QString& question) {
-    return CurrentQuestionHandler()(question);
+    return Questions()(question);
 }
 
 SaveQuestionHandler SetSaveQuestionHandler(SaveQuestionHandler handler) {
-    SaveQuestionHandler previous = std::move(CurrentQuestionHandler());
-    CurrentQuestionHandler() = handler ? std::move(handler) : SaveQuestionHandler(AskModally);
-    return previous;
+    return Questions().Replace(std::move(handler));
 }
 
 std::unique_ptr<QMessageBox> CreateSaveQuestionBox(const QString& question, QWidget* parent) {
@@ -64,13 +64,11 @@ std::unique_ptr<QMessageBox> CreateSaveQuestionBox(const QString& question, QWid
 }
 
 void ShowMessage(const QString& text) {
-    CurrentHandler()(text);
+    Messages()(text);
 }
 
 MessageHandler SetMessageHandler(MessageHandler handler) {
-    MessageHandler previous = std::move(CurrentHandler());
-    CurrentHandler() = handler ? std::move(handler) : MessageHandler(ShowModalBox);
-    return previous;
+    return Messages().Replace(std::move(handler));
 }
 
 std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, QWidget* parent) {

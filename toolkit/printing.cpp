@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/printing.h"
 
+#include "toolkit/replaceable.h"
+
 #include "print/print_module.h"
 
 #include <QApplication>
@@ -31,9 +33,9 @@ PrintResult PrintThroughModule(const PagePainter& paint) {
     return printed == 1 ? PrintResult::Printed : PrintResult::Cancelled;
 }
 
-Printer& CurrentPrinter() {
-    static Printer printer = PrintThroughModule;
-    return printer;
+Replaceable<PrintResult(const PagePainter&)>& Printers() {
+    static Replaceable<PrintResult(const PagePainter&)> printers(PrintThroughModule);
+    return printers;
 }
 
 } // namespace
@@ -51,13 +53,11 @@ QString PrintModulePath() {
 }
 
 PrintResult Print(const PagePainter& paint) {
-    return CurrentPrinter()(paint);
+    return Printers()(paint);
 }
 
 Printer SetPrinter(Printer printer) {
-    Printer previous = std::move(CurrentPrinter());
-    CurrentPrinter() = printer ? std::move(printer) : Printer(PrintThroughModule);
-    return previous;
+    return Printers().Replace(std::move(printer));
 }
 
 } // namespace kvarnelis::toolkit
