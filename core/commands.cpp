@@ -37,11 +37,14 @@ void ShowInputListing(const LineState& state, std::string_view decimalSeparator,
         output.ShowMessage("Данные не введены");
 }
 
+std::string CheckMessage(const LineState& state) {
+    std::string report = CheckReport(state);
+    return report.empty() ? "Проблем на участках линии не обнаружено" : report;
+}
+
 void RunCheck(const LineState& state, LineOutput& output) {
-    if (!state.Calculated)
-        return;
-    const std::string report = CheckReport(state);
-    output.ShowMessage(report.empty() ? "Проблем на участках линии не обнаружено" : report);
+    if (state.Calculated)
+        output.ShowMessage(CheckMessage(state));
 }
 
 void StartLine(LineState& state) {

@@ -4,6 +4,7 @@
 #include "core/line_output.h"
 #include "core/line_state.h"
 
+#include <string>
 #include <string_view>
 
 namespace kvarnelis {
@@ -20,8 +21,11 @@ void RunCalculation(LineState& state, std::string_view decimalSeparator, LineOut
 void ShowInputListing(const LineState& state, std::string_view decimalSeparator,
                       LineOutput& output);
 
-// "Проверить на ошибки": nothing without current results; otherwise the
-// report, or word that no problem was found.
+// What the check shows: the report, or word that no problem was found.
+std::string CheckMessage(const LineState& state);
+
+// "Проверить на ошибки": nothing without current results; otherwise
+// CheckMessage.
 void RunCheck(const LineState& state, LineOutput& output);
 
 // What start-up and "Очистка введённых данных" do to the line itself: no

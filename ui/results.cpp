@@ -20,18 +20,6 @@
 
 namespace kvarnelis::ui {
 
-namespace {
-
-// The check's message, as its box would show it.
-class MessageKeeper : public LineOutput {
-public:
-    void SetPaneText(Pane, std::string_view) override {}
-    void ShowMessage(std::string_view text) override { message = QString::fromUtf8(text); }
-    QString message;
-};
-
-} // namespace
-
 void TBase::LineChanged() {
     MarkChanges();
     ShowProfile();
@@ -71,8 +59,6 @@ bool TBase::HaveResults() {
 }
 
 report::ReportContent TBase::CurrentReport() const {
-    MessageKeeper check;
-    RunCheck(state_, check);
     return {.title =
                 QStringLiteral("%1 — расчёт падения напряжения, %2")
                     .arg(QString::fromUtf8(ProgramName),
@@ -81,7 +67,7 @@ report::ReportContent TBase::CurrentReport() const {
             .resultListing = MemoListofAnswer->toPlainText(),
             .checkHeading =
                 QStringLiteral("Проверка линии при отклонении %1 %").arg(state_.DeviationofVoltage),
-            .checkReport = check.message,
+            .checkReport = QString::fromStdString(CheckMessage(state_)),
             .profile = ProfileOf(state_)};
 }
 

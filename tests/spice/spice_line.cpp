@@ -23,10 +23,6 @@ std::string Exact17(double value) {
 
 namespace {
 
-std::string Exact(double value) {
-    return Exact17(value);
-}
-
 // A value of the field's range at its decimals, spread evenly over the
 // range's orders of magnitude, as a field would hold it once typed.
 double FieldValue(std::mt19937_64& random, RealRange range) {
@@ -86,8 +82,8 @@ std::string Describe(const TestLine& line) {
          << ", double length " << (state.DoubleLength == 2 ? "on" : "off") << "\n";
     for (int i = 1; i <= state.NumberofSink; ++i) {
         text << "  element " << i << ": " << state.PowerofSink[i] << " VA, "
-             << state.VoltageofSink[i] << " V, " << Exact(state.LengthofLine[i]) << " m, "
-             << Exact(state.GaugeofLine[i]) << " mm², " << Exact(state.ResistivityofLine[i])
+             << state.VoltageofSink[i] << " V, " << Exact17(state.LengthofLine[i]) << " m, "
+             << Exact17(state.GaugeofLine[i]) << " mm², " << Exact17(state.ResistivityofLine[i])
              << " Ohm·mm²/m\n";
     }
     return text.str();
@@ -111,9 +107,9 @@ std::string Netlist(const TestLine& line, const std::string& prefix) {
         const std::string previous = prefix + "n" + std::to_string(i - 1);
         const std::string node = prefix + "n" + std::to_string(i);
         net << "r" << prefix << "l" << i << " " << previous << " " << node << " "
-            << Exact(SectionResistance(state, i)) << "\n";
+            << Exact17(SectionResistance(state, i)) << "\n";
         net << "r" << prefix << "r" << i << " " << node << " 0 "
-            << Exact(ReceiverResistance(state, i)) << "\n";
+            << Exact17(ReceiverResistance(state, i)) << "\n";
     }
     return net.str();
 }

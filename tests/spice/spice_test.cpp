@@ -139,8 +139,8 @@ std::string Differences(const TestLine& line, const Solution& solution, const st
                          cancellation[static_cast<std::size_t>(i)] + reference},
               std::tuple{"current in section", state.CurrentofLine[i], current,
                          inherited + reference}}) {
-            const double difference =
-                std::isnan(Relative(program, circuit)) ? 1.0 : Relative(program, circuit);
+            const double relative = Relative(program, circuit);
+            const double difference = std::isnan(relative) ? 1.0 : relative;
             worst.all = std::max(worst.all, difference);
             if (allowance < 1e-12)
                 worst.plain = std::max(worst.plain, difference);

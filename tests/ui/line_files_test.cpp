@@ -146,11 +146,11 @@ TEST_F(LineFiles, NothingAsksWithoutAFileOrWithoutChanges) {
     EXPECT_TRUE(dialogs.saveQuestions.isEmpty());
 }
 
-enum class Trigger { Close, Open, Reset };
+enum class Occasion { Close, Open, Reset };
 
 struct PromptCase {
     const char* name;
-    Trigger trigger;
+    Occasion occasion;
     SaveAnswer answer;
 };
 
@@ -175,15 +175,15 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
     ASSERT_TRUE(window->isWindowModified());
 
     dialogs.answers.push_back(prompt.answer);
-    switch (prompt.trigger) {
-    case Trigger::Close:
+    switch (prompt.occasion) {
+    case Occasion::Close:
         Trigger("Menu11");
         break;
-    case Trigger::Open:
+    case Occasion::Open:
         dialogs.paths.push_back(Path("other.kvl"));
         Trigger("MenuOpenFile");
         break;
-    case Trigger::Reset:
+    case Occasion::Reset:
         Click("ToolButtonResetState");
         break;
     }
@@ -198,36 +198,36 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
         EXPECT_EQ(window->windowTitle(), "line.kvl[*] — Кварнелис");
         return;
     }
-    switch (prompt.trigger) {
-    case Trigger::Close:
+    switch (prompt.occasion) {
+    case Occasion::Close:
         EXPECT_FALSE(window->isVisible());
         break;
-    case Trigger::Open:
+    case Occasion::Open:
         EXPECT_EQ(State().VoltageofLine, 380);
         EXPECT_EQ(window->windowTitle(), "other.kvl[*] — Кварнелис");
         break;
-    case Trigger::Reset:
+    case Occasion::Reset:
         EXPECT_EQ(State().VoltageofLine, 220);
         EXPECT_EQ(window->windowTitle(), NoFile) << "a reset line has no file";
         EXPECT_TRUE(window->lineFilePath().isEmpty());
         break;
     }
-    if (prompt.trigger != Trigger::Close) {
+    if (prompt.occasion != Occasion::Close) {
         EXPECT_FALSE(window->isWindowModified()) << "the line now shown is as its file holds it";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, UnsavedChanges,
-    ::testing::Values(PromptCase{"CloseSave", Trigger::Close, SaveAnswer::Save},
-                      PromptCase{"CloseDiscard", Trigger::Close, SaveAnswer::Discard},
-                      PromptCase{"CloseCancel", Trigger::Close, SaveAnswer::Cancel},
-                      PromptCase{"OpenSave", Trigger::Open, SaveAnswer::Save},
-                      PromptCase{"OpenDiscard", Trigger::Open, SaveAnswer::Discard},
-                      PromptCase{"OpenCancel", Trigger::Open, SaveAnswer::Cancel},
-                      PromptCase{"ResetSave", Trigger::Reset, SaveAnswer::Save},
-                      PromptCase{"ResetDiscard", Trigger::Reset, SaveAnswer::Discard},
-                      PromptCase{"ResetCancel", Trigger::Reset, SaveAnswer::Cancel}),
+    ::testing::Values(PromptCase{"CloseSave", Occasion::Close, SaveAnswer::Save},
+                      PromptCase{"CloseDiscard", Occasion::Close, SaveAnswer::Discard},
+                      PromptCase{"CloseCancel", Occasion::Close, SaveAnswer::Cancel},
+                      PromptCase{"OpenSave", Occasion::Open, SaveAnswer::Save},
+                      PromptCase{"OpenDiscard", Occasion::Open, SaveAnswer::Discard},
+                      PromptCase{"OpenCancel", Occasion::Open, SaveAnswer::Cancel},
+                      PromptCase{"ResetSave", Occasion::Reset, SaveAnswer::Save},
+                      PromptCase{"ResetDiscard", Occasion::Reset, SaveAnswer::Discard},
+                      PromptCase{"ResetCancel", Occasion::Reset, SaveAnswer::Cancel}),
     ::testing::PrintToStringParamName());
 
 struct BadOpenCase {
