@@ -3,6 +3,7 @@
 // written into an output that discards them.
 
 #include "core/commands.h"
+#include "core/element.h"
 #include "core/ladder.h"
 #include "core/wire_tables.h"
 
@@ -12,14 +13,6 @@ namespace {
 
 using namespace kvarnelis;
 
-class DiscardingOutput : public LineOutput {
-public:
-    void SetPaneText(Pane, std::string_view text) override {
-        benchmark::DoNotOptimize(text.data());
-    }
-    void ShowMessage(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
-};
-
 // A line whose elements differ, so that no two sections give the same sums.
 LineState EnteredLine(int receivers) {
     LineState state;
@@ -27,12 +20,14 @@ LineState EnteredLine(int receivers) {
     state.NumberofSink = receivers;
     state.DoubleLength = 2;
     for (int i = 1; i <= receivers; ++i) {
-        state.PowerofSink[i] = 500 + 37 * i;
-        state.VoltageofSink[i] = 220 + i % 7;
-        state.LengthofLine[i] = 0.1 * i + 3.7;
-        state.GaugeofLine[i] = GaugeList[i % GaugeList.size()].value;
-        state.ResistivityofLine[i] =
-            i % 3 == 0 ? 0.05 : (i % 3 == 1 ? CopperResistivity : AluminiumResistivity);
+        StoreElement(
+            state, i,
+            {.power = 500 + 37 * i,
+             .sinkVoltage = 220 + i % 7,
+             .length = 0.1 * i + 3.7,
+             .gauge = GaugeList[i % GaugeList.size()].value,
+             .resistivity =
+                 i % 3 == 0 ? 0.05 : (i % 3 == 1 ? CopperResistivity : AluminiumResistivity)});
         state.EnteredElement[i] = true;
     }
     return state;
@@ -50,9 +45,9 @@ BENCHMARK(LadderAlone)->Arg(1)->Arg(10)->Arg(50);
 
 void CalculationWithListings(benchmark::State& run) {
     LineState state = EnteredLine(static_cast<int>(run.range(0)));
-    DiscardingOutput output;
     for (auto _ : run) {
-        RunCalculation(state, ",", output);
+        Outcome outcome = RunCalculation(state, ",");
+        benchmark::DoNotOptimize(outcome);
         benchmark::ClobberMemory();
     }
 }
@@ -60,10 +55,11 @@ BENCHMARK(CalculationWithListings)->Arg(1)->Arg(10)->Arg(50);
 
 void Check(benchmark::State& run) {
     LineState state = EnteredLine(static_cast<int>(run.range(0)));
-    DiscardingOutput output;
-    RunCalculation(state, ",", output);
-    for (auto _ : run)
-        RunCheck(state, output);
+    RunCalculation(state, ",");
+    for (auto _ : run) {
+        Outcome outcome = RunCheck(state);
+        benchmark::DoNotOptimize(outcome);
+    }
 }
 BENCHMARK(Check)->Arg(50);
 

@@ -6,6 +6,7 @@
 // the voltage profile and the report of a full line.
 
 #include "core/commands.h"
+#include "core/element.h"
 #include "core/ladder.h"
 #include "core/listings.h"
 #include "linefile/line_file.h"
@@ -14,7 +15,6 @@
 #include "report/report.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_pane.h"
-#include "ui/pane_output.h"
 #include "ui/tbase.h"
 
 #include <QAction>
@@ -40,11 +40,7 @@ LineState FullLineState() {
     state.VoltageofLine = 220;
     state.NumberofSink = 50;
     for (int i = 1; i <= 50; ++i) {
-        state.PowerofSink[i] = 100;
-        state.VoltageofSink[i] = 220;
-        state.LengthofLine[i] = 12.5;
-        state.GaugeofLine[i] = 1.5;
-        state.ResistivityofLine[i] = kvarnelis::CopperResistivity;
+        kvarnelis::StoreElement(state, i, {100, 220, 12.5, 1.5, kvarnelis::CopperResistivity});
         state.EnteredElement[i] = true;
     }
     return state;
@@ -62,9 +58,8 @@ void ListingIntoPane(benchmark::State& run) {
     TextPane pane;
     pane.resize(355, 256);
     pane.show();
-    kvarnelis::ui::PaneOutput output(&pane, &pane);
     for (auto _ : run) {
-        output.SetPaneText(kvarnelis::Pane::ListofElement, kvarnelis::LineListing(state, ","));
+        pane.setPlainText(QString::fromStdString(kvarnelis::LineListing(state, ",")));
         Settle();
     }
     run.counters["lines"] = static_cast<double>(pane.document()->blockCount());

@@ -1,40 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/commands.h"
 
+#include "core/element_entry.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
 #include "core/listings.h"
 
 namespace kvarnelis {
 
-void RunCalculation(LineState& state, std::string_view decimalSeparator, LineOutput& output) {
+Outcome RunCalculation(LineState& state, std::string_view decimalSeparator) {
     // The results count as current only once this command has written them,
     // so a check after a refused command judges nothing.
-    state.Calculated = false;
-    if (!state.EnteredElement[1]) {
-        output.ShowMessage(
-            "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента");
-        return;
-    }
+    MarkResultsStale(state);
+    if (!state.EnteredElement[1])
+        return {.message =
+                    "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента"};
     // Elements are entered in order, so element N entered means all of 1..N are.
     const int count = ElementsInUse(state);
-    if (count < 1 || !state.EnteredElement[count]) {
-        output.ShowMessage("Необходимо задать параметры всех приёмников энергии");
-        return;
-    }
-    output.SetPaneText(Pane::ListofElement, LineListing(state, decimalSeparator));
+    if (count < 1 || !state.EnteredElement[count])
+        return {.message = "Необходимо задать параметры всех приёмников энергии"};
     ComputeLadder(state);
-    output.SetPaneText(Pane::ListofAnswer, AnswerListing(state));
     state.Calculated = true;
-    output.ShowMessage("Расчет выполнен");
+    return {.inputListing = LineListing(state, decimalSeparator),
+            .resultListing = AnswerListing(state),
+            .message = "Расчет выполнен"};
 }
 
-void ShowInputListing(const LineState& state, std::string_view decimalSeparator,
-                      LineOutput& output) {
+Outcome ShowInputListing(const LineState& state, std::string_view decimalSeparator) {
     if (state.DataEntered)
-        output.SetPaneText(Pane::ListofElement, LineListing(state, decimalSeparator));
-    else
-        output.ShowMessage("Данные не введены");
+        return {.inputListing = LineListing(state, decimalSeparator)};
+    return {.message = "Данные не введены"};
 }
 
 std::string CheckMessage(const LineState& state) {
@@ -42,14 +37,15 @@ std::string CheckMessage(const LineState& state) {
     return report.empty() ? "Проблем на участках линии не обнаружено" : report;
 }
 
-void RunCheck(const LineState& state, LineOutput& output) {
-    if (state.Calculated)
-        output.ShowMessage(CheckMessage(state));
+Outcome RunCheck(const LineState& state) {
+    if (!state.Calculated)
+        return {};
+    return {.message = CheckMessage(state)};
 }
 
 void StartLine(LineState& state) {
     state.DataEntered = false;
-    state.Calculated = false;
+    MarkResultsStale(state);
     state.DeviationofVoltage = ElementDefaults.deviation;
     state.DoubleLength = ElementDefaults.doubleLength ? 2 : 1;
     // Entry runs unbroken from element 1, so the marks end at the first gap;

@@ -1,32 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/line_output.h"
 #include "core/line_state.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kvarnelis {
 
 // The window's commands as rules on the line state: what each one requires,
-// what it says and what it changes. The window calls them from its handlers.
+// what it changes and what it produces. The window shows an outcome's panes
+// first, then its message.
+struct Outcome {
+    std::optional<std::string> inputListing = {};  // the new text of the input pane
+    std::optional<std::string> resultListing = {}; // the new text of the result pane
+    std::optional<std::string> message = {};       // shown in a box once the panes are written
+
+    bool operator==(const Outcome&) const = default;
+};
 
 // "Выполнить расчет": refuses with a message unless elements 1 and N are
-// entered; otherwise shows the input listing, computes the ladder, shows the
-// result listing, marks the results as current and reports success.
-void RunCalculation(LineState& state, std::string_view decimalSeparator, LineOutput& output);
+// entered; otherwise computes the ladder, marks the results as current and
+// gives both listings and word of success.
+Outcome RunCalculation(LineState& state, std::string_view decimalSeparator);
 
 // "Показать введённые данные": the input listing, once anything is entered.
-void ShowInputListing(const LineState& state, std::string_view decimalSeparator,
-                      LineOutput& output);
+Outcome ShowInputListing(const LineState& state, std::string_view decimalSeparator);
 
 // What the check shows: the report, or word that no problem was found.
 std::string CheckMessage(const LineState& state);
 
 // "Проверить на ошибки": nothing without current results; otherwise
 // CheckMessage.
-void RunCheck(const LineState& state, LineOutput& output);
+Outcome RunCheck(const LineState& state);
 
 // What start-up and "Очистка введённых данных" do to the line itself: no
 // entry and no results current, the default deviation and length factor, and

@@ -3,6 +3,8 @@
 
 #include "core/wire_tables.h"
 
+#include <string>
+
 namespace kvarnelis {
 
 // A line holds at most this many receivers; elements are numbered from 1.
@@ -28,8 +30,11 @@ inline constexpr IntegerRange ElementNumberRange{1, MaxElements};
 inline constexpr RealRange LengthRange{0.1, 1000, 0.1, 1};           // m
 inline constexpr RealRange ResistivityRange{0.0001, 100, 0.0001, 4}; // Ohm·mm²/m
 
-// The deviations the menu offers, percent below the supply.
+// The deviations the menu offers, percent below the supply, in menu order.
 inline constexpr int Deviations[] = {5, 10, 15};
+
+// The deviations as a sentence lists them: "5, 10 или 15".
+std::string DeviationChoices();
 
 // What the editor holds at start-up and again after a reset.
 struct StartValues {

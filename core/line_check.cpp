@@ -24,10 +24,9 @@ std::string CheckReport(const LineState& state) {
         const Material material = RecogniseMaterial(state.ResistivityofLine[i]);
         const auto permissible = PermissibleCurrent(state.GaugeofLine[i], material);
         if (permissible && state.CurrentofLine[i] > *permissible) {
-            report += std::string(material == Material::Copper ? "Перегрев медного провода"
-                                                               : "Перегрев алюминиевого провода") +
-                      " на участке №" + IntegerText(i) + ", ток " + Fixed2(state.CurrentofLine[i]) +
-                      "А сечение " + Fixed2(state.GaugeofLine[i]) + "мм.кв\n";
+            report += std::string(MaterialOf(material).overheat) + " на участке №" +
+                      IntegerText(i) + ", ток " + Fixed2(state.CurrentofLine[i]) + "А сечение " +
+                      Fixed2(state.GaugeofLine[i]) + "мм.кв\n";
         }
     }
     return report;

@@ -25,16 +25,10 @@ std::string Header(const LineState& state) {
 }
 
 std::string MaterialLine(double resistivity, std::string_view decimalSeparator) {
-    switch (RecogniseMaterial(resistivity)) {
-    case Material::Copper:
-        return "Материал провода Медь";
-    case Material::Aluminium:
-        return "Материал провода Алюминий";
-    case Material::Other:
-        break;
-    }
-    return "Материал с удельным сопротивлением " + GeneralText(resistivity, decimalSeparator) +
-           "ом*мм.кв/м";
+    const MaterialEntry& entry = MaterialOf(RecogniseMaterial(resistivity));
+    if (entry.material != Material::Other)
+        return std::string(entry.listing);
+    return std::string(entry.listing) + GeneralText(resistivity, decimalSeparator) + "ом*мм.кв/м";
 }
 
 } // namespace

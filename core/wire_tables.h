@@ -37,7 +37,29 @@ inline constexpr int DefaultGaugeIndex = 7; // "1,5"
 inline constexpr double CopperResistivity = 0.0175;
 inline constexpr double AluminiumResistivity = 0.0271;
 
+// In the order of the material items of the editor: the value is the item's index.
 enum class Material { Copper, Aluminium, Other };
+
+// Everything the program says and stores of a material, in one place.
+struct MaterialEntry {
+    Material material;
+    std::string_view item;     // the editor's item
+    double resistivity;        // Ohm·mm²/m stored for it; 0 for another, given by value
+    std::string_view fileName; // "material" in a line file
+    std::string_view listing;  // the input listing's material line; for another, its opening
+    std::string_view overheat; // the check's opening for an overheated section of it
+};
+inline constexpr std::array<MaterialEntry, 3> Materials{{
+    {Material::Copper, "Медь", CopperResistivity, "copper", "Материал провода Медь",
+     "Перегрев медного провода"},
+    {Material::Aluminium, "Алюминий", AluminiumResistivity, "aluminium",
+     "Материал провода Алюминий", "Перегрев алюминиевого провода"},
+    {Material::Other, "другой", 0, "other", "Материал с удельным сопротивлением ", ""},
+}};
+
+constexpr const MaterialEntry& MaterialOf(Material material) {
+    return Materials[static_cast<int>(material)];
+}
 
 // A stored resistivity names a material when it lies strictly inside that
 // material's window; anything else is some other material given by value.

@@ -31,9 +31,14 @@ constexpr const char* GaugeKey = "cross_section_mm2";
 constexpr const char* MaterialKey = "material";
 constexpr const char* ResistivityKey = "resistivity_ohm_mm2_per_m";
 
-constexpr const char* CopperName = "copper";
-constexpr const char* AluminiumName = "aluminium";
-constexpr const char* OtherName = "other";
+// The material that a file names, if any.
+const MaterialEntry* MaterialNamed(const std::string& name) {
+    for (const MaterialEntry& entry : Materials) {
+        if (entry.fileName == name)
+            return &entry;
+    }
+    return nullptr;
+}
 
 // The shortest fixed-point text that reads back to the value: 0.0001, 1000.
 std::string Plain(double value) {
@@ -127,7 +132,7 @@ double RealInRange(const Json& object, const char* key, Place place, RealRange r
     return number;
 }
 
-ElementRecord ReadElement(const Json& entry, Place place) {
+Element ReadElement(const Json& entry, Place place) {
     if (entry.is_null()) {
         throw Fault{"элемент №" + std::to_string(place.element) +
                     " пуст, а введённые элементы идут подряд от первого"};
@@ -136,7 +141,7 @@ ElementRecord ReadElement(const Json& entry, Place place) {
         throw Fault{"элемент №" + std::to_string(place.element) +
                     " должен быть набором полей в фигурных скобках, а в файле " + entry.dump()};
     }
-    ElementRecord element;
+    Element element;
     element.power = Integer(entry, PowerKey, place, PowerRange, "мощность приёмника", " ВА");
     element.sinkVoltage =
         Integer(entry, SinkVoltageKey, place, SinkVoltageRange, "напряжение приёмника", " В");
@@ -153,19 +158,27 @@ ElementRecord ReadElement(const Json& entry, Place place) {
     }
 
     const Json& material = Field(entry, MaterialKey, place);
-    const std::string name = material.is_string() ? material.get<std::string>() : std::string();
-    if (name == CopperName || name == AluminiumName) {
-        NoOtherFields(entry, {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey}, place);
-        element.resistivity = name == CopperName ? CopperResistivity : AluminiumResistivity;
-    } else if (name == OtherName) {
+    const MaterialEntry* named =
+        material.is_string() ? MaterialNamed(material.get<std::string>()) : nullptr;
+    if (!named) {
+        std::string names;
+        for (std::size_t i = 0; i < Materials.size(); ++i) {
+            if (i > 0)
+                names += i + 1 == Materials.size() ? " или " : ", ";
+            names += "«" + std::string(Materials[i].fileName) + "»";
+        }
+        throw Fault{place.Of(MaterialKey) + " должно быть " + names + ", а в файле " +
+                    material.dump()};
+    }
+    if (named->material == Material::Other) {
         NoOtherFields(entry,
                       {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey, ResistivityKey},
                       place);
         element.resistivity = RealInRange(entry, ResistivityKey, place, ResistivityRange,
                                           "удельное сопротивление", " Ом·мм²/м");
     } else {
-        throw Fault{place.Of(MaterialKey) +
-                    " должно быть «copper», «aluminium» или «other», а в файле " + material.dump()};
+        NoOtherFields(entry, {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey}, place);
+        element.resistivity = named->resistivity;
     }
     return element;
 }
@@ -204,7 +217,7 @@ LineRecord ReadLine(const Json& file) {
     if (std::find(std::begin(Deviations), std::end(Deviations), deviation) ==
         std::end(Deviations)) {
         throw Fault{line.Of(DeviationKey) + " равно " + file.at(DeviationKey).dump() +
-                    ", а отклонение напряжения бывает 5, 10 или 15 %"};
+                    ", а отклонение напряжения бывает " + DeviationChoices() + " %"};
     }
     record.deviation = static_cast<int>(deviation);
 
@@ -251,17 +264,21 @@ ReadResult ReadLineFile(std::string_view bytes) {
 
 std::string WriteLineFile(const LineRecord& line) {
     Json elements = Json::array();
-    for (const ElementRecord& element : line.elements) {
+    for (const Element& element : line.elements) {
         Json entry{{PowerKey, element.power},
                    {SinkVoltageKey, element.sinkVoltage},
                    {LengthKey, element.length},
                    {GaugeKey, element.gauge}};
-        if (element.resistivity == CopperResistivity) {
-            entry[MaterialKey] = CopperName;
-        } else if (element.resistivity == AluminiumResistivity) {
-            entry[MaterialKey] = AluminiumName;
+        // Only the exact stored values name a material; any other is given by value.
+        const auto material =
+            std::find_if(Materials.begin(), Materials.end(), [&](const MaterialEntry& known) {
+                return known.material != Material::Other &&
+                       known.resistivity == element.resistivity;
+            });
+        if (material != Materials.end()) {
+            entry[MaterialKey] = std::string(material->fileName);
         } else {
-            entry[MaterialKey] = OtherName;
+            entry[MaterialKey] = std::string(MaterialOf(Material::Other).fileName);
             entry[ResistivityKey] = element.resistivity;
         }
         elements.push_back(std::move(entry));

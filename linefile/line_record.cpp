@@ -10,11 +10,7 @@ LineRecord RecordOf(const LineState& state) {
                       .deviation = state.DeviationofVoltage,
                       .elements = {}};
     for (int i = 1; i <= MaxElements && state.EnteredElement[i]; ++i) {
-        record.elements.push_back({.power = state.PowerofSink[i],
-                                   .sinkVoltage = state.VoltageofSink[i],
-                                   .length = state.LengthofLine[i],
-                                   .gauge = state.GaugeofLine[i],
-                                   .resistivity = state.ResistivityofLine[i]});
+        record.elements.push_back(ElementAt(state, i));
     }
     return record;
 }
@@ -26,14 +22,10 @@ LineState LineFrom(const LineRecord& record) {
     state.DoubleLength = record.doubleLength ? 2 : 1;
     state.DeviationofVoltage = record.deviation;
     int i = 0;
-    for (const ElementRecord& element : record.elements) {
+    for (const Element& element : record.elements) {
         if (++i > MaxElements)
             break;
-        state.PowerofSink[i] = element.power;
-        state.VoltageofSink[i] = element.sinkVoltage;
-        state.LengthofLine[i] = element.length;
-        state.GaugeofLine[i] = element.gauge;
-        state.ResistivityofLine[i] = element.resistivity;
+        StoreElement(state, i, element);
         state.EnteredElement[i] = true;
     }
     state.DataEntered = i >= 1;

@@ -1,22 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/element.h"
 #include "core/line_state.h"
 
 #include <vector>
 
 namespace kvarnelis {
-
-// What a line file holds of one entered element.
-struct ElementRecord {
-    int power = 0;          // VA
-    int sinkVoltage = 0;    // V, the receiver's rated voltage
-    double length = 0;      // m
-    double gauge = 0;       // mm², a value of GaugeList
-    double resistivity = 0; // Ohm·mm²/m; exactly Copper- or AluminiumResistivity for those
-
-    bool operator==(const ElementRecord&) const = default;
-};
 
 // What a line file holds: the line settings and the entered run of
 // elements 1..K, which may run past N.
@@ -25,7 +15,7 @@ struct LineRecord {
     int receivers = 0; // N
     bool doubleLength = true;
     int deviation = 0; // percent
-    std::vector<ElementRecord> elements;
+    std::vector<Element> elements;
 
     bool operator==(const LineRecord&) const = default;
 };

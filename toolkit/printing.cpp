@@ -3,54 +3,34 @@
 
 #include "toolkit/replaceable.h"
 
-#include "print/print_module.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace kvarnelis::toolkit {
 
 namespace {
 
-void PaintThrough(QPagedPaintDevice& device, void* context) {
-    (*static_cast<const PagePainter*>(context))(device);
-}
-
-PrintResult PrintThroughModule(const PagePainter& paint) {
-    const QString path = PrintModulePath();
-    if (path.isEmpty())
-        return PrintResult::Unavailable;
-    // Loaded once and kept: it goes when the program ends.
-    static QLibrary module(path);
-    const auto print =
-        reinterpret_cast<KvarnelisPrintFunction>(module.resolve(KvarnelisPrintSymbol));
-    if (!print)
-        return PrintResult::Unavailable;
-    const int printed =
-        print(QApplication::activeWindow(), PaintThrough, const_cast<PagePainter*>(&paint));
-    return printed == 1 ? PrintResult::Printed : PrintResult::Cancelled;
+PrintResult PrintThroughDialog(const PagePainter& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintResult::Cancelled;
+    paint(printer);
+    return PrintResult::Printed;
 }
 
 Replaceable<PrintResult(const PagePainter&)>& Printers() {
-    static Replaceable<PrintResult(const PagePainter&)> printers(PrintThroughModule);
+    static Replaceable<PrintResult(const PagePainter&)> printers(PrintThroughDialog);
     return printers;
 }
 
 } // namespace
-
-QString PrintModulePath() {
-    const QString name = QFileInfo(QString::fromUtf8(KVARNELIS_PRINT_MODULE_BUILT)).fileName();
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath())
-            .filePath(QStringLiteral(KVARNELIS_PRINT_MODULE_INSTALLED "/") + name);
-    for (const QString& candidate : {installed, QString::fromUtf8(KVARNELIS_PRINT_MODULE_BUILT)}) {
-        if (QFileInfo::exists(candidate))
-            return QFileInfo(candidate).canonicalFilePath();
-    }
-    return {};
-}
 
 PrintResult Print(const PagePainter& paint) {
     return Printers()(paint);

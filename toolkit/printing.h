@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 #include <functional>
 
 class QPagedPaintDevice;
@@ -12,11 +10,10 @@ namespace kvarnelis::toolkit {
 // Draws every page of a document onto a printer or any paged device.
 using PagePainter = std::function<void(QPagedPaintDevice& device)>;
 
-enum class PrintResult { Printed, Cancelled, Unavailable };
+enum class PrintResult { Printed, Cancelled };
 
-// Asks through Qt's print dialog where to print, then prints with paint.
-// Every printing of the program goes through here. The dialog lives in the
-// print module, which is loaded on the first call.
+// Asks through Qt's print dialog where to print, on A4 upright, then prints
+// with paint. Every printing of the program goes through here.
 using Printer = std::function<PrintResult(const PagePainter& paint)>;
 PrintResult Print(const PagePainter& paint);
 
@@ -24,8 +21,5 @@ PrintResult Print(const PagePainter& paint);
 // print onto a file; returns the one it replaces. An empty printer brings the
 // dialog back.
 Printer SetPrinter(Printer printer);
-
-// The print module's file, where one is found; empty where none is.
-QString PrintModulePath();
 
 } // namespace kvarnelis::toolkit

@@ -7,6 +7,13 @@ namespace kvarnelis::ui {
 
 namespace {
 
+QStringList MaterialTexts() {
+    QStringList texts;
+    for (const MaterialEntry& material : Materials)
+        texts.append(QString::fromUtf8(material.item));
+    return texts;
+}
+
 QStringList GaugeTexts() {
     QStringList texts;
     for (const Gauge& gauge : GaugeList)
@@ -19,16 +26,14 @@ constexpr int SmallFontPixels = 13;
 
 } // namespace
 
-int MaterialItem(Material material) {
-    switch (material) {
-    case Material::Copper:
-        return CopperItem;
-    case Material::Aluminium:
-        return AluminiumItem;
-    case Material::Other:
-        break;
-    }
-    return OtherMaterialItem;
+std::optional<Material> ItemMaterial(int item) {
+    if (item < 0 || item >= static_cast<int>(Materials.size()))
+        return std::nullopt;
+    return Materials[item].material;
+}
+
+QString DeviationItemName(std::size_t index) {
+    return QStringLiteral("Menu31%1").arg(index + 1);
 }
 
 const std::vector<ControlLayout>& BaseControls() {
@@ -41,12 +46,14 @@ const std::vector<ControlLayout>& BaseControls() {
          .geometry = {0, 40, 355, 256},
          .tabOrder = 2,
          .fontPixels = SmallFontPixels,
-         .accessibleName = "Введённые данные"},
+         .accessibleName = "Введённые данные",
+         .slot = &BaseWidgets::MemoListofElement},
         {.name = "MemoListofAnswer",
          .kind = TextPane,
          .geometry = {2, 302, 800, 178},
          .tabOrder = 3,
-         .accessibleName = "Результат расчёта"},
+         .accessibleName = "Результат расчёта",
+         .slot = &BaseWidgets::MemoListofAnswer},
 
         {.name = "SpinEditVoltageofLine",
          .kind = SpinEdit,
@@ -55,7 +62,8 @@ const std::vector<ControlLayout>& BaseControls() {
          .tabOrder = 4,
          .minimum = SupplyRange.minimum,
          .maximum = SupplyRange.maximum,
-         .value = ElementDefaults.supply},
+         .value = ElementDefaults.supply,
+         .slot = &BaseWidgets::SpinEditVoltageofLine},
         {.name = "LabelVoltageofLine",
          .kind = Label,
          .parent = "PanelProperty",
@@ -70,7 +78,8 @@ const std::vector<ControlLayout>& BaseControls() {
          .tabOrder = 5,
          .minimum = ReceiversRange.minimum,
          .maximum = ReceiversRange.maximum,
-         .value = ElementDefaults.receivers},
+         .value = ElementDefaults.receivers,
+         .slot = &BaseWidgets::SpinEditNumberofSink},
         {.name = "LabelNumberofSink",
          .kind = Label,
          .parent = "PanelProperty",
@@ -90,7 +99,8 @@ const std::vector<ControlLayout>& BaseControls() {
          .tabOrder = 10,
          .minimum = PowerRange.minimum,
          .maximum = PowerRange.maximum,
-         .value = ElementDefaults.power},
+         .value = ElementDefaults.power,
+         .slot = &BaseWidgets::SpinEditPowerofSink},
         {.name = "LabelPowerofSink",
          .kind = Label,
          .parent = "PanelProperty",
@@ -105,7 +115,8 @@ const std::vector<ControlLayout>& BaseControls() {
          .tabOrder = 11,
          .minimum = SinkVoltageRange.minimum,
          .maximum = SinkVoltageRange.maximum,
-         .value = ElementDefaults.sinkVoltage},
+         .value = ElementDefaults.sinkVoltage,
+         .slot = &BaseWidgets::SpinEditVoltageofSink},
         {.name = "LabelVoltageofSink",
          .kind = Label,
          .parent = "PanelProperty",
@@ -122,7 +133,8 @@ const std::vector<ControlLayout>& BaseControls() {
          .maximum = LengthRange.maximum,
          .step = LengthRange.step,
          .decimals = LengthRange.decimals,
-         .value = ElementDefaults.length},
+         .value = ElementDefaults.length,
+         .slot = &BaseWidgets::FloatSpinEditLengthofLine},
         {.name = "LabelLengthofLine",
          .kind = Label,
          .parent = "PanelProperty",
@@ -136,7 +148,8 @@ const std::vector<ControlLayout>& BaseControls() {
          .geometry = {10, 176, 75, 26},
          .tabOrder = 2,
          .value = ElementDefaults.gaugeIndex,
-         .items = GaugeTexts()},
+         .items = GaugeTexts(),
+         .slot = &BaseWidgets::ComboBoxGauge},
         {.name = "LabelGauge",
          .kind = Label,
          .parent = "PanelProperty",
@@ -152,7 +165,8 @@ const std::vector<ControlLayout>& BaseControls() {
          .caption = "Материал",
          .value = static_cast<double>(MaterialItem(ElementDefaults.material)),
          .fontPixels = SmallFontPixels,
-         .items = {"Медь", "Алюминий", "другой"}},
+         .items = MaterialTexts(),
+         .slot = &BaseWidgets::RadioGroupofMaterial},
         {.name = "FloatSpinEditofRandomMaterial",
          .kind = FloatSpinEdit,
          .parent = "PanelProperty",
@@ -164,7 +178,8 @@ const std::vector<ControlLayout>& BaseControls() {
          .step = ResistivityRange.step,
          .decimals = ResistivityRange.decimals,
          .value = ElementDefaults.resistivity,
-         .accessibleName = "удельное сопротивление в Ом*мм.кв/м"},
+         .accessibleName = "удельное сопротивление в Ом*мм.кв/м",
+         .slot = &BaseWidgets::FloatSpinEditofRandomMaterial},
         {.name = "CheckBoxLinewithN",
          .kind = CheckBox,
          .parent = "PanelProperty",
@@ -172,7 +187,8 @@ const std::vector<ControlLayout>& BaseControls() {
          .tabOrder = 3,
          .caption = "Учитывать двойную длину провода",
          .value = ElementDefaults.doubleLength ? 1.0 : 0.0,
-         .fontPixels = SmallFontPixels},
+         .fontPixels = SmallFontPixels,
+         .slot = &BaseWidgets::CheckBoxLinewithN},
         {.name = "Panel2",
          .kind = Panel,
          .parent = "PanelProperty",
@@ -192,34 +208,41 @@ const std::vector<ControlLayout>& BaseControls() {
          .tabOrder = 7,
          .minimum = ElementNumberRange.minimum,
          .maximum = ElementNumberRange.maximum,
-         .value = ElementDefaults.elementNumber},
+         .value = ElementDefaults.elementNumber,
+         .slot = &BaseWidgets::SpinEditPropertyofElement},
         {.name = "BitBtnAcceptPropertyofElement",
          .kind = Button,
          .parent = "PanelProperty",
          .geometry = {192, 256, 120, 26},
          .tabOrder = 8,
          .caption = "Применить",
-         .glyph = ":/pictures/accept.png"},
+         .glyph = ":/pictures/accept.png",
+         .slot = &BaseWidgets::BitBtnAcceptPropertyofElement},
         {.name = "BitBtnShowPropertyofElement",
          .kind = Button,
          .parent = "PanelProperty",
          .geometry = {320, 256, 112, 26},
          .tabOrder = 12,
          .caption = "Показать",
-         .glyph = ":/pictures/show.png"},
+         .glyph = ":/pictures/show.png",
+         .slot = &BaseWidgets::BitBtnShowPropertyofElement},
     };
     return controls;
 }
 
 const std::vector<ToolbarPlace>& ToolbarPlaces() {
     static const std::vector<ToolbarPlace> places{
-        {"ToolButtonStart", "Выполнить расчет", 0, QKeySequence(Qt::Key_F9)},
+        {"ToolButtonStart", "Выполнить расчет", 0, QKeySequence(Qt::Key_F9),
+         &BaseWidgets::ToolButtonStart},
         {"ToolButton1"},
-        {"ToolButtonShowListofElements", "Показать введённые данные", 1, QKeySequence(Qt::Key_F5)},
+        {"ToolButtonShowListofElements", "Показать введённые данные", 1, QKeySequence(Qt::Key_F5),
+         &BaseWidgets::ToolButtonShowListofElements},
         {"ToolButton2"},
-        {"ToolButtonCheckedScheme", "Проверить на ошибки", 2, QKeySequence(Qt::Key_F8)},
+        {"ToolButtonCheckedScheme", "Проверить на ошибки", 2, QKeySequence(Qt::Key_F8),
+         &BaseWidgets::ToolButtonCheckedScheme},
         {"ToolButton4"},
-        {"ToolButtonResetState", "Очистка введённых данных", 3, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"ToolButtonResetState", "Очистка введённых данных", 3, QKeySequence(Qt::CTRL | Qt::Key_N),
+         &BaseWidgets::ToolButtonResetState},
         {"ToolButton5"},
     };
     return places;
@@ -236,49 +259,73 @@ const QStringList& ImageList1() {
 }
 
 const std::vector<MenuEntry>& MenuEntries() {
-    static const std::vector<MenuEntry> entries{
-        {"Menu1", "Программа", {}, {}},
-        {.name = "MenuOpenFile",
-         .caption = "Открыть…",
-         .parent = "Menu1",
-         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {.name = "MenuSaveFile",
-         .caption = "Сохранить",
-         .parent = "Menu1",
-         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {.name = "MenuSaveFileAs",
-         .caption = "Сохранить как…",
-         .parent = "Menu1",
-         .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {.name = "MenuFileSeparator", .caption = {}, .parent = "Menu1", .separator = true},
-        {.name = "MenuVoltageProfile",
-         .caption = "График напряжения",
-         .parent = "Menu1",
-         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_G)},
-        {.name = "MenuSaveReport", .caption = "Сохранить отчёт…", .parent = "Menu1"},
-        {.name = "MenuPrintReport",
-         .caption = "Печать…",
-         .parent = "Menu1",
-         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {.name = "MenuReportSeparator", .caption = {}, .parent = "Menu1", .separator = true},
-        {.name = "Menu11",
-         .caption = "Выход",
-         .parent = "Menu1",
-         .picture = ":/pictures/exit.png",
-         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {"Menu3", "Параметры", {}, {}},
-        {"Menu31", "Отклонение напряженния", "Menu3", ":/pictures/deviation.png"},
-        {"Menu311", "5%", "Menu31", {}, true, true},
-        {"Menu312", "10%", "Menu31", {}, true},
-        {"Menu313", "15%", "Menu31", {}, true},
-        {"Menu2", "Справка", {}, {}},
-        {.name = "Menu21",
-         .caption = "Инструкция",
-         .parent = "Menu2",
-         .picture = ":/pictures/instruction.png",
-         .shortcut = QKeySequence(Qt::Key_F1)},
-        {"Menu22", "О программе", "Menu2", ":/pictures/about.png"},
-    };
+    static const std::vector<MenuEntry> entries = [] {
+        std::vector<MenuEntry> list{
+            {"Menu1", "Программа", {}, {}},
+            {.name = "MenuOpenFile",
+             .caption = "Открыть…",
+             .parent = "Menu1",
+             .shortcut = QKeySequence(Qt::CTRL | Qt::Key_O),
+             .slot = &BaseWidgets::MenuOpenFile},
+            {.name = "MenuSaveFile",
+             .caption = "Сохранить",
+             .parent = "Menu1",
+             .shortcut = QKeySequence(Qt::CTRL | Qt::Key_S),
+             .slot = &BaseWidgets::MenuSaveFile},
+            {.name = "MenuSaveFileAs",
+             .caption = "Сохранить как…",
+             .parent = "Menu1",
+             .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+             .slot = &BaseWidgets::MenuSaveFileAs},
+            {.name = "MenuFileSeparator", .caption = {}, .parent = "Menu1", .separator = true},
+            {.name = "MenuVoltageProfile",
+             .caption = "График напряжения",
+             .parent = "Menu1",
+             .shortcut = QKeySequence(Qt::CTRL | Qt::Key_G),
+             .slot = &BaseWidgets::MenuVoltageProfile},
+            {.name = "MenuSaveReport",
+             .caption = "Сохранить отчёт…",
+             .parent = "Menu1",
+             .slot = &BaseWidgets::MenuSaveReport},
+            {.name = "MenuPrintReport",
+             .caption = "Печать…",
+             .parent = "Menu1",
+             .shortcut = QKeySequence(Qt::CTRL | Qt::Key_P),
+             .slot = &BaseWidgets::MenuPrintReport},
+            {.name = "MenuReportSeparator", .caption = {}, .parent = "Menu1", .separator = true},
+            {.name = "Menu11",
+             .caption = "Выход",
+             .parent = "Menu1",
+             .picture = ":/pictures/exit.png",
+             .shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q),
+             .slot = &BaseWidgets::Menu11},
+            {"Menu3", "Параметры", {}, {}},
+            {"Menu31", "Отклонение напряженния", "Menu3", ":/pictures/deviation.png"},
+        };
+        // One item for each deviation; the first carries the check mark at start.
+        for (std::size_t i = 0; i < std::size(Deviations); ++i) {
+            list.push_back({.name = DeviationItemName(i),
+                            .caption = QStringLiteral("%1%").arg(Deviations[i]),
+                            .parent = "Menu31",
+                            .checkable = true,
+                            .checkMark = Deviations[i] == ElementDefaults.deviation});
+        }
+        list.insert(list.end(), {
+                                    {"Menu2", "Справка", {}, {}},
+                                    {.name = "Menu21",
+                                     .caption = "Инструкция",
+                                     .parent = "Menu2",
+                                     .picture = ":/pictures/instruction.png",
+                                     .shortcut = QKeySequence(Qt::Key_F1),
+                                     .slot = &BaseWidgets::Menu21},
+                                    {.name = "Menu22",
+                                     .caption = "О программе",
+                                     .parent = "Menu2",
+                                     .picture = ":/pictures/about.png",
+                                     .slot = &BaseWidgets::Menu22},
+                                });
+        return list;
+    }();
     return entries;
 }
 

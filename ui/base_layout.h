@@ -2,12 +2,14 @@
 #pragma once
 
 #include "core/wire_tables.h"
+#include "ui/base_widgets.h"
 
 #include <QKeySequence>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace kvarnelis::ui {
@@ -32,6 +34,10 @@ enum class ControlKind {
     Button,
 };
 
+// The texts of the layout are the program's own, each as it has always been
+// shown, spelling included ("Отклонение напряженния", "Мощность приемника"):
+// they are deliberate, and users and their documents know them so.
+
 // One control of the window as designed. Geometry is relative to the
 // parent's top left; the parent is the client area when none is named. Tab
 // orders count within the parent.
@@ -53,6 +59,7 @@ struct ControlLayout {
     QString glyph = {}; // picture of a button
     QString buddy = {}; // a label: the control it names, for the keyboard and screen readers
     QString accessibleName = {}; // what a screen reader calls a control that no label names
+    ControlSlot slot = {};       // where the handlers find it; none for a label or a panel
 };
 
 // Every control of the window, parents before their children.
@@ -69,6 +76,7 @@ struct ToolbarPlace {
     // command is an action of this name + "Action", for the key and the
     // button alike.
     QKeySequence shortcut = {};
+    QToolButton* BaseWidgets::*slot = nullptr; // none for a separator
 };
 inline constexpr int ToolbarSeparatorWidth = 10; // px
 inline constexpr QSize ToolbarButtonSize{36, 32};
@@ -90,14 +98,23 @@ struct MenuEntry {
     bool checkMark = false; // carried at start
     QKeySequence shortcut = {};
     bool separator = false;
+    QAction* BaseWidgets::*slot = nullptr; // where the handlers find a command
 };
 const std::vector<MenuEntry>& MenuEntries();
 
-// The items of RadioGroupofMaterial, in their order.
-inline constexpr int CopperItem = 0;
-inline constexpr int AluminiumItem = 1;
-inline constexpr int OtherMaterialItem = 2;
-int MaterialItem(Material material);
+// The object name of the deviation menu's item for Deviations[index]:
+// Menu311, Menu312, Menu313.
+QString DeviationItemName(std::size_t index);
+
+// The items of RadioGroupofMaterial are the materials in their order.
+inline constexpr int CopperItem = static_cast<int>(Material::Copper);
+inline constexpr int AluminiumItem = static_cast<int>(Material::Aluminium);
+inline constexpr int OtherMaterialItem = static_cast<int>(Material::Other);
+constexpr int MaterialItem(Material material) {
+    return static_cast<int>(material);
+}
+// The material of an item; none for no item chosen.
+std::optional<Material> ItemMaterial(int item);
 
 // What the two text panes say before anything is listed in them.
 inline const char* const ElementListPrompt = "Здесь будут отображены введенные данные";

@@ -54,17 +54,26 @@ QString AboutText() {
 
 } // namespace
 
+void TBase::ShowOutcome(const Outcome& outcome) {
+    if (outcome.inputListing)
+        MemoListofElement->setPlainText(QString::fromStdString(*outcome.inputListing));
+    if (outcome.resultListing)
+        MemoListofAnswer->setPlainText(QString::fromStdString(*outcome.resultListing));
+    if (outcome.message)
+        toolkit::ShowMessage(QString::fromStdString(*outcome.message));
+}
+
 void TBase::ToolButtonStartClick() {
-    RunCalculation(state_, decimalSeparator_, *output_);
+    ShowOutcome(RunCalculation(state_, decimalSeparator_));
     ShowProfile();
 }
 
 void TBase::ToolButtonShowListofElementsClick() {
-    ShowInputListing(state_, decimalSeparator_, *output_);
+    ShowOutcome(ShowInputListing(state_, decimalSeparator_));
 }
 
 void TBase::ToolButtonCheckedSchemeClick() {
-    RunCheck(state_, *output_);
+    ShowOutcome(RunCheck(state_));
 }
 
 void TBase::ToolButtonResetStateClick() {
@@ -72,8 +81,7 @@ void TBase::ToolButtonResetStateClick() {
         return;
     ShowElementDefaults();
     // The reset line is a new one, of no file.
-    linePath_.clear();
-    savedLine_.reset();
+    document_.Forget();
     ShowFileInTitle();
     ShowProfile();
 }
@@ -88,8 +96,7 @@ void TBase::ShowElementDefaults() {
     SpinEditVoltageofLine->setValue(ElementDefaults.supply);
     state_.VoltageofLine = SpinEditVoltageofLine->value();
     SpinEditNumberofSink->setValue(ElementDefaults.receivers);
-    state_.NumberofSink = SpinEditNumberofSink->value();
-    SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
+    SpinEditPropertyofElement->setMaximum(ChangeReceivers(state_, SpinEditNumberofSink->value()));
     ShowDefaultElement();
     CheckBoxLinewithN->setChecked(ElementDefaults.doubleLength);
     RadioGroupofMaterial->setItemIndex(MaterialItem(ElementDefaults.material));
@@ -127,16 +134,14 @@ void TBase::Menu313Click() {
 }
 
 void TBase::SetDeviation(int percent) {
-    // The stored results stay valid: the deviation takes no part in the calculation.
-    state_.DeviationofVoltage = percent;
+    ChangeDeviation(state_, percent);
     MarkDeviation();
     LineChanged();
 }
 
 void TBase::MarkDeviation() {
-    QAction* const items[] = {Menu311, Menu312, Menu313};
-    for (std::size_t i = 0; i < std::size(items); ++i)
-        items[i]->setChecked(state_.DeviationofVoltage == Deviations[i]);
+    for (std::size_t i = 0; i < DeviationItems.size(); ++i)
+        DeviationItems[i]->setChecked(state_.DeviationofVoltage == Deviations[i]);
 }
 
 } // namespace kvarnelis::ui

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moving element values between the editor controls and the line state.
+// Moving element values between the editor controls and the line state; the
+// rules of entry are the core's.
 
 #include "ui/tbase.h"
 
@@ -21,55 +22,40 @@ void TBase::FormCreate() {
     ShowElementDefaults();
 }
 
+ElementEntry TBase::EditorEntry() const {
+    return {.power = SpinEditPowerofSink->value(),
+            .sinkVoltage = SpinEditVoltageofSink->value(),
+            .length = FloatSpinEditLengthofLine->value(),
+            .gauge = QLocale().toDouble(ReplaceDecimalSeparator(ComboBoxGauge->currentText())),
+            .material = ItemMaterial(RadioGroupofMaterial->itemIndex()),
+            .otherResistivity = FloatSpinEditofRandomMaterial->value()};
+}
+
 void TBase::BitBtnAcceptPropertyofElementClick() {
-    state_.DataEntered = true;
-    state_.Calculated = false;
-    state_.VoltageofLine = SpinEditVoltageofLine->value();
-    state_.NumberofSink = SpinEditNumberofSink->value();
-    state_.DoubleLength = CheckBoxLinewithN->isChecked() ? 2 : 1;
-
-    // The element number's range (1..N, N at most MaxElements) keeps k inside the arrays.
-    const int k = SpinEditPropertyofElement->value();
-    state_.NumberofElement = k;
-    state_.PowerofSink[k] = SpinEditPowerofSink->value();
-    state_.VoltageofSink[k] = SpinEditVoltageofSink->value();
-    state_.LengthofLine[k] = FloatSpinEditLengthofLine->value();
-    state_.GaugeofLine[k] =
-        QLocale().toDouble(ReplaceDecimalSeparator(ComboBoxGauge->currentText()));
-    switch (RadioGroupofMaterial->itemIndex()) {
-    case CopperItem:
-        state_.ResistivityofLine[k] = CopperResistivity;
-        break;
-    case AluminiumItem:
-        state_.ResistivityofLine[k] = AluminiumResistivity;
-        break;
-    case OtherMaterialItem:
-        state_.ResistivityofLine[k] = FloatSpinEditofRandomMaterial->value();
-        break;
-    default: // no material chosen: the stored one stays
-        break;
-    }
-    state_.EnteredElement[k] = true;
-
-    // Held at N, so the last element stays on show.
-    SpinEditPropertyofElement->setValue(k + 1);
-    if (state_.EnteredElement[SpinEditPropertyofElement->value()])
+    const LineSettings settings{.supply = SpinEditVoltageofLine->value(),
+                                .receivers = SpinEditNumberofSink->value(),
+                                .doubleLength = CheckBoxLinewithN->isChecked()};
+    const AcceptedElement next =
+        AcceptElement(state_, settings, SpinEditPropertyofElement->value(), EditorEntry());
+    SpinEditPropertyofElement->setValue(next.elementNumber);
+    if (next.showElement)
         ShowPropertyofElement();
     LineChanged();
 }
 
 void TBase::ShowPropertyofElement() {
     const int k = SpinEditPropertyofElement->value();
-    SpinEditPowerofSink->setValue(state_.PowerofSink[k]);
-    SpinEditVoltageofSink->setValue(state_.VoltageofSink[k]);
-    FloatSpinEditLengthofLine->setValue(state_.LengthofLine[k]);
-    if (const auto gauge = GaugeIndexOf(state_.GaugeofLine[k]))
+    const Element element = ElementAt(state_, k);
+    SpinEditPowerofSink->setValue(element.power);
+    SpinEditVoltageofSink->setValue(element.sinkVoltage);
+    FloatSpinEditLengthofLine->setValue(element.length);
+    if (const auto gauge = GaugeIndexOf(element.gauge))
         ComboBoxGauge->setCurrentIndex(*gauge);
-    const Material material = RecogniseMaterial(state_.ResistivityofLine[k]);
+    const Material material = RecogniseMaterial(element.resistivity);
     RadioGroupofMaterial->setItemIndex(MaterialItem(material));
     // Shown too, so that accepting the element again keeps its material.
     if (material == Material::Other)
-        FloatSpinEditofRandomMaterial->setValue(state_.ResistivityofLine[k]);
+        FloatSpinEditofRandomMaterial->setValue(element.resistivity);
 }
 
 void TBase::BitBtnShowPropertyofElementClick() {
@@ -80,33 +66,27 @@ void TBase::BitBtnShowPropertyofElementClick() {
 }
 
 void TBase::SpinEditPropertyofElementChange() {
-    // Stepping back one number per message, nested through the change this
-    // makes, keeps the entered elements an unbroken run from element 1.
+    // One step back per message, through the change this makes: the nested
+    // call takes the next step.
     const int v = SpinEditPropertyofElement->value();
-    if (v >= 2 && !state_.EnteredElement[v - 1]) {
+    if (WalkBackElementNumber(state_, v).messages > 0) {
         toolkit::ShowMessage(QStringLiteral("Необходимо заполнить предыдущий элемент"));
         SpinEditPropertyofElement->setValue(v - 1);
     }
 }
 
 void TBase::SpinEditNumberofSinkChange() {
-    state_.NumberofSink = SpinEditNumberofSink->value();
-    SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
-    state_.Calculated = false;
+    SpinEditPropertyofElement->setMaximum(ChangeReceivers(state_, SpinEditNumberofSink->value()));
     LineChanged();
 }
 
 void TBase::SpinEditVoltageofLineChange() {
-    state_.VoltageofLine = SpinEditVoltageofLine->value();
-    // The stored results were computed for another supply voltage.
-    state_.Calculated = false;
+    ChangeSupply(state_, SpinEditVoltageofLine->value());
     LineChanged();
 }
 
 void TBase::CheckBoxLinewithNChange() {
-    state_.DoubleLength = CheckBoxLinewithN->isChecked() ? 2 : 1;
-    // The stored results were computed for another wire length.
-    state_.Calculated = false;
+    ChangeDoubleLength(state_, CheckBoxLinewithN->isChecked());
     LineChanged();
 }
 

@@ -23,6 +23,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 namespace kvarnelis::ui {
 
@@ -49,7 +51,7 @@ public:
     }
 };
 
-void FillToolbar(QToolBar* toolBar) {
+void FillToolbar(QToolBar* toolBar, BaseWidgets& widgets) {
     // Without a base of its own the proxy defers to the application's style.
     auto* metrics = new ToolbarMetrics();
     metrics->setParent(toolBar);
@@ -88,16 +90,18 @@ void FillToolbar(QToolBar* toolBar) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(ToolbarButtonSize);
         toolBar->addWidget(button);
+        if (place.slot)
+            widgets.*place.slot = button;
     }
 }
 
-QWidget* CreateControl(const ControlLayout& control, QWidget* parent) {
+QWidget* CreateControl(const ControlLayout& control, QWidget* parent, BaseWidgets& widgets) {
     using enum ControlKind;
     const int whole = static_cast<int>(control.value);
     switch (control.kind) {
     case ToolBar: {
         auto* toolBar = new QToolBar(parent);
-        FillToolbar(toolBar);
+        FillToolbar(toolBar, widgets);
         return toolBar;
     }
     case Panel: {
@@ -201,14 +205,29 @@ void ChainTabOrder(const QHash<QString, QWidget*>& widgets) {
     }
 }
 
+// Hands the control to its slot. The table's kind and slot name one class;
+// the layout test holds every slot filled.
+void Hand(const ControlLayout& control, QWidget* widget, BaseWidgets& handed) {
+    std::visit(
+        [&](auto slot) {
+            if constexpr (!std::is_same_v<decltype(slot), std::monostate>) {
+                using Control = std::remove_pointer_t<
+                    std::remove_reference_t<decltype(std::declval<BaseWidgets&>().*slot)>>;
+                handed.*slot = qobject_cast<Control*>(widget);
+            }
+        },
+        control.slot);
+}
+
 } // namespace
 
-void BuildControls(QWidget* clientArea) {
+void BuildControls(QWidget* clientArea, BaseWidgets& handed) {
     QHash<QString, QWidget*> widgets;
     for (const ControlLayout& control : BaseControls()) {
         QWidget* parent = control.parent.isEmpty() ? clientArea : widgets.value(control.parent);
-        QWidget* widget = CreateControl(control, parent);
+        QWidget* widget = CreateControl(control, parent, handed);
         ApplyCommonProperties(control, widget);
+        Hand(control, widget, handed);
         widgets.insert(control.name, widget);
     }
     for (const ControlLayout& control : BaseControls()) {
@@ -219,7 +238,7 @@ void BuildControls(QWidget* clientArea) {
     ChainTabOrder(widgets);
 }
 
-void BuildMenu(QMenuBar* menuBar) {
+void BuildMenu(QMenuBar* menuBar, BaseWidgets& widgets) {
     QHash<QString, QMenu*> menus;
     const auto hasEntriesUnder = [](const QString& name) {
         const auto& entries = MenuEntries();
@@ -245,6 +264,12 @@ void BuildMenu(QMenuBar* menuBar) {
         command->setCheckable(entry.checkable);
         command->setChecked(entry.checkMark);
         command->setShortcut(entry.shortcut);
+        if (entry.slot)
+            widgets.*entry.slot = command;
+        for (std::size_t i = 0; i < widgets.DeviationItems.size(); ++i) {
+            if (entry.name == DeviationItemName(i))
+                widgets.DeviationItems[i] = command;
+        }
     }
 }
 

@@ -6,12 +6,15 @@ class QWidget;
 
 namespace kvarnelis::ui {
 
+struct BaseWidgets;
+
 // Creates every control of BaseControls on the client area, each named,
 // placed, captioned and ranged as designed, the toolbar with its buttons,
-// and the tab order.
-void BuildControls(QWidget* clientArea);
+// and the tab order; hands each control with a slot back in widgets.
+void BuildControls(QWidget* clientArea, BaseWidgets& widgets);
 
-// Creates the menus and commands of MenuEntries on the menu bar.
-void BuildMenu(QMenuBar* menuBar);
+// Creates the menus and commands of MenuEntries on the menu bar and hands
+// the commands back in widgets.
+void BuildMenu(QMenuBar* menuBar, BaseWidgets& widgets);
 
 } // namespace kvarnelis::ui

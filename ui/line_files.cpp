@@ -48,8 +48,7 @@ bool TBase::OpenLineFile(const QString& path) {
         return false;
     }
     ShowLine(*read.line);
-    linePath_ = QFileInfo(path).absoluteFilePath();
-    savedLine_ = *read.line;
+    document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), *read.line);
     ShowFileInTitle();
     ShowProfile();
     return true;
@@ -64,15 +63,14 @@ bool TBase::SaveLineFile(const QString& path) {
             QStringLiteral("Не удалось сохранить «%1»: %2.").arg(Shown(path), *fault));
         return false;
     }
-    linePath_ = QFileInfo(path).absoluteFilePath();
-    savedLine_ = line;
+    document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
     ShowFileInTitle();
     return true;
 }
 
 void TBase::MenuOpenFileClick() {
     const QString path =
-        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Open, linePath_));
+        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Open, lineFilePath()));
     if (!path.isEmpty() && MaySaveChanges())
         OpenLineFile(path);
 }
@@ -83,24 +81,23 @@ void TBase::MenuSaveFileClick() {
 
 void TBase::MenuSaveFileAsClick() {
     const QString path =
-        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, linePath_));
+        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, lineFilePath()));
     if (!path.isEmpty())
         SaveLineFile(path);
 }
 
 bool TBase::SaveLine() {
-    if (!linePath_.isEmpty())
-        return SaveLineFile(linePath_);
+    if (document_.hasFile())
+        return SaveLineFile(lineFilePath());
     const QString path =
-        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, linePath_));
+        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, lineFilePath()));
     return !path.isEmpty() && SaveLineFile(path);
 }
 
 bool TBase::MaySaveChanges() {
-    if (linePath_.isEmpty() || !isWindowModified())
+    if (!document_.Changed(RecordOf(state_)))
         return true;
-    switch (
-        toolkit::AskToSave(QStringLiteral("Сохранить изменения в «%1»?").arg(Shown(linePath_)))) {
+    switch (toolkit::AskToSave(QString::fromStdString(document_.SaveQuestion()))) {
     case toolkit::SaveAnswer::Save:
         return SaveLine();
     case toolkit::SaveAnswer::Discard:
@@ -137,24 +134,23 @@ void TBase::ShowLine(const LineRecord& line) {
         state_.DataEntered ? QString::fromStdString(LineListing(state_, decimalSeparator_))
                            : QString::fromUtf8(ElementListPrompt));
     MemoListofAnswer->setPlainText(QString::fromUtf8(AnswerListPrompt));
-    state_.Calculated = false;
+    MarkResultsStale(state_);
 }
 
 void TBase::ShowFileInTitle() {
-    if (linePath_.isEmpty()) {
+    if (!document_.hasFile()) {
         setWindowTitle(QString::fromUtf8(ProgramName));
         setWindowModified(false);
         return;
     }
     // "[*]" is where Qt shows the changed mark.
     setWindowTitle(QStringLiteral("%1[*] — %2")
-                       .arg(QFileInfo(linePath_).fileName(), QString::fromUtf8(ProgramName)));
+                       .arg(QFileInfo(lineFilePath()).fileName(), QString::fromUtf8(ProgramName)));
     MarkChanges();
 }
 
 void TBase::MarkChanges() {
-    if (savedLine_)
-        setWindowModified(RecordOf(state_) != *savedLine_);
+    setWindowModified(document_.Changed(RecordOf(state_)));
 }
 
 } // namespace kvarnelis::ui

@@ -5,6 +5,7 @@
 #include "ui/tbase.h"
 
 #include "core/commands.h"
+#include "core/listings.h"
 #include "core/voltage_profile.h"
 #include "report/profile_view.h"
 #include "report/report.h"
@@ -63,8 +64,8 @@ report::ReportContent TBase::CurrentReport() const {
                 QStringLiteral("%1 — расчёт падения напряжения, %2")
                     .arg(QString::fromUtf8(ProgramName),
                          QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
-            .inputListing = MemoListofElement->toPlainText(),
-            .resultListing = MemoListofAnswer->toPlainText(),
+            .inputListing = QString::fromStdString(LineListing(state_, decimalSeparator_)),
+            .resultListing = QString::fromStdString(AnswerListing(state_)),
             .checkHeading =
                 QStringLiteral("Проверка линии при отклонении %1 %").arg(state_.DeviationofVoltage),
             .checkReport = QString::fromStdString(CheckMessage(state_)),
@@ -85,12 +86,13 @@ bool TBase::SaveReportPdf(const QString& path) {
 void TBase::MenuSaveReportClick() {
     if (!HaveResults())
         return;
-    const QString path = toolkit::ChooseFile(
-        {.choice = toolkit::FileChoice::Save,
-         .caption = QStringLiteral("Сохранить отчёт"),
-         .filter = QStringLiteral("Документы PDF (*.pdf)"),
-         .defaultSuffix = QStringLiteral("pdf"),
-         .start = linePath_.isEmpty() ? QDir::currentPath() : QFileInfo(linePath_).absolutePath()});
+    const QString path =
+        toolkit::ChooseFile({.choice = toolkit::FileChoice::Save,
+                             .caption = QStringLiteral("Сохранить отчёт"),
+                             .filter = QStringLiteral("Документы PDF (*.pdf)"),
+                             .defaultSuffix = QStringLiteral("pdf"),
+                             .start = document_.hasFile() ? QFileInfo(lineFilePath()).absolutePath()
+                                                          : QDir::currentPath()});
     if (!path.isEmpty())
         SaveReportPdf(path);
 }
@@ -99,11 +101,7 @@ void TBase::MenuPrintReportClick() {
     if (!HaveResults())
         return;
     const report::ReportContent content = CurrentReport();
-    const toolkit::PrintResult printed = toolkit::Print(
-        [&content](QPagedPaintDevice& device) { report::PaintReport(device, content); });
-    if (printed == toolkit::PrintResult::Unavailable)
-        toolkit::ShowMessage(
-            QStringLiteral("Печать недоступна: не найден модуль печати программы."));
+    toolkit::Print([&content](QPagedPaintDevice& device) { report::PaintReport(device, content); });
 }
 
 } // namespace kvarnelis::ui

@@ -25,13 +25,6 @@ namespace kvarnelis::ui {
 
 namespace {
 
-template <typename Control> Control* Find(const QObject* window, const char* name) {
-    auto* control = window->findChild<Control*>(QLatin1String(name));
-    if (!control)
-        qFatal("The window has no control %s", name);
-    return control;
-}
-
 QFont WindowFont() {
     QFont font(toolkit::FixedPitchFamily());
     font.setStyleHint(QFont::TypeWriter);
@@ -54,46 +47,17 @@ TBase::TBase(QWidget* parent)
     clientArea->setObjectName(QStringLiteral("ClientArea"));
     clientArea->setFixedSize(ClientAreaSize);
     setCentralWidget(clientArea);
-    BuildControls(clientArea);
-    BuildMenu(menuBar());
+    BuildControls(clientArea, *this);
+    BuildMenu(menuBar(), *this);
     // The layout is designed for one size: the border cannot be dragged.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(DesignedPosition);
 
-    FindControls();
     BitBtnAcceptPropertyofElement->setDefault(true);
-    output_.emplace(MemoListofElement, MemoListofAnswer);
     BindHandlers();
     FormCreate();
     // The focus starts where the tab order does.
     RadioGroupofMaterial->tabStop()->setFocus();
-}
-
-void TBase::FindControls() {
-    ToolButtonStart = Find<QToolButton>(this, "ToolButtonStart");
-    ToolButtonShowListofElements = Find<QToolButton>(this, "ToolButtonShowListofElements");
-    ToolButtonCheckedScheme = Find<QToolButton>(this, "ToolButtonCheckedScheme");
-    ToolButtonResetState = Find<QToolButton>(this, "ToolButtonResetState");
-    MemoListofElement = Find<toolkit::TextPane>(this, "MemoListofElement");
-    MemoListofAnswer = Find<toolkit::TextPane>(this, "MemoListofAnswer");
-    SpinEditVoltageofLine = Find<QSpinBox>(this, "SpinEditVoltageofLine");
-    SpinEditNumberofSink = Find<QSpinBox>(this, "SpinEditNumberofSink");
-    SpinEditPowerofSink = Find<QSpinBox>(this, "SpinEditPowerofSink");
-    SpinEditVoltageofSink = Find<QSpinBox>(this, "SpinEditVoltageofSink");
-    FloatSpinEditLengthofLine = Find<QDoubleSpinBox>(this, "FloatSpinEditLengthofLine");
-    ComboBoxGauge = Find<QComboBox>(this, "ComboBoxGauge");
-    RadioGroupofMaterial = Find<toolkit::RadioGroup>(this, "RadioGroupofMaterial");
-    FloatSpinEditofRandomMaterial = Find<QDoubleSpinBox>(this, "FloatSpinEditofRandomMaterial");
-    CheckBoxLinewithN = Find<QCheckBox>(this, "CheckBoxLinewithN");
-    SpinEditPropertyofElement = Find<QSpinBox>(this, "SpinEditPropertyofElement");
-    BitBtnAcceptPropertyofElement = Find<QPushButton>(this, "BitBtnAcceptPropertyofElement");
-    BitBtnShowPropertyofElement = Find<QPushButton>(this, "BitBtnShowPropertyofElement");
-    Menu11 = Find<QAction>(this, "Menu11");
-    Menu21 = Find<QAction>(this, "Menu21");
-    Menu22 = Find<QAction>(this, "Menu22");
-    Menu311 = Find<QAction>(this, "Menu311");
-    Menu312 = Find<QAction>(this, "Menu312");
-    Menu313 = Find<QAction>(this, "Menu313");
 }
 
 void TBase::BindHandlers() {
@@ -120,18 +84,19 @@ void TBase::BindHandlers() {
               &TBase::ToolButtonShowListofElementsClick);
     onTrigger(ToolButtonCheckedScheme->defaultAction(), &TBase::ToolButtonCheckedSchemeClick);
     onTrigger(ToolButtonResetState->defaultAction(), &TBase::ToolButtonResetStateClick);
-    onTrigger(Find<QAction>(this, "MenuOpenFile"), &TBase::MenuOpenFileClick);
-    onTrigger(Find<QAction>(this, "MenuSaveFile"), &TBase::MenuSaveFileClick);
-    onTrigger(Find<QAction>(this, "MenuSaveFileAs"), &TBase::MenuSaveFileAsClick);
-    onTrigger(Find<QAction>(this, "MenuVoltageProfile"), &TBase::MenuVoltageProfileClick);
-    onTrigger(Find<QAction>(this, "MenuSaveReport"), &TBase::MenuSaveReportClick);
-    onTrigger(Find<QAction>(this, "MenuPrintReport"), &TBase::MenuPrintReportClick);
+    onTrigger(MenuOpenFile, &TBase::MenuOpenFileClick);
+    onTrigger(MenuSaveFile, &TBase::MenuSaveFileClick);
+    onTrigger(MenuSaveFileAs, &TBase::MenuSaveFileAsClick);
+    onTrigger(MenuVoltageProfile, &TBase::MenuVoltageProfileClick);
+    onTrigger(MenuSaveReport, &TBase::MenuSaveReportClick);
+    onTrigger(MenuPrintReport, &TBase::MenuPrintReportClick);
     onTrigger(Menu11, &TBase::Menu11Click);
     onTrigger(Menu21, &TBase::Menu21Click);
     onTrigger(Menu22, &TBase::Menu22Click);
-    onTrigger(Menu311, &TBase::Menu311Click);
-    onTrigger(Menu312, &TBase::Menu312Click);
-    onTrigger(Menu313, &TBase::Menu313Click);
+    static_assert(std::size(Deviations) == 3, "one handler for each deviation item");
+    onTrigger(DeviationItems[0], &TBase::Menu311Click);
+    onTrigger(DeviationItems[1], &TBase::Menu312Click);
+    onTrigger(DeviationItems[2], &TBase::Menu313Click);
 }
 
 void TBase::keyPressEvent(QKeyEvent* event) {

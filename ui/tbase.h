@@ -1,39 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/commands.h"
+#include "core/element_entry.h"
 #include "core/line_state.h"
+#include "linefile/line_document.h"
 #include "linefile/line_record.h"
-#include "ui/pane_output.h"
+#include "ui/base_widgets.h"
 
 #include <QMainWindow>
 
-#include <optional>
 #include <string>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
 
 namespace kvarnelis::report {
 class ProfileView;
 struct ReportContent;
 } // namespace kvarnelis::report
 
-namespace kvarnelis::toolkit {
-class RadioGroup;
-class TextPane;
-} // namespace kvarnelis::toolkit
-
 namespace kvarnelis::ui {
 
-// The program's one window. Its handlers move values between the controls
-// and the line state and call the core, whose commands hold every rule and
-// every listing and message text.
-class TBase : public QMainWindow {
+// The program's one window. Its handlers read the controls, call the core,
+// whose rules and commands decide every change of the line and every listing
+// and message text, and write back what the core returns.
+class TBase : public QMainWindow, private BaseWidgets {
     Q_OBJECT
 
 public:
@@ -52,7 +41,7 @@ public:
     bool OpenLineFile(const QString& path);
     bool SaveLineFile(const QString& path);
     // The file the line was last opened from or saved to; empty without one.
-    QString lineFilePath() const { return linePath_; }
+    QString lineFilePath() const { return QString::fromStdString(document_.path()); }
 
     // The report of the current results as a PDF file (results.cpp); false,
     // with a message, without current results or when it cannot be written.
@@ -78,6 +67,8 @@ private:
     void SpinEditVoltageofLineChange();
     void CheckBoxLinewithNChange();
     void ShowPropertyofElement();
+    // The element's fields as the editor holds them.
+    ElementEntry EditorEntry() const;
 
     // Toolbar and menu commands (commands.cpp).
     void ToolButtonStartClick();
@@ -90,6 +81,8 @@ private:
     void Menu311Click();
     void Menu312Click();
     void Menu313Click();
+    // Panes first, then the message.
+    void ShowOutcome(const Outcome& outcome);
 
     // Line files (line_files.cpp).
     void MenuOpenFileClick();
@@ -126,41 +119,12 @@ private:
     // The check marks of the deviation menu after the state's deviation.
     void MarkDeviation();
 
-    void FindControls();
     void BindHandlers();
-
-    QToolButton* ToolButtonStart = nullptr;
-    QToolButton* ToolButtonShowListofElements = nullptr;
-    QToolButton* ToolButtonCheckedScheme = nullptr;
-    QToolButton* ToolButtonResetState = nullptr;
-    toolkit::TextPane* MemoListofElement = nullptr;
-    toolkit::TextPane* MemoListofAnswer = nullptr;
-    QSpinBox* SpinEditVoltageofLine = nullptr;
-    QSpinBox* SpinEditNumberofSink = nullptr;
-    QSpinBox* SpinEditPowerofSink = nullptr;
-    QSpinBox* SpinEditVoltageofSink = nullptr;
-    QDoubleSpinBox* FloatSpinEditLengthofLine = nullptr;
-    QComboBox* ComboBoxGauge = nullptr;
-    toolkit::RadioGroup* RadioGroupofMaterial = nullptr;
-    QDoubleSpinBox* FloatSpinEditofRandomMaterial = nullptr;
-    QCheckBox* CheckBoxLinewithN = nullptr;
-    QSpinBox* SpinEditPropertyofElement = nullptr;
-    QPushButton* BitBtnAcceptPropertyofElement = nullptr;
-    QPushButton* BitBtnShowPropertyofElement = nullptr;
-    QAction* Menu11 = nullptr;
-    QAction* Menu21 = nullptr;
-    QAction* Menu22 = nullptr;
-    QAction* Menu311 = nullptr;
-    QAction* Menu312 = nullptr;
-    QAction* Menu313 = nullptr;
 
     LineState state_;
     // The user's decimal separator, read once when the window is created.
     std::string decimalSeparator_;
-    std::optional<PaneOutput> output_;
-    // The file of the line and the line as it was last read or written.
-    QString linePath_;
-    std::optional<LineRecord> savedLine_;
+    LineDocument document_;
     report::ProfileView* profileWindow_ = nullptr;
 };
 

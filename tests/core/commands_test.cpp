@@ -6,12 +6,13 @@
 
 #include "core/listings.h"
 #include "core/wire_tables.h"
-#include "tests/core/recording_output.h"
-#include "tests/core/sample_lines.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,36 +20,32 @@
 namespace kvarnelis {
 namespace {
 
+using tests::PrintTo;
+
 using tests::Enter;
-using tests::RecordingOutput;
-using Messages = std::vector<std::string>;
 
 constexpr const char* NoProblem = "Проблем на участках линии не обнаружено";
 constexpr const char* NothingEntered =
     "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента";
 constexpr const char* NotAllEntered = "Необходимо задать параметры всех приёмников энергии";
 
-Messages Check(const LineState& state) {
-    RecordingOutput output;
-    RunCheck(state, output);
-    return output.messages;
+std::optional<std::string> Check(const LineState& state) {
+    return RunCheck(state).message;
 }
 
 TEST(Calculation, ShowsTheInputListingThenTheResultsThenReportsSuccess) {
     LineState state = tests::TwoElementLine();
-    RecordingOutput output;
-    RunCalculation(state, ",", output);
+    const Outcome outcome = RunCalculation(state, ",");
 
     EXPECT_TRUE(state.Calculated);
-    EXPECT_EQ(output.calls, (std::vector<std::string>{"elements", "answer", "message"}));
-    EXPECT_EQ(output.messages, Messages{"Расчет выполнен"});
-    EXPECT_EQ(output.elementText, LineListing(state, ","));
-    EXPECT_EQ(output.answerText, "Напряжение питающей сети 110В\n"
-                                 "Количество приёмников энергии - 2\n"
-                                 "Двойная длина провода не учитывается\n"
-                                 "Общий ток приблизительно - 5.00А\n"
-                                 "Напряжение на приёмнике энергии №1 = 55.00В\n"
-                                 "Напряжение на приёмнике энергии №2 = 50.00В");
+    EXPECT_EQ(outcome.message, "Расчет выполнен");
+    EXPECT_EQ(outcome.inputListing, LineListing(state, ","));
+    EXPECT_EQ(outcome.resultListing, "Напряжение питающей сети 110В\n"
+                                     "Количество приёмников энергии - 2\n"
+                                     "Двойная длина провода не учитывается\n"
+                                     "Общий ток приблизительно - 5.00А\n"
+                                     "Напряжение на приёмнике энергии №1 = 55.00В\n"
+                                     "Напряжение на приёмнике энергии №2 = 50.00В");
 }
 
 struct RefusalCase {
@@ -57,10 +54,6 @@ struct RefusalCase {
     int entered; // elements 1..entered are entered
     const char* message;
 };
-
-void PrintTo(const RefusalCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class RefusedCalculation : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -71,11 +64,8 @@ TEST_P(RefusedCalculation, ShowsItsMessageAndChangesNoResult) {
         Enter(state, i, {550, 110, 10, 1.0, 1.1});
     state.CurrentofLine[1] = 3.5;
     state.Calculated = true;
-    RecordingOutput output;
-    RunCalculation(state, ",", output);
 
-    EXPECT_EQ(output.calls, std::vector<std::string>{"message"});
-    EXPECT_EQ(output.messages, Messages{refusal.message});
+    EXPECT_EQ(RunCalculation(state, ","), Outcome{.message = refusal.message});
     EXPECT_EQ(state.CurrentofLine[1], 3.5);
     EXPECT_FALSE(state.Calculated);
 }
@@ -92,11 +82,9 @@ TEST(Calculation, HandlesAFullLineOfFiftyElements) {
     LineState state = tests::EmptyLine(1000, MaxElements, true);
     for (int i = 1; i <= MaxElements; ++i)
         Enter(state, i, {20000, 1000, 1000, 0.1, 100});
-    RecordingOutput output;
-    RunCalculation(state, ",", output);
+    const std::string results = RunCalculation(state, ",").resultListing.value();
     EXPECT_TRUE(state.Calculated);
-    EXPECT_EQ(std::count(output.answerText.begin(), output.answerText.end(), '\n'),
-              3 + MaxElements);
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 3 + MaxElements);
     for (int i = 1; i <= MaxElements; ++i) {
         EXPECT_GT(state.CurrentofLine[i], 0) << i;
         EXPECT_LT(state.VoltageonSink[i], 1000) << i;
@@ -105,41 +93,35 @@ TEST(Calculation, HandlesAFullLineOfFiftyElements) {
 
 TEST(InputListingCommand, ShowsTheListingOnceAnythingIsEntered) {
     LineState state = tests::EmptyLine(220, 3, true);
-    RecordingOutput output;
-    ShowInputListing(state, ",", output);
-    EXPECT_EQ(output.messages, Messages{"Данные не введены"});
-    EXPECT_EQ(output.calls, std::vector<std::string>{"message"});
+    EXPECT_EQ(ShowInputListing(state, ","), Outcome{.message = "Данные не введены"});
 
     // Two of three entered: listed as they stand, with no calculation.
     Enter(state, 1, {100, 220, 1, 1.5, CopperResistivity});
     Enter(state, 2, {100, 220, 1, 1.5, CopperResistivity});
-    RecordingOutput listed;
-    ShowInputListing(state, ",", listed);
-    EXPECT_TRUE(listed.messages.empty());
-    EXPECT_EQ(listed.elementText, LineListing(state, ","));
+    EXPECT_EQ(ShowInputListing(state, ","), Outcome{.inputListing = LineListing(state, ",")});
     EXPECT_FALSE(state.Calculated);
 }
 
 TEST(CheckCommand, ShowsTheReportOrWordOfNoProblem) {
     LineState state = tests::CopperOverloadLine();
-    RecordingOutput output;
-    RunCalculation(state, ",", output);
-    EXPECT_EQ(Check(state),
-              Messages{"Падение напряжения на приёмнике энергии №1 превышает норму в 5%\n"
-                       "Перегрев медного провода на участке №1, ток 20.28А сечение 1.50мм.кв\n"});
+    RunCalculation(state, ",");
+    EXPECT_EQ(
+        RunCheck(state),
+        Outcome{.message =
+                    "Падение напряжения на приёмнике энергии №1 превышает норму в 5%\n"
+                    "Перегрев медного провода на участке №1, ток 20.28А сечение 1.50мм.кв\n"});
 
     state = tests::OneElementLine();
-    RunCalculation(state, ",", output);
+    RunCalculation(state, ",");
     state.DeviationofVoltage = 15;
-    EXPECT_EQ(Check(state), Messages{NoProblem});
+    EXPECT_EQ(Check(state), NoProblem);
 }
 
 TEST(CheckCommand, SaysNothingWithoutCurrentResults) {
     LineState state = tests::CopperOverloadLine();
-    RecordingOutput output;
-    RunCalculation(state, ",", output);
+    RunCalculation(state, ",");
     state.Calculated = false;
-    EXPECT_TRUE(Check(state).empty());
+    EXPECT_EQ(RunCheck(state), Outcome{});
 }
 
 TEST(CheckCommand, SaysNothingAfterARefusedCalculation) {
@@ -147,23 +129,20 @@ TEST(CheckCommand, SaysNothingAfterARefusedCalculation) {
     // would report every receiver.
     LineState state = tests::EmptyLine(220, 3, true);
     Enter(state, 1, {100, 220, 1, 1.5, CopperResistivity});
-    RecordingOutput output;
-    RunCalculation(state, ",", output);
-    ASSERT_EQ(output.messages, Messages{NotAllEntered});
-    EXPECT_TRUE(Check(state).empty());
+    ASSERT_EQ(RunCalculation(state, ",").message, NotAllEntered);
+    EXPECT_EQ(Check(state), std::nullopt);
 
     state = tests::TwoElementLine();
-    RunCalculation(state, ",", output);
-    ASSERT_FALSE(Check(state).empty());
+    RunCalculation(state, ",");
+    ASSERT_NE(Check(state), std::nullopt);
     state.NumberofSink = 3;
-    RunCalculation(state, ",", output);
-    EXPECT_TRUE(Check(state).empty());
+    RunCalculation(state, ",");
+    EXPECT_EQ(Check(state), std::nullopt);
 }
 
 TEST(StartLine, ForgetsTheEntryButKeepsWhatWasStored) {
     LineState state = tests::ThreeElementLine();
-    RecordingOutput output;
-    RunCalculation(state, ",", output);
+    RunCalculation(state, ",");
     state.DeviationofVoltage = 15;
     state.DoubleLength = 1;
     const double current = state.CurrentofLine[1];

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ladder.h"
 
-#include "tests/core/sample_lines.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 namespace kvarnelis {
 namespace {
 
+using tests::PrintTo;
+
 using tests::Enter;
 
 struct LadderCase {
@@ -21,10 +24,6 @@ struct LadderCase {
     std::vector<double> currents; // A
     std::vector<double> voltages; // V
 };
-
-void PrintTo(const LadderCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class WorkedExample : public ::testing::TestWithParam<LadderCase> {};
 

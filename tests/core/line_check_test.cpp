@@ -3,7 +3,8 @@
 
 #include "core/ladder.h"
 #include "core/wire_tables.h"
-#include "tests/core/sample_lines.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 namespace kvarnelis {
 namespace {
+
+using tests::PrintTo;
 
 using tests::Enter;
 
@@ -62,10 +65,6 @@ struct BoundaryCase {
     double resistivity; // Ohm·mm²/m
     const char* report;
 };
-
-void PrintTo(const BoundaryCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class CheckBoundary : public ::testing::TestWithParam<BoundaryCase> {};
 

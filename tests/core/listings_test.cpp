@@ -2,7 +2,7 @@
 #include "core/listings.h"
 
 #include "core/wire_tables.h"
-#include "tests/core/sample_lines.h"
+#include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_text.h"
+#include "tests/fixtures/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,13 @@
 namespace kvarnelis {
 namespace {
 
+using tests::PrintTo;
+
 struct NumberCase {
     const char* name;
     double value;
     const char* text;
 };
-
-void PrintTo(const NumberCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class GeneralTextWithComma : public ::testing::TestWithParam<NumberCase> {};
 

@@ -2,7 +2,8 @@
 #include "core/voltage_profile.h"
 
 #include "core/ladder.h"
-#include "tests/core/sample_lines.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 namespace kvarnelis {
 namespace {
+
+using tests::PrintTo;
 
 TEST(VoltageProfile, RunsFromTheSupplyThroughEveryReceiverAtItsDistance) {
     LineState state = tests::ThreeElementLine(); // 10, 10 and 20 m; 55, 27.5 and 25 V
@@ -56,10 +59,6 @@ struct TickCase {
     double maximum;
     std::vector<double> ticks;
 };
-
-void PrintTo(const TickCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class AxisTicks : public ::testing::TestWithParam<TickCase> {};
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/wire_tables.h"
+#include "tests/fixtures/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,13 @@
 namespace kvarnelis {
 namespace {
 
+using tests::PrintTo;
+
 struct MaterialCase {
     const char* name;
     double resistivity;
     Material material;
 };
-
-void PrintTo(const MaterialCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class MaterialRecognition : public ::testing::TestWithParam<MaterialCase> {};
 

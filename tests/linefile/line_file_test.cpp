@@ -4,8 +4,8 @@
 #include "core/commands.h"
 #include "core/line_check.h"
 #include "core/listings.h"
-#include "tests/core/recording_output.h"
-#include "tests/core/sample_lines.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,16 @@
 namespace kvarnelis {
 namespace {
 
+using tests::PrintTo;
+
 using tests::Enter;
 
 // What a user reads of a line: both listings after a calculation, and the
 // check report at every deviation.
 std::string Everything(LineState state) {
-    tests::RecordingOutput output;
-    RunCalculation(state, ",", output);
-    std::string seen = LineListing(state, ",") + "\n" + output.answerText + "\n";
-    for (const std::string& message : output.messages)
-        seen += message + "\n";
+    const Outcome outcome = RunCalculation(state, ",");
+    std::string seen = LineListing(state, ",") + "\n" + outcome.resultListing.value_or("") + "\n" +
+                       outcome.message.value_or("") + "\n";
     for (const int deviation : Deviations) {
         state.DeviationofVoltage = deviation;
         seen += CheckReport(state);
@@ -36,10 +36,6 @@ struct RoundTripCase {
     const char* name;
     LineState (*line)();
 };
-
-void PrintTo(const RoundTripCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 LineState CopperDoubleLength() {
     LineState state = tests::EmptyLine(230, 3, true);
@@ -172,10 +168,6 @@ struct BadFileCase {
     std::string text;
     const char* fault;
 };
-
-void PrintTo(const BadFileCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class BadLineFile : public ::testing::TestWithParam<BadFileCase> {};
 

@@ -10,8 +10,7 @@
 #include "core/commands.h"
 #include "core/ladder.h"
 #include "core/listings.h"
-#include "tests/core/recording_output.h"
-#include "tests/core/sample_lines.h"
+#include "tests/fixtures/sample_lines.h"
 #include "tests/support/qt_printers.h"
 
 #include <QImage>
@@ -26,8 +25,7 @@ namespace kvarnelis::report {
 namespace {
 
 LineState Calculated(LineState state) {
-    tests::RecordingOutput output;
-    RunCalculation(state, ",", output);
+    RunCalculation(state, ",");
     return state;
 }
 
@@ -39,13 +37,11 @@ LineState FullLine() {
 }
 
 ReportContent ContentOf(const LineState& state) {
-    tests::RecordingOutput check;
-    RunCheck(state, check);
     return {.title = "Кварнелис — расчёт падения напряжения, 16.12.2026 10:00",
             .inputListing = QString::fromStdString(LineListing(state, ",")),
             .resultListing = QString::fromStdString(AnswerListing(state)),
             .checkHeading = "Проверка линии при отклонении 5 %",
-            .checkReport = QString::fromStdString(check.messages.at(0)),
+            .checkReport = QString::fromStdString(RunCheck(state).message.value()),
             .profile = ProfileOf(state)};
 }
 

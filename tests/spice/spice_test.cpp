@@ -22,8 +22,7 @@
 #include "core/commands.h"
 #include "core/number_text.h"
 #include "core/wire_tables.h"
-#include "tests/core/recording_output.h"
-#include "tests/core/sample_lines.h"
+#include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -106,13 +105,12 @@ struct Worst {
 std::string Differences(const TestLine& line, const Solution& solution, const std::string& prefix,
                         Worst& worst) {
     LineState state = line.state;
-    tests::RecordingOutput output;
-    RunCalculation(state, ",", output);
+    const Outcome outcome = RunCalculation(state, ",");
     if (!state.Calculated)
-        return "the program refused the line: " + output.messages.at(0) + "\n";
+        return "the program refused the line: " + outcome.message.value_or("") + "\n";
 
     std::ostringstream differences;
-    std::istringstream listing(output.answerText);
+    std::istringstream listing(outcome.resultListing.value_or(""));
     std::string listed;
     for (int skip = 0; skip < 3; ++skip)
         std::getline(listing, listed); // the header
@@ -192,8 +190,7 @@ std::vector<TestLine> RandomLines(std::uint64_t seed, int count) {
 }
 
 // N elements all alike.
-TestLine Uniform(const char* name, int supply, int receivers, bool doubleLength,
-                 tests::ElementInput element) {
+TestLine Uniform(const char* name, int supply, int receivers, bool doubleLength, Element element) {
     TestLine line{name, tests::EmptyLine(supply, receivers, doubleLength)};
     for (int i = 1; i <= receivers; ++i)
         tests::Enter(line.state, i, element);

@@ -12,7 +12,7 @@ namespace {
 
 using Commands = BaseWindowTest;
 
-const QStringList ThreeElementInputListing{
+const QStringList ThreeElementListing{
     "Напряжение питающей сети 110В",
     "Количество приёмников энергии - 3",
     "Двойная длина провода не учитывается",
@@ -40,7 +40,7 @@ TEST_F(Commands, CalculateTheThreeElementLineAndCheckIt) {
     EnterLine(110, false, ThreeElementLine);
     Click("ToolButtonStart");
     EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
-    EXPECT_EQ(PaneLines("MemoListofElement"), ThreeElementInputListing);
+    EXPECT_EQ(PaneLines("MemoListofElement"), ThreeElementListing);
     EXPECT_EQ(PaneLines("MemoListofAnswer"), (QStringList{
                                                  "Напряжение питающей сети 110В",
                                                  "Количество приёмников энергии - 3",
@@ -123,7 +123,7 @@ TEST_F(Commands, ShowTheInputListingWithoutACalculation) {
     EnterLine(110, false, ThreeElementLine);
     Click("ToolButtonShowListofElements");
     EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_EQ(PaneLines("MemoListofElement"), ThreeElementInputListing);
+    EXPECT_EQ(PaneLines("MemoListofElement"), ThreeElementListing);
     EXPECT_EQ(PaneText("MemoListofAnswer"), "Здесь будет выведен результат вычислений");
 }
 

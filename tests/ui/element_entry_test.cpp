@@ -4,6 +4,7 @@
 #include "core/wire_tables.h"
 #include "tests/support/locale_guard.h"
 #include "tests/ui/base_window.h"
+#include "tests/fixtures/named_cases.h"
 
 #include <QLocale>
 #include <QTest>
@@ -15,6 +16,8 @@
 
 namespace kvarnelis::tests {
 namespace {
+
+using tests::PrintTo;
 
 using ElementEntry = BaseWindowTest;
 
@@ -82,10 +85,6 @@ struct WalkBack {
     int messageCount;
     int restsAt;
 };
-
-void PrintTo(const WalkBack& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ElementNumber : public BaseWindowTest, public ::testing::WithParamInterface<WalkBack> {};
 

@@ -20,6 +20,8 @@
 
 #include <ostream>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 namespace kvarnelis::ui {
 
@@ -95,9 +97,10 @@ protected:
         QFont font(QStringLiteral("Courier New"));
         font.setPixelSize(ui::WindowFontPixels);
         clientArea.setFont(font);
-        ui::BuildControls(&clientArea);
+        ui::BuildControls(&clientArea, handed);
     }
     QWidget clientArea;
+    ui::BaseWidgets handed;
 };
 
 TEST_P(LayoutTable, BuildsTheControlAsTheTableGivesIt) {
@@ -105,6 +108,14 @@ TEST_P(LayoutTable, BuildsTheControlAsTheTableGivesIt) {
     const auto* widget = clientArea.findChild<QWidget*>(control.name);
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(widget->inherits(QtClass(control.kind))) << widget->metaObject()->className();
+    // The handlers find it where the table says: of the class the slot names.
+    std::visit(
+        [&](auto slot) {
+            if constexpr (!std::is_same_v<decltype(slot), std::monostate>) {
+                EXPECT_EQ(handed.*slot, widget);
+            }
+        },
+        control.slot);
     const QWidget* parent = widget->parentWidget();
     EXPECT_EQ(parent == &clientArea ? QString() : parent->objectName(), control.parent);
     EXPECT_EQ(widget->geometry(), control.geometry);

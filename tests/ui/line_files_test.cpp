@@ -6,6 +6,7 @@
 #include "linefile/line_file.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/ui/base_window.h"
+#include "tests/fixtures/named_cases.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@
 
 namespace kvarnelis::tests {
 namespace {
+
+using tests::PrintTo;
 
 using toolkit::SaveAnswer;
 
@@ -154,10 +157,6 @@ struct PromptCase {
     SaveAnswer answer;
 };
 
-void PrintTo(const PromptCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class UnsavedChanges : public LineFiles, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
@@ -236,10 +235,6 @@ struct BadOpenCase {
     const char* content;
     const char* fault;
 };
-
-void PrintTo(const BadOpenCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class BadFileAtTheWindow : public LineFiles, public ::testing::WithParamInterface<BadOpenCase> {};
 

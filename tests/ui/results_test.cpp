@@ -9,11 +9,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLibrary>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-
-#include "print/print_module.h"
 
 namespace kvarnelis::tests {
 namespace {
@@ -105,13 +102,6 @@ TEST_F(Results, PrintsThroughThePrinterItIsGiven) {
     toolkit::SetPrinter(std::move(previous));
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
-}
-
-TEST(PrintModule, IsFoundAndOffersItsDialog) {
-    const QString path = toolkit::PrintModulePath();
-    ASSERT_FALSE(path.isEmpty()) << "the print module was not found";
-    QLibrary module(path);
-    EXPECT_NE(module.resolve(KvarnelisPrintSymbol), nullptr) << module.errorString().toStdString();
 }
 
 } // namespace

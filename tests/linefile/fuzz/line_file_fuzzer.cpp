@@ -50,7 +50,7 @@ void CheckRules(const LineRecord& line) {
     Require(std::count(std::begin(Deviations), std::end(Deviations), line.deviation) == 1,
             "deviation offered by the menu");
     Require(line.elements.size() <= static_cast<std::size_t>(MaxElements), "at most 50 elements");
-    for (const ElementRecord& element : line.elements) {
+    for (const Element& element : line.elements) {
         Require(Within(element.power, PowerRange), "power in range");
         Require(Within(element.sinkVoltage, SinkVoltageRange), "rated voltage in range");
         Require(Within(element.length, LengthRange), "length in range");

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/element_entry.h"
+
+#include <algorithm>
+
+namespace kvarnelis {
+
+void MarkResultsStale(LineState& state) {
+    state.Calculated = false;
+}
+
+double ChosenResistivity(std::optional<Material> material, double otherResistivity, double stored) {
+    if (!material)
+        return stored;
+    return *material == Material::Other ? otherResistivity : MaterialOf(*material).resistivity;
+}
+
+AcceptedElement AcceptElement(LineState& state, const LineSettings& settings, int k,
+                              const ElementEntry& entry) {
+    state.DataEntered = true;
+    MarkResultsStale(state);
+    state.VoltageofLine = settings.supply;
+    state.NumberofSink = settings.receivers;
+    state.DoubleLength = settings.doubleLength ? 2 : 1;
+
+    state.NumberofElement = k;
+    StoreElement(state, k,
+                 {.power = entry.power,
+                  .sinkVoltage = entry.sinkVoltage,
+                  .length = entry.length,
+                  .gauge = entry.gauge,
+                  .resistivity = ChosenResistivity(entry.material, entry.otherResistivity,
+                                                   state.ResistivityofLine[k])});
+    state.EnteredElement[k] = true;
+
+    // The element number's control holds its value within 1..N.
+    const int next = std::clamp(k + 1, 1, std::max(1, ElementsInUse(state)));
+    return {.elementNumber = next, .showElement = state.EnteredElement[next]};
+}
+
+WalkBack WalkBackElementNumber(const LineState& state, int number) {
+    WalkBack walk{.restsAt = std::clamp(number, 1, MaxElements), .messages = 0};
+    while (walk.restsAt >= 2 && !state.EnteredElement[walk.restsAt - 1]) {
+        --walk.restsAt;
+        ++walk.messages;
+    }
+    return walk;
+}
+
+void ChangeSupply(LineState& state, int volts) {
+    state.VoltageofLine = volts;
+    MarkResultsStale(state);
+}
+
+int ChangeReceivers(LineState& state, int receivers) {
+    state.NumberofSink = receivers;
+    MarkResultsStale(state);
+    return state.NumberofSink;
+}
+
+void ChangeDoubleLength(LineState& state, bool counted) {
+    state.DoubleLength = counted ? 2 : 1;
+    MarkResultsStale(state);
+}
+
+void ChangeDeviation(LineState& state, int percent) {
+    state.DeviationofVoltage = percent;
+}
+
+} // namespace kvarnelis

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "linefile/line_record.h"
+
+#include <optional>
+#include <string>
+
+namespace kvarnelis {
+
+// The line as a document: the file it was last opened from or saved to, the
+// line as it stood then, and whether the line of the moment needs saving
+// before it may be thrown away.
+class LineDocument {
+public:
+    // The file's absolute path, UTF-8; empty for a line of no file.
+    const std::string& path() const { return path_; }
+    bool hasFile() const { return !path_.empty(); }
+
+    // The line was read from path or written to it, as it stands in line.
+    void Stored(std::string path, LineRecord line);
+    // A new line, of no file.
+    void Forget();
+
+    // Whether the line differs from what its file holds. A line of no file
+    // has nothing to differ from.
+    bool Changed(const LineRecord& line) const;
+
+    // What the user is asked before the changes are thrown away.
+    std::string SaveQuestion() const;
+
+private:
+    std::string path_;
+    std::optional<LineRecord> stored_;
+};
+
+} // namespace kvarnelis
