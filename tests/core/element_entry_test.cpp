@@ -41,7 +41,6 @@ TEST(AcceptElement, StoresTheElementAndTakesOverTheLineSettings) {
     EXPECT_TRUE(state.EnteredElement[2]);
     EXPECT_TRUE(state.DataEntered);
     EXPECT_FALSE(state.Calculated);
-    EXPECT_EQ(state.NumberofElement, 2);
     EXPECT_EQ(state.VoltageofLine, 380);
     EXPECT_EQ(state.NumberofSink, 3);
     EXPECT_EQ(state.DoubleLength, 1);

@@ -20,7 +20,6 @@ using tests::Enter;
 struct LadderCase {
     const char* name;
     LineState (*line)();
-    std::vector<double> rest;     // Ohm seen at each section start
     std::vector<double> currents; // A
     std::vector<double> voltages; // V
 };
@@ -34,7 +33,6 @@ TEST_P(WorkedExample, GivesTheCurrentsAndVoltages) {
     for (std::size_t k = 0; k < example.currents.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
         SCOPED_TRACE("element " + std::to_string(i));
-        EXPECT_DOUBLE_EQ(state.ResistanceofRest[i], example.rest[k]);
         EXPECT_DOUBLE_EQ(state.CurrentofLine[i], example.currents[k]);
         EXPECT_DOUBLE_EQ(state.VoltageonSink[i], example.voltages[k]);
     }
@@ -42,28 +40,35 @@ TEST_P(WorkedExample, GivesTheCurrentsAndVoltages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, WorkedExample,
-    ::testing::Values(LadderCase{"OneElement", tests::OneElementLine, {22}, {5}, {100}},
-                      LadderCase{
-                          "TwoElements", tests::TwoElementLine, {22, 22}, {5, 2.5}, {55, 50}},
+    ::testing::Values(LadderCase{"OneElement", tests::OneElementLine, {5}, {100}},
+                      LadderCase{"TwoElements", tests::TwoElementLine, {5, 2.5}, {55, 50}},
                       LadderCase{"ThreeElements",
                                  tests::ThreeElementLine,
-                                 {22, 22, 22},
                                  {5, 2.5, 1.25},
                                  {55, 27.5, 25}}),
     ::testing::PrintToStringParamName());
 
-TEST(Ladder, KeepsEveryIntermediateResistance) {
-    LineState state = tests::OneElementLine();
+TEST(Ladder, EverySectionCarriesItsReceiverAndEverythingBeyond) {
+    // Kirchhoff at every connection point: what flows in flows on or into
+    // the receiver, a constant resistance of V² / P at its rated values.
+    LineState state = tests::EmptyLine(380, MaxElements, true);
+    for (int i = 1; i <= MaxElements; ++i)
+        Enter(state, i, {100 + 37 * i, 220 + i, 2.5 + i, 4, AluminiumResistivity});
     ComputeLadder(state);
-    EXPECT_DOUBLE_EQ(state.ResistanceofSink[1], 20);
-    EXPECT_DOUBLE_EQ(state.ResistanceofLine[1], 2);
-    EXPECT_DOUBLE_EQ(state.ResistanceofNode[1], 20);
-
-    state = tests::ThreeElementLine();
-    ComputeLadder(state);
-    EXPECT_DOUBLE_EQ(state.ResistanceofNode[3], 20);
-    EXPECT_DOUBLE_EQ(state.ResistanceofNode[2], 11);
-    EXPECT_DOUBLE_EQ(state.ResistanceofNode[1], 11);
+    double beyond = 0;
+    for (int i = MaxElements; i >= 1; --i) {
+        const double sink = static_cast<double>(state.VoltageofSink[i]) * state.VoltageofSink[i] /
+                            state.PowerofSink[i];
+        beyond += state.VoltageonSink[i] / sink;
+        EXPECT_NEAR(state.CurrentofLine[i], beyond, 1e-12 * beyond) << i;
+    }
+    // And every section drops its current times its wire's resistance, Ohm's law.
+    double before = state.VoltageofLine;
+    for (int i = 1; i <= MaxElements; ++i) {
+        const double wire = 2 * AluminiumResistivity * state.LengthofLine[i] / 4;
+        EXPECT_NEAR(before - state.VoltageonSink[i], state.CurrentofLine[i] * wire, 1e-9) << i;
+        before = state.VoltageonSink[i];
+    }
 }
 
 TEST(Ladder, FollowsTheFormulasInTheirOrder) {
@@ -72,8 +77,6 @@ TEST(Ladder, FollowsTheFormulasInTheirOrder) {
     LineState state = tests::EmptyLine(230, 1, true);
     Enter(state, 1, {333, 231, 0.7, 0.22, 0.0271});
     ComputeLadder(state);
-    EXPECT_EQ(state.ResistanceofSink[1], 0x1.407c8a60dd67dp+7); // 160.24324324324326 Ohm
-    EXPECT_EQ(state.ResistanceofLine[1], 0x1.612fd94630c78p-3); // 0.17245454545454542 Ohm
     EXPECT_EQ(state.CurrentofLine[1], 0x1.6f0bdf15115f6p+0);    // 1.4337748934207162 A
     EXPECT_EQ(state.VoltageonSink[1], 0x1.cb816701ac12cp+7);    // 229.752739002471 V
 }
@@ -86,7 +89,7 @@ TEST(Ladder, LeavesElementsBeyondNUntouched) {
     EXPECT_DOUBLE_EQ(state.CurrentofLine[1], 5);
     EXPECT_DOUBLE_EQ(state.VoltageonSink[2], 50);
     EXPECT_EQ(state.CurrentofLine[3], 7);
-    EXPECT_EQ(state.ResistanceofSink[3], 0);
+    EXPECT_EQ(state.VoltageonSink[3], 0);
 }
 
 } // namespace

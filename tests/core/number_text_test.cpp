@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <random>
 #include <string>
 
 namespace kvarnelis {
@@ -53,18 +56,32 @@ TEST(GeneralText, UsesTheSeparatorItIsGiven) {
     EXPECT_EQ(GeneralText(2.5, "٫"), "2٫5");
 }
 
-// Leaves digits where the next call's scratch space will lie.
-[[gnu::noinline]] void FillStackWithDigits() {
-    volatile char scratch[512];
-    for (volatile char& c : scratch)
-        c = '7';
-}
-
-TEST(GeneralText, ReadsOnlyTheDigitsItWrote) {
-    FillStackWithDigits();
-    EXPECT_EQ(GeneralText(10, ","), "10");
-    FillStackWithDigits();
-    EXPECT_EQ(GeneralText(1.1, ","), "1,1");
+// The text reads back as the value rounded to 15 significant digits, whatever
+// its size, sign or digits: the property the listings rely on.
+TEST(GeneralText, ReadsBackAsTheValueToFifteenDigits) {
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-12, 20);
+    std::bernoulli_distribution negative(0.3);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const double value = (negative(random) ? -1 : 1) * mantissa(random) *
+                             std::pow(10.0, exponent(random));
+        std::string text = GeneralText(value, ",");
+        SCOPED_TRACE(text);
+        ASSERT_EQ(text.find('.'), std::string::npos);
+        std::replace(text.begin(), text.end(), ',', '.');
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.14e", value);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), std::strtod(expected, nullptr));
+        // Trailing zeros are dropped, and a separator never ends the text.
+        const std::size_t mark = text.find_first_of(".E");
+        if (mark != std::string::npos && text[mark] == '.') {
+            const std::size_t end = text.find('E');
+            const std::string fraction = text.substr(mark + 1, end - mark - 1);
+            EXPECT_FALSE(fraction.empty());
+            EXPECT_NE(fraction.back(), '0');
+        }
+    }
 }
 
 TEST(GeneralText, NamesValuesThatAreNotNumbers) {

@@ -98,9 +98,24 @@ TEST(ProfileView, SaysSoWithoutResults) {
     view.resize(600, 400);
     const QImage empty = view.grab().toImage();
     EXPECT_EQ(Pixels(empty, LineColour), 0);
+    // The word that there is nothing to show is written in its middle: dark
+    // pixels there, and none near the edges, where a chart would have its axes.
+    int middle = 0;
+    int edges = 0;
+    for (int y = 0; y < empty.height(); ++y) {
+        for (int x = 0; x < empty.width(); ++x) {
+            if (qGray(empty.pixel(x, y)) > 128)
+                continue;
+            const bool central = std::abs(y - empty.height() / 2) < empty.height() / 4;
+            (central ? middle : edges) += 1;
+        }
+    }
+    EXPECT_GT(middle, 100) << "the text";
+    EXPECT_EQ(edges, 0);
+    ASSERT_FALSE(NoProfileText().isEmpty());
+
     view.setProfile(ProfileOf(Calculated(tests::ThreeElementLine())));
     EXPECT_GT(Pixels(view.grab().toImage(), LineColour), 100);
-    EXPECT_FALSE(NoProfileText().isEmpty());
 }
 
 // The text of a PDF as pdftotext reads it, page breaks as form feeds.

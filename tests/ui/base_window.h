@@ -4,6 +4,7 @@
 #include "tests/support/message_capture.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/text_pane.h"
+#include "ui/base_layout.h"
 #include "ui/tbase.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ struct TypedElement {
     int voltage;                 // V
     double length;               // m
     int gaugeItem;               // index into the drop-down list
-    int materialItem;            // 0 copper, 1 aluminium, 2 other
+    int materialItem;            // an item of RadioGroupofMaterial
     double resistivity = 0.0001; // Ohm·mm²/m, for another material
 };
 
@@ -74,14 +75,19 @@ protected:
     std::unique_ptr<ui::TBase> window = std::make_unique<ui::TBase>();
 };
 
+// The editor's items by the layout's own names.
+inline constexpr int Copper = ui::CopperItem;
+inline constexpr int Aluminium = ui::AluminiumItem;
+inline constexpr int Other = ui::OtherMaterialItem;
+inline const int Gauge1_0 = GaugeIndexOf(1.0).value();
+inline const int Gauge1_5 = GaugeIndexOf(1.5).value();
+inline const int Gauge2_5 = GaugeIndexOf(2.5).value();
+
 // The example lines, entered through the window.
-inline constexpr int Gauge1_0 = 6;
-inline constexpr int Gauge1_5 = 7;
-inline constexpr int Gauge2_5 = 8;
 inline const std::vector<TypedElement> ThreeElementLine{
-    {550, 110, 10, Gauge1_0, 2, 1.1},
-    {550, 110, 10, Gauge1_0, 2, 1.1},
-    {605, 110, 20, Gauge1_0, 2, 0.1},
+    {550, 110, 10, Gauge1_0, Other, 1.1},
+    {550, 110, 10, Gauge1_0, Other, 1.1},
+    {605, 110, 20, Gauge1_0, Other, 0.1},
 };
 
 } // namespace kvarnelis::tests

@@ -59,7 +59,7 @@ TEST_F(Commands, CalculateTheThreeElementLineAndCheckIt) {
 }
 
 TEST_F(Commands, CheckAtTheDeviationChosenAfterTheCalculation) {
-    EnterLine(22, false, {{500, 22, 10, Gauge1_5, 0}});
+    EnterLine(22, false, {{500, 22, 10, Gauge1_5, Copper}});
     Click("ToolButtonStart");
     Click("ToolButtonCheckedScheme");
     const QString overheating =
@@ -92,8 +92,8 @@ TEST_F(Commands, RefuseToCalculateALineNotFullyEntered) {
                   "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента"});
 
     Spin("SpinEditNumberofSink")->setValue(3);
-    Accept({100, 220, 1, Gauge1_5, 0});
-    Accept({100, 220, 1, Gauge1_5, 0});
+    Accept({100, 220, 1, Gauge1_5, Copper});
+    Accept({100, 220, 1, Gauge1_5, Copper});
     Click("ToolButtonStart");
     EXPECT_EQ(messages.take(), QStringList{"Необходимо задать параметры всех приёмников энергии"});
     EXPECT_EQ(PaneText("MemoListofElement"), "Здесь будут отображены введенные данные");
@@ -106,12 +106,12 @@ TEST_F(Commands, RefuseToCalculateALineNotFullyEntered) {
 
 TEST_F(Commands, CheckSaysNothingBeforeACalculationOrAfterAnAccept) {
     Click("ToolButtonCheckedScheme");
-    Accept({100, 220, 1, Gauge1_5, 0});
+    Accept({100, 220, 1, Gauge1_5, Copper});
     Click("ToolButtonStart");
     EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
     Click("ToolButtonCheckedScheme");
     EXPECT_EQ(messages.take(), QStringList{"Проблем на участках линии не обнаружено"});
-    Accept({100, 220, 1, Gauge1_5, 0});
+    Accept({100, 220, 1, Gauge1_5, Copper});
     Click("ToolButtonCheckedScheme");
     EXPECT_TRUE(messages.take().isEmpty());
 }
@@ -129,11 +129,11 @@ TEST_F(Commands, ShowTheInputListingWithoutACalculation) {
 
 TEST_F(Commands, ResetBringsBackTheStartingWindow) {
     EnterLine(380, false,
-              {{101, 380, 5, Gauge2_5, 1},
-               {102, 380, 5, Gauge2_5, 1},
-               {103, 380, 5, Gauge2_5, 1},
-               {104, 380, 5, Gauge2_5, 1},
-               {105, 380, 5, Gauge2_5, 2, 0.3}});
+              {{101, 380, 5, Gauge2_5, Aluminium},
+               {102, 380, 5, Gauge2_5, Aluminium},
+               {103, 380, 5, Gauge2_5, Aluminium},
+               {104, 380, 5, Gauge2_5, Aluminium},
+               {105, 380, 5, Gauge2_5, Other, 0.3}});
     Click("ToolButtonStart");
     Trigger("Menu313");
     messages.take();

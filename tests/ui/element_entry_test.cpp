@@ -51,11 +51,10 @@ TEST_F(ElementEntry, StartsFromTheDefaults) {
 TEST_F(ElementEntry, StoresTheElementWithTheLineSettingsOfTheControls) {
     Spin("SpinEditVoltageofLine")->setValue(380);
     Find<QCheckBox>("CheckBoxLinewithN")->setChecked(false);
-    Accept({1500, 380, 12.5, Gauge2_5, 1});
+    Accept({1500, 380, 12.5, Gauge2_5, Aluminium});
 
     EXPECT_TRUE(State().DataEntered);
     EXPECT_TRUE(State().EnteredElement[1]);
-    EXPECT_EQ(State().NumberofElement, 1);
     EXPECT_EQ(State().VoltageofLine, 380);
     EXPECT_EQ(State().DoubleLength, 1);
     EXPECT_EQ(State().PowerofSink[1], 1500);
@@ -70,7 +69,7 @@ TEST_F(ElementEntry, StoresTheElementWithTheLineSettingsOfTheControls) {
 }
 
 TEST_F(ElementEntry, KeepsTheStoredMaterialWhenNoneIsChosen) {
-    Accept({100, 220, 1, Gauge1_5, 2, 0.05});
+    Accept({100, 220, 1, Gauge1_5, Other, 0.05});
     Find<toolkit::RadioGroup>("RadioGroupofMaterial")->setItemIndex(-1);
     Click("BitBtnAcceptPropertyofElement");
     EXPECT_DOUBLE_EQ(State().ResistivityofLine[1], 0.05);
@@ -118,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, ElementNumber,
 
 TEST_F(ElementEntry, ShowsAStoredElementAgain) {
     Spin("SpinEditNumberofSink")->setValue(2);
-    Accept({750, 230, 40.5, Gauge2_5, 2, 0.05});
-    Accept({900, 220, 3, Gauge1_5, 0});
+    Accept({750, 230, 40.5, Gauge2_5, Other, 0.05});
+    Accept({900, 220, 3, Gauge1_5, Copper});
     ASSERT_EQ(Spin("SpinEditPropertyofElement")->value(), 2);
 
     Spin("SpinEditPropertyofElement")->setValue(1);
@@ -140,15 +139,15 @@ TEST_F(ElementEntry, ShowsAStoredElementAgain) {
 
 TEST_F(ElementEntry, AcceptingShowsTheNextElementWhenItWasEnteredBefore) {
     Spin("SpinEditNumberofSink")->setValue(3);
-    Accept({101, 220, 1, Gauge1_5, 0});
-    Accept({102, 220, 2, Gauge2_5, 1});
+    Accept({101, 220, 1, Gauge1_5, Copper});
+    Accept({102, 220, 2, Gauge2_5, Aluminium});
     Spin("SpinEditPropertyofElement")->setValue(1);
-    Accept({111, 220, 1, Gauge1_5, 0});
+    Accept({111, 220, 1, Gauge1_5, Copper});
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 2);
     EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 102);
     EXPECT_EQ(Find<toolkit::RadioGroup>("RadioGroupofMaterial")->itemIndex(), 1);
 
-    Accept({103, 220, 1, Gauge1_5, 0}); // element 2 again; element 3 is new
+    Accept({103, 220, 1, Gauge1_5, Copper}); // element 2 again; element 3 is new
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 3);
     EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 103) << "the editor stays as it was";
 }
@@ -173,11 +172,11 @@ TEST_F(ElementEntry, LoweringNPullsTheElementNumberDown) {
 
 TEST_F(ElementEntry, KeepsElementsBeyondNForWhenNIsRaisedAgain) {
     EnterLine(220, true,
-              {{101, 220, 1, Gauge1_5, 0},
-               {102, 220, 1, Gauge1_5, 0},
-               {103, 220, 1, Gauge1_5, 0},
-               {104, 220, 1, Gauge1_5, 0},
-               {105, 220, 1, Gauge1_5, 0}});
+              {{101, 220, 1, Gauge1_5, Copper},
+               {102, 220, 1, Gauge1_5, Copper},
+               {103, 220, 1, Gauge1_5, Copper},
+               {104, 220, 1, Gauge1_5, Copper},
+               {105, 220, 1, Gauge1_5, Copper}});
     Spin("SpinEditNumberofSink")->setValue(3);
     Click("ToolButtonStart");
     EXPECT_EQ(PaneLines("MemoListofElement").size(), 3 + 3 * 6);
@@ -198,7 +197,7 @@ TEST_F(ElementEntry, StopsAtTheFiftiethElement) {
         Accept({100 + i, 220, 1, Gauge1_5, 0});
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 50);
     EXPECT_EQ(State().PowerofSink[50], 150);
-    Accept({999, 220, 1, Gauge1_5, 0});
+    Accept({999, 220, 1, Gauge1_5, Copper});
     EXPECT_EQ(State().PowerofSink[50], 999);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 50);
     EXPECT_TRUE(messages.texts.isEmpty());

@@ -65,8 +65,12 @@ TEST_F(LineFiles, OpenTheSavedLineAsIfItHadBeenTyped) {
     EXPECT_EQ(dialogs.fileQuestions[0].defaultSuffix, "kvl");
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
 
+    // The window it opens in shows element 3 of a line of its own.
     ui::TBase opened;
-    Spin("SpinEditPropertyofElement")->setValue(1);
+    opened.findChild<QSpinBox*>("SpinEditNumberofSink")->setValue(3);
+    for (int i = 0; i < 2; ++i)
+        opened.findChild<QPushButton*>("BitBtnAcceptPropertyofElement")->click();
+    ASSERT_EQ(opened.findChild<QSpinBox*>("SpinEditPropertyofElement")->value(), 3);
     ASSERT_TRUE(opened.OpenLineFile(Path("line.kvl")));
     EXPECT_EQ(RecordOf(opened.lineState()), RecordOf(State()));
     EXPECT_TRUE(opened.lineState().DataEntered);
@@ -120,7 +124,7 @@ TEST_F(LineFiles, TitleNamesTheFileAndMarksChangesSinceItWasSaved) {
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(FileLine(path).deviation, 10);
 
-    Accept({999, 110, 1, Gauge1_5, 0});
+    Accept({999, 110, 1, Gauge1_5, Copper});
     EXPECT_TRUE(window->isWindowModified());
 }
 
@@ -299,16 +303,17 @@ TEST_F(LineFiles, AFailedWriteLeavesTheFileThereIntact) {
     const LineRecord saved = FileLine(path);
     Spin("SpinEditNumberofSink")->setValue(50);
     for (int i = 4; i <= 50; ++i)
-        Accept({100 + i, 110, 1, Gauge1_5, 0});
+        Accept({100 + i, 110, 1, Gauge1_5, Copper});
 
     // A disk that fills up after 2 KiB: the 50-element file needs more.
-    std::signal(SIGXFSZ, SIG_IGN);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit small{2048, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &small);
     const bool written = window->SaveLineFile(path);
     setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(written);
     EXPECT_EQ(messages.take(),
