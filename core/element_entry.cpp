@@ -33,8 +33,9 @@ AcceptedElement AcceptElement(LineState& state, const LineSettings& settings, in
                                                    state.ResistivityofLine[k])});
     state.EnteredElement[k] = true;
 
-    // The element number's control holds its value within 1..N.
-    const int next = std::clamp(k + 1, 1, std::max(1, ElementsInUse(state)));
+    // The element number's control holds its value within 1..N, and k is one
+    // of its values.
+    const int next = std::min(k + 1, ElementsInUse(state));
     return {.elementNumber = next, .showElement = state.EnteredElement[next]};
 }
 

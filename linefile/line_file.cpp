@@ -242,6 +242,9 @@ ReadResult ReadLineFile(std::string_view bytes) {
         return {std::nullopt, "файл пуст"};
     if (bytes.size() > MaxLineFileBytes)
         return {std::nullopt, "файл больше 1 МиБ, а файл линии столько не занимает"};
+    // A line file is text, and no text holds a zero byte.
+    if (bytes.find('\0') != std::string_view::npos)
+        return {std::nullopt, "это не файл линии: в нём есть нулевой байт, а файл линии — текст"};
     Json file;
     try {
         file = Json::parse(bytes.begin(), bytes.end());
@@ -260,6 +263,10 @@ ReadResult ReadLineFile(std::string_view bytes) {
     } catch (const Fault& fault) {
         return {std::nullopt, fault.text};
     }
+}
+
+ReadResult ReadLineFile(const char* data, std::size_t size) {
+    return ReadLineFile(std::string_view(data, size));
 }
 
 std::string WriteLineFile(const LineRecord& line) {

@@ -45,6 +45,9 @@ struct ReadResult {
     std::string fault;
 };
 ReadResult ReadLineFile(std::string_view bytes);
+// The same for size bytes from data, as a file was read: every one of them,
+// zero bytes included. The window and the fuzzer both enter here.
+ReadResult ReadLineFile(const char* data, std::size_t size);
 
 // The file's text for the line, ending with a line break.
 std::string WriteLineFile(const LineRecord& line);

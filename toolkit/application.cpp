@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/application.h"
 
+#include "toolkit/translation.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
@@ -55,6 +57,7 @@ int RunApplication(int& argc, char** argv,
         previous(held.type, context, held.text);
     }
     HeldMessages().clear();
+    InstallRussianTranslation();
 
     const std::unique_ptr<QWidget> window = create();
     window->show();

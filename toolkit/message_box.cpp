@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace kvarnelis::toolkit {
 
@@ -60,6 +65,7 @@ std::unique_ptr<QMessageBox> CreateSaveQuestionBox(const QString& question, QWid
     box->button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
+    FitOnScreen(*box);
     return box;
 }
 
@@ -75,7 +81,40 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, QWidget* pare
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information, DefaultMessageTitle(),
                                              BoxLineBreaks(text), QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    FitOnScreen(*box);
     return box;
+}
+
+void FitOnScreen(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (!label || !grid || !screen)
+        return;
+    // What the box needs beside its text: the title bar, the margins and
+    // the button row, px.
+    constexpr int besideText = 160;
+    const int room = screen->availableGeometry().height() - besideText;
+    if (label->sizeHint().height() <= room)
+        return;
+    // The text goes into a scroll area in the label's own place, as tall as
+    // the screen leaves room for.
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("MessageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(label);
+    scroll->setWidgetResizable(true);
+    scroll->setFixedHeight(room);
+    scroll->setMinimumWidth(label->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    grid->addWidget(scroll, row, column, rows, columns);
 }
 
 QString BoxLineBreaks(QString text) {

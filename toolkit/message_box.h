@@ -24,8 +24,13 @@ void ShowMessage(const QString& text);
 MessageHandler SetMessageHandler(MessageHandler handler);
 
 // The box ShowMessage opens, not yet shown: the information icon, one OK
-// button, the executable's name as its title, the text's line breaks kept.
+// button, the executable's name as its title, the text's line breaks kept,
+// and the whole text within the screen's height.
 std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, QWidget* parent = nullptr);
+
+// A box whose text is taller than the screen leaves room for gets it in a
+// scroll area, so that the box and its buttons stay on the screen.
+void FitOnScreen(QMessageBox& box);
 
 // The answers to "save the changes first?".
 enum class SaveAnswer { Save, Discard, Cancel };

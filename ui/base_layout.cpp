@@ -302,13 +302,15 @@ const std::vector<MenuEntry>& MenuEntries() {
             {"Menu3", "Параметры", {}, {}},
             {"Menu31", "Отклонение напряженния", "Menu3", ":/pictures/deviation.png"},
         };
-        // One item for each deviation; the first carries the check mark at start.
+        // One item for each deviation. Only the chosen one is checkable, so
+        // that the others show no empty check box; the window moves the mark.
         for (std::size_t i = 0; i < std::size(Deviations); ++i) {
+            const bool chosen = Deviations[i] == ElementDefaults.deviation;
             list.push_back({.name = DeviationItemName(i),
                             .caption = QStringLiteral("%1%").arg(Deviations[i]),
                             .parent = "Menu31",
-                            .checkable = true,
-                            .checkMark = Deviations[i] == ElementDefaults.deviation});
+                            .checkable = chosen,
+                            .checkMark = chosen});
         }
         list.insert(list.end(), {
                                     {"Menu2", "Справка", {}, {}},

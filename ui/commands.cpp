@@ -140,8 +140,13 @@ void TBase::SetDeviation(int percent) {
 }
 
 void TBase::MarkDeviation() {
-    for (std::size_t i = 0; i < DeviationItems.size(); ++i)
-        DeviationItems[i]->setChecked(state_.DeviationofVoltage == Deviations[i]);
+    // Not radio items: the chosen one carries its check, the others are
+    // drawn as plain items, with no empty box beside them.
+    for (std::size_t i = 0; i < DeviationItems.size(); ++i) {
+        const bool chosen = state_.DeviationofVoltage == Deviations[i];
+        DeviationItems[i]->setCheckable(chosen);
+        DeviationItems[i]->setChecked(chosen);
+    }
 }
 
 } // namespace kvarnelis::ui

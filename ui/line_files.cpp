@@ -40,7 +40,9 @@ QString Shown(const QString& path) {
 
 bool TBase::OpenLineFile(const QString& path) {
     const toolkit::FileBytes file = toolkit::ReadFileStart(path, MaxLineFileBytes);
-    const ReadResult read = file.bytes ? ReadLineFile(std::string_view(*file.bytes))
+    // Every byte read, zero bytes too: the reader judges them.
+    const ReadResult read = file.bytes ? ReadLineFile(file.bytes->constData(),
+                                                      static_cast<std::size_t>(file.bytes->size()))
                                        : ReadResult{std::nullopt, file.fault.toStdString()};
     if (!read.line) {
         toolkit::ShowMessage(QStringLiteral("Не удалось открыть «%1»: %2.")

@@ -11,6 +11,7 @@
 #include "report/report.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
+#include "toolkit/placement.h"
 #include "toolkit/printing.h"
 #include "toolkit/text_pane.h"
 #include "ui/base_layout.h"
@@ -42,8 +43,8 @@ void TBase::MenuVoltageProfileClick() {
         // Closing the main window ends the program, whether this is open or not.
         profileWindow_->setAttribute(Qt::WA_QuitOnClose, false);
         profileWindow_->resize(profileWindow_->sizeHint());
-        // Beside the main window, where the screen leaves room.
-        profileWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the main window, where the screen leaves room, and on it.
+        toolkit::MoveBeside(*profileWindow_, *this);
         ShowProfile();
     }
     profileWindow_->show();

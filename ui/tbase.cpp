@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -20,6 +21,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace kvarnelis::ui {
 
@@ -99,12 +103,29 @@ void TBase::BindHandlers() {
     onTrigger(DeviationItems[2], &TBase::Menu313Click);
 }
 
+bool TBase::InElementEditor(const QWidget* widget) const {
+    const QWidget* const own[] = {
+        SpinEditPropertyofElement,    SpinEditPowerofSink, SpinEditVoltageofSink,
+        FloatSpinEditLengthofLine,    ComboBoxGauge,       RadioGroupofMaterial,
+        FloatSpinEditofRandomMaterial};
+    return widget && std::any_of(std::begin(own), std::end(own), [widget](const QWidget* control) {
+               return control == widget || control->isAncestorOf(widget);
+           });
+}
+
 void TBase::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        BitBtnAcceptPropertyofElement->click();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QMainWindow::keyPressEvent(event);
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    // Only the element's own fields store the element: Enter in a line
+    // setting, a listing or with a modifier held presses nothing.
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                             Qt::ShiftModifier | Qt::MetaModifier);
+    if (held == Qt::NoModifier && InElementEditor(QApplication::focusWidget()))
+        BitBtnAcceptPropertyofElement->click();
+    event->accept();
 }
 
 } // namespace kvarnelis::ui

@@ -50,9 +50,9 @@ public:
     report::ProfileView* profileWindow() const { return profileWindow_; }
 
 protected:
-    // Enter that no control takes for itself presses "Применить". It comes
-    // from here: outside a dialog, setDefault(true) on the button only
-    // changes how it is drawn.
+    // Enter in one of the element's own fields, which do not take it for
+    // themselves, presses "Применить". It comes from here: outside a dialog,
+    // setDefault(true) on the button only changes how it is drawn.
     void keyPressEvent(QKeyEvent* event) override;
     // Closing asks first about changes made since the line was last saved.
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +120,8 @@ private:
     void MarkDeviation();
 
     void BindHandlers();
+    // Whether the widget is one of the element's own fields or inside one.
+    bool InElementEditor(const QWidget* widget) const;
 
     LineState state_;
     // The user's decimal separator, read once when the window is created.

@@ -31,19 +31,25 @@ LineState Entered(int receivers, int entered) {
 }
 
 TEST(AcceptElement, StoresTheElementAndTakesOverTheLineSettings) {
-    LineState state = Entered(3, 1);
+    // The state as start-up leaves it: nothing entered, the settings of the
+    // controls not yet taken over.
+    LineState state;
     state.Calculated = true;
-    const AcceptedElement next =
-        AcceptElement(state, {.supply = 380, .receivers = 3, .doubleLength = false}, 2, Typed);
-
-    EXPECT_EQ(next, (AcceptedElement{.elementNumber = 3, .showElement = false}));
-    EXPECT_EQ(ElementAt(state, 2), (Element{750, 230, 40.5, 2.5, AluminiumResistivity}));
-    EXPECT_TRUE(state.EnteredElement[2]);
+    AcceptElement(state, {.supply = 380, .receivers = 3, .doubleLength = false}, 1, Typed);
+    EXPECT_EQ(ElementAt(state, 1), (Element{750, 230, 40.5, 2.5, AluminiumResistivity}));
+    EXPECT_TRUE(state.EnteredElement[1]);
     EXPECT_TRUE(state.DataEntered);
     EXPECT_FALSE(state.Calculated);
     EXPECT_EQ(state.VoltageofLine, 380);
     EXPECT_EQ(state.NumberofSink, 3);
     EXPECT_EQ(state.DoubleLength, 1);
+
+    const AcceptedElement next =
+        AcceptElement(state, {.supply = 230, .receivers = 5, .doubleLength = true}, 2, Typed);
+    EXPECT_EQ(next, (AcceptedElement{.elementNumber = 3, .showElement = false}));
+    EXPECT_EQ(state.VoltageofLine, 230);
+    EXPECT_EQ(state.NumberofSink, 5);
+    EXPECT_EQ(state.DoubleLength, 2);
 }
 
 struct AcceptCase {

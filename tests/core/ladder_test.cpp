@@ -40,12 +40,10 @@ TEST_P(WorkedExample, GivesTheCurrentsAndVoltages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, WorkedExample,
-    ::testing::Values(LadderCase{"OneElement", tests::OneElementLine, {5}, {100}},
-                      LadderCase{"TwoElements", tests::TwoElementLine, {5, 2.5}, {55, 50}},
-                      LadderCase{"ThreeElements",
-                                 tests::ThreeElementLine,
-                                 {5, 2.5, 1.25},
-                                 {55, 27.5, 25}}),
+    ::testing::Values(
+        LadderCase{"OneElement", tests::OneElementLine, {5}, {100}},
+        LadderCase{"TwoElements", tests::TwoElementLine, {5, 2.5}, {55, 50}},
+        LadderCase{"ThreeElements", tests::ThreeElementLine, {5, 2.5, 1.25}, {55, 27.5, 25}}),
     ::testing::PrintToStringParamName());
 
 TEST(Ladder, EverySectionCarriesItsReceiverAndEverythingBeyond) {
@@ -77,8 +75,8 @@ TEST(Ladder, FollowsTheFormulasInTheirOrder) {
     LineState state = tests::EmptyLine(230, 1, true);
     Enter(state, 1, {333, 231, 0.7, 0.22, 0.0271});
     ComputeLadder(state);
-    EXPECT_EQ(state.CurrentofLine[1], 0x1.6f0bdf15115f6p+0);    // 1.4337748934207162 A
-    EXPECT_EQ(state.VoltageonSink[1], 0x1.cb816701ac12cp+7);    // 229.752739002471 V
+    EXPECT_EQ(state.CurrentofLine[1], 0x1.6f0bdf15115f6p+0); // 1.4337748934207162 A
+    EXPECT_EQ(state.VoltageonSink[1], 0x1.cb816701ac12cp+7); // 229.752739002471 V
 }
 
 TEST(Ladder, LeavesElementsBeyondNUntouched) {

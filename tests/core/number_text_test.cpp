@@ -64,8 +64,8 @@ TEST(GeneralText, ReadsBackAsTheValueToFifteenDigits) {
     std::uniform_int_distribution<int> exponent(-12, 20);
     std::bernoulli_distribution negative(0.3);
     for (int trial = 0; trial < 20000; ++trial) {
-        const double value = (negative(random) ? -1 : 1) * mantissa(random) *
-                             std::pow(10.0, exponent(random));
+        const double value =
+            (negative(random) ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random));
         std::string text = GeneralText(value, ",");
         SCOPED_TRACE(text);
         ASSERT_EQ(text.find('.'), std::string::npos);

@@ -2,14 +2,23 @@
 // Runs GoogleTest inside a QApplication, headless unless the caller chose a
 // platform. This is the one place the widget tests choose it.
 
+#include "toolkit/translation.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // As the program does: Qt's own texts in Russian.
+    if (!kvarnelis::toolkit::InstallRussianTranslation()) {
+        std::fputs("Qt's Russian translation (qt6-translations-l10n) is not installed\n", stderr);
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }

@@ -3,9 +3,13 @@
 
 #include "tests/support/message_capture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,43 @@ TEST(MessageBox, IsAnInformationBoxWithOneOkButtonAndTheExecutablesName) {
     EXPECT_EQ(box->text(), "Программа Кварнелис\nвторая строка");
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->windowTitle(), "toolkit_tests");
+}
+
+// The check's report of a 50-element line with a problem at every receiver
+// and section: a hundred lines.
+QString LongReport() {
+    QStringList lines;
+    for (int i = 1; i <= 50; ++i) {
+        lines.append(
+            QString("Падение напряжения на приёмнике энергии №%1 превышает норму в 5%").arg(i));
+        lines.append(
+            QString("Перегрев медного провода на участке №%1, ток 20.28А сечение 1.50мм.кв")
+                .arg(i));
+    }
+    return lines.join('\n') + '\n';
+}
+
+TEST(MessageBox, ATallTextScrollsInsideABoxThatStaysOnTheScreen) {
+    const auto box = CreateMessageBox(LongReport());
+    box->show();
+    QApplication::processEvents();
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_LE(box->frameGeometry().height(), screen.height());
+    EXPECT_TRUE(screen.contains(box->button(QMessageBox::Ok)->mapToGlobal(QPoint(0, 0))));
+    EXPECT_TRUE(box->button(QMessageBox::Ok)->isVisible());
+    // The whole text, in one box with its one button.
+    EXPECT_EQ(box->text(), LongReport());
+    EXPECT_EQ(box->findChild<QLabel*>("qt_msgbox_label")->text(), LongReport());
+    auto* scroll = box->findChild<QScrollArea*>("MessageScroll");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the rest is a scroll away";
+    EXPECT_EQ(box->buttons().size(), 1);
+}
+
+TEST(MessageBox, AShortTextStaysAsItIs) {
+    const auto box = CreateMessageBox(QString("Расчет выполнен"));
+    EXPECT_EQ(box->findChild<QScrollArea*>("MessageScroll"), nullptr);
+    EXPECT_EQ(box->findChild<QLabel*>("qt_msgbox_label")->parentWidget(), box.get());
 }
 
 TEST(SaveQuestion, AsksInRussianWithSaveFirstAndEscapeToCancel) {

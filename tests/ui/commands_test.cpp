@@ -74,6 +74,10 @@ TEST_F(Commands, CheckAtTheDeviationChosenAfterTheCalculation) {
     EXPECT_FALSE(Find<QAction>("Menu311")->isChecked());
     EXPECT_FALSE(Find<QAction>("Menu312")->isChecked());
     EXPECT_TRUE(Find<QAction>("Menu313")->isChecked());
+    // The unmarked items are drawn plain, with no empty check box.
+    EXPECT_FALSE(Find<QAction>("Menu311")->isCheckable());
+    EXPECT_FALSE(Find<QAction>("Menu312")->isCheckable());
+    EXPECT_TRUE(Find<QAction>("Menu313")->isCheckable());
     EXPECT_TRUE(State().Calculated);
     Click("ToolButtonCheckedScheme");
     EXPECT_EQ(messages.take(), QStringList{overheating});

@@ -2,9 +2,9 @@
 // Entering, reviewing and stepping through elements at the window.
 
 #include "core/wire_tables.h"
+#include "tests/fixtures/named_cases.h"
 #include "tests/support/locale_guard.h"
 #include "tests/ui/base_window.h"
-#include "tests/fixtures/named_cases.h"
 
 #include <QLocale>
 #include <QTest>

@@ -2,6 +2,7 @@
 // The window from the keyboard alone, and what a screen reader hears: the
 // commands' keys, the first focus, the Tab chain and the names of its stops.
 
+#include "tests/fixtures/named_cases.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/ui/base_window.h"
 
@@ -14,6 +15,8 @@
 
 namespace kvarnelis::tests {
 namespace {
+
+using tests::PrintTo;
 
 // The stops of Tab, each named by the control it belongs to: a spin edit's
 // line edit by its spin edit; the material group by its checked button.
@@ -192,6 +195,55 @@ TEST_F(Keyboard, ToolbarButtonsAreNamedByTheirHintsAndTellTheirKeys) {
         EXPECT_EQ(face->text(QAccessible::Description), QString("Быстрая клавиша: ") + key);
     }
 }
+
+struct EnterCase {
+    const char* name;
+    const char* control; // focused; the material group by its checked button
+    Qt::KeyboardModifiers held;
+    bool accepts;
+};
+
+class EnterKey : public Keyboard, public ::testing::WithParamInterface<EnterCase> {};
+
+// Enter stores the element only from the element's own fields: elsewhere it
+// would store the editor's values as an element nobody entered.
+TEST_P(EnterKey, PressesApplyOnlyInTheElementsOwnFields) {
+    const EnterCase& row = GetParam();
+    Spin("SpinEditNumberofSink")->setValue(3);
+    int accepted = 0;
+    QObject::connect(Find<QPushButton>("BitBtnAcceptPropertyofElement"), &QPushButton::clicked,
+                     [&] { ++accepted; });
+    QWidget* control = Find<QWidget>(row.control);
+    if (auto* group = qobject_cast<toolkit::RadioGroup*>(control))
+        control = group->itemButtons().at(group->itemIndex());
+    control->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), control->focusProxy() ? control->focusProxy() : control);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(QApplication::focusWidget(), key, row.held);
+    EXPECT_EQ(accepted, row.accepts ? 2 : 0);
+    EXPECT_EQ(State().EnteredElement[1], row.accepts);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, EnterKey,
+    ::testing::Values(EnterCase{"ElementNumber", "SpinEditPropertyofElement", Qt::NoModifier, true},
+                      EnterCase{"Power", "SpinEditPowerofSink", Qt::NoModifier, true},
+                      EnterCase{"RatedVoltage", "SpinEditVoltageofSink", Qt::NoModifier, true},
+                      EnterCase{"Length", "FloatSpinEditLengthofLine", Qt::NoModifier, true},
+                      EnterCase{"CrossSection", "ComboBoxGauge", Qt::NoModifier, true},
+                      EnterCase{"Material", "RadioGroupofMaterial", Qt::NoModifier, true},
+                      EnterCase{"Resistivity", "FloatSpinEditofRandomMaterial", Qt::NoModifier,
+                                true},
+                      EnterCase{"SupplyVoltage", "SpinEditVoltageofLine", Qt::NoModifier, false},
+                      EnterCase{"Receivers", "SpinEditNumberofSink", Qt::NoModifier, false},
+                      EnterCase{"DoubleLength", "CheckBoxLinewithN", Qt::NoModifier, false},
+                      EnterCase{"InputListing", "MemoListofElement", Qt::NoModifier, false},
+                      EnterCase{"ResultListing", "MemoListofAnswer", Qt::NoModifier, false},
+                      EnterCase{"WithControl", "SpinEditPowerofSink", Qt::ControlModifier, false},
+                      EnterCase{"WithAlt", "SpinEditPowerofSink", Qt::AltModifier, false},
+                      EnterCase{"WithShift", "SpinEditPowerofSink", Qt::ShiftModifier, false}),
+    ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kvarnelis::tests

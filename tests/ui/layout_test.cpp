@@ -249,6 +249,7 @@ TEST_F(BaseWindow, HasItsMenuTree) {
             texts.append(name + (action->isSeparator() ? " separator" : " " + action->text()) +
                          (action->icon().isNull() ? "" : " picture") +
                          (action->isChecked() ? " checked" : "") +
+                         (action->isCheckable() && !action->isChecked() ? " unchecked" : "") +
                          (action->shortcut().isEmpty()
                               ? ""
                               : " " + action->shortcut().toString(QKeySequence::PortableText)));

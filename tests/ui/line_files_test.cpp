@@ -4,9 +4,9 @@
 // files.
 
 #include "linefile/line_file.h"
+#include "tests/fixtures/named_cases.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/ui/base_window.h"
-#include "tests/fixtures/named_cases.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,7 +238,13 @@ struct BadOpenCase {
     const char* file; // made in the folder first unless empty
     const char* content;
     const char* fault;
+    int size = -1; // of content, where it holds zero bytes
 };
+
+// A whole line file, good in itself.
+#define VALID_LINE                                                                                 \
+    R"({"format": "kvarnelis-line", "version": 1, "supply_voltage_V": 220, "receivers": 1,)"       \
+    R"( "double_length": true, "deviation_percent": 5, "elements": []})"
 
 class BadFileAtTheWindow : public LineFiles, public ::testing::WithParamInterface<BadOpenCase> {};
 
@@ -255,7 +261,7 @@ TEST_P(BadFileAtTheWindow, IsRefusedWithAMessageAndTheLineStays) {
     if (bad.content) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bad.content);
+        file.write(bad.content, bad.size < 0 ? qstrlen(bad.content) : bad.size);
     } else {
         ASSERT_TRUE(QDir(folder.path()).mkdir(bad.file));
     }
@@ -271,13 +277,23 @@ TEST_P(BadFileAtTheWindow, IsRefusedWithAMessageAndTheLineStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileAtTheWindow,
-    ::testing::Values(BadOpenCase{"BadValue", "bad.kvl",
-                                  R"({"format": "kvarnelis-line", "version": 1,
+    ::testing::Values(
+        BadOpenCase{"BadValue", "bad.kvl",
+                    R"({"format": "kvarnelis-line", "version": 1,
                                       "supply_voltage_V": 0})",
-                                  "поле «supply_voltage_V» равно 0, а напряжение сети бывает от 1 "
-                                  "до 1000 В"},
-                      BadOpenCase{"Empty", "empty.kvl", "", "файл пуст"},
-                      BadOpenCase{"Folder", "folder.kvl", nullptr, "это папка, а не файл"}),
+                    "поле «supply_voltage_V» равно 0, а напряжение сети бывает от 1 "
+                    "до 1000 В"},
+        BadOpenCase{"Empty", "empty.kvl", "", "файл пуст"},
+        BadOpenCase{"Binary", "binary.kvl",
+                    "\x7f"
+                    "ELF\2\1\1\0\0\0\0\0\0\0\0\0",
+                    "это не файл линии: в нём есть нулевой байт, а файл линии — текст", 16},
+        BadOpenCase{"ZeroByteAfterAGoodLine", "zero.kvl", VALID_LINE "\0garbage",
+                    "это не файл линии: в нём есть нулевой байт, а файл линии — текст",
+                    sizeof(VALID_LINE "\0garbage") - 1},
+        BadOpenCase{"GarbageAfterAGoodLine", "garbage.kvl", VALID_LINE "garbage",
+                    "это не файл линии: текст не читается как JSON (ошибка в строке 1)"},
+        BadOpenCase{"Folder", "folder.kvl", nullptr, "это папка, а не файл"}),
     ::testing::PrintToStringParamName());
 
 TEST_F(LineFiles, OpeningAFileThatIsNotThereSaysSo) {

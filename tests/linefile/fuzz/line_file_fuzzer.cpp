@@ -199,11 +199,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         built = Recipe(in).LineFile();
         bytes = built;
     }
-    const ReadResult read = ReadLineFile(bytes);
+    // Through the entry the window uses for the bytes of a file.
+    const ReadResult read = ReadLineFile(bytes.data(), bytes.size());
     if (!read.line) {
         Require(!read.fault.empty(), "a refusal names its fault");
         return 0;
     }
+    Require(bytes.find('\0') == std::string_view::npos, "no line holds a zero byte");
     CheckRules(*read.line);
     const ReadResult again = ReadLineFile(WriteLineFile(*read.line));
     Require(again.line && *again.line == *read.line, "written again, the line reads back the same");
