@@ -32,6 +32,17 @@ std::optional<Material> ItemMaterial(int item) {
     return Materials[item].material;
 }
 
+PaneGeometry PanesFor(QSize clientArea) {
+    const QSize extra = clientArea.expandedTo(ClientAreaSize) - ClientAreaSize;
+    const int listingGrows = extra.height() / 2; // the rest goes to the results
+    PaneGeometry panes{.listofElement = {0, 40, 355, 256}, .listofAnswer = {2, 302, 800, 178}};
+    panes.listofElement.setHeight(panes.listofElement.height() + listingGrows);
+    panes.listofAnswer.translate(0, listingGrows);
+    panes.listofAnswer.setSize(panes.listofAnswer.size() +
+                               QSize(extra.width(), extra.height() - listingGrows));
+    return panes;
+}
+
 QString DeviationItemName(std::size_t index) {
     return QStringLiteral("Menu31%1").arg(index + 1);
 }
@@ -43,14 +54,14 @@ const std::vector<ControlLayout>& BaseControls() {
         {.name = "PanelProperty", .kind = Panel, .geometry = {360, 0, 440, 296}, .tabOrder = 1},
         {.name = "MemoListofElement",
          .kind = TextPane,
-         .geometry = {0, 40, 355, 256},
+         .geometry = PanesFor(ClientAreaSize).listofElement,
          .tabOrder = 2,
          .fontPixels = SmallFontPixels,
          .accessibleName = "Введённые данные",
          .slot = &BaseWidgets::MemoListofElement},
         {.name = "MemoListofAnswer",
          .kind = TextPane,
-         .geometry = {2, 302, 800, 178},
+         .geometry = PanesFor(ClientAreaSize).listofAnswer,
          .tabOrder = 3,
          .accessibleName = "Результат расчёта",
          .slot = &BaseWidgets::MemoListofAnswer},

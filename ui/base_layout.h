@@ -16,6 +16,16 @@ namespace kvarnelis::ui {
 
 // The client area below the menu bar, px.
 inline constexpr QSize ClientAreaSize{800, 481};
+// Where the two text panes stand in a client area of this size: as designed
+// at the designed size; in a larger one the extra width goes to the result
+// pane, and the extra height is shared, the input listing growing down and
+// the result pane, below it, growing down with it. The editor keeps its place.
+struct PaneGeometry {
+    QRect listofElement;
+    QRect listofAnswer;
+};
+PaneGeometry PanesFor(QSize clientArea);
+
 // The window's top-left corner on the screen, px.
 inline constexpr QPoint DesignedPosition{306, 165};
 // The window font, px; controls without a size of their own inherit it.

@@ -65,7 +65,7 @@ void TBase::ShowOutcome(const Outcome& outcome) {
 
 void TBase::ToolButtonStartClick() {
     ShowOutcome(RunCalculation(state_, decimalSeparator_));
-    ShowProfile();
+    ShowResultsState();
 }
 
 void TBase::ToolButtonShowListofElementsClick() {
@@ -83,7 +83,7 @@ void TBase::ToolButtonResetStateClick() {
     // The reset line is a new one, of no file.
     document_.Forget();
     ShowFileInTitle();
-    ShowProfile();
+    ShowResultsState();
 }
 
 void TBase::ShowElementDefaults() {

@@ -52,7 +52,7 @@ bool TBase::OpenLineFile(const QString& path) {
     ShowLine(*read.line);
     document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), *read.line);
     ShowFileInTitle();
-    ShowProfile();
+    ShowResultsState();
     return true;
 }
 

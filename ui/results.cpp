@@ -19,15 +19,28 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPalette>
 
 namespace kvarnelis::ui {
 
 void TBase::LineChanged() {
     MarkChanges();
-    ShowProfile();
+    ShowResultsState();
 }
 
-void TBase::ShowProfile() {
+void TBase::ShowResultsState() {
+    // The pane keeps its text; a listing that no longer matches the line is
+    // drawn as a disabled control's is. Its opening words are no results.
+    const bool stale = !state_.Calculated &&
+                       MemoListofAnswer->toPlainText() != QString::fromUtf8(AnswerListPrompt);
+    QPalette colours = MemoListofAnswer->palette();
+    colours.setColor(
+        QPalette::Active, QPalette::Text,
+        palette().color(stale ? QPalette::Disabled : QPalette::Active, QPalette::Text));
+    colours.setColor(
+        QPalette::Inactive, QPalette::Text,
+        palette().color(stale ? QPalette::Disabled : QPalette::Inactive, QPalette::Text));
+    MemoListofAnswer->setPalette(colours);
     if (profileWindow_)
         profileWindow_->setProfile(state_.Calculated ? std::optional(ProfileOf(state_))
                                                      : std::nullopt);
@@ -45,7 +58,7 @@ void TBase::MenuVoltageProfileClick() {
         profileWindow_->resize(profileWindow_->sizeHint());
         // Beside the main window, where the screen leaves room, and on it.
         toolkit::MoveBeside(*profileWindow_, *this);
-        ShowProfile();
+        ShowResultsState();
     }
     profileWindow_->show();
     profileWindow_->raise();

@@ -49,12 +49,13 @@ TBase::TBase(QWidget* parent)
 
     auto* clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("ClientArea"));
-    clientArea->setFixedSize(ClientAreaSize);
+    // The layout is designed for this size; a larger window gives the panes
+    // the room (resizeEvent), and the window starts at it.
+    clientArea->setMinimumSize(ClientAreaSize);
     setCentralWidget(clientArea);
     BuildControls(clientArea, *this);
     BuildMenu(menuBar(), *this);
-    // The layout is designed for one size: the border cannot be dragged.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    resize(sizeHint());
     move(DesignedPosition);
 
     BitBtnAcceptPropertyofElement->setDefault(true);
@@ -101,6 +102,13 @@ void TBase::BindHandlers() {
     onTrigger(DeviationItems[0], &TBase::Menu311Click);
     onTrigger(DeviationItems[1], &TBase::Menu312Click);
     onTrigger(DeviationItems[2], &TBase::Menu313Click);
+}
+
+void TBase::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const PaneGeometry panes = PanesFor(centralWidget()->size());
+    MemoListofElement->setGeometry(panes.listofElement);
+    MemoListofAnswer->setGeometry(panes.listofAnswer);
 }
 
 bool TBase::InElementEditor(const QWidget* widget) const {

@@ -56,6 +56,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Closing asks first about changes made since the line was last saved.
     void closeEvent(QCloseEvent* event) override;
+    // The text panes follow the window's size; every other control stays.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Element entry (element_entry.cpp).
@@ -102,8 +104,10 @@ private:
     void MenuVoltageProfileClick();
     void MenuSaveReportClick();
     void MenuPrintReportClick();
-    // The profile window after the results of the moment, if it is open.
-    void ShowProfile();
+    // Whether the results are current, where they are shown: the result
+    // pane's text in the disabled colour while they are not, and the profile
+    // window, if it is open.
+    void ShowResultsState();
     // Without current results, says so and returns false.
     bool HaveResults();
     report::ReportContent CurrentReport() const;

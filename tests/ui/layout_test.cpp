@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -185,7 +186,7 @@ TEST(LayoutTableSpotChecks, HoldTheDesignedValues) {
 
 using BaseWindow = BaseWindowTest;
 
-TEST_F(BaseWindow, HasItsCaptionFontAndFixedClientArea) {
+TEST_F(BaseWindow, HasItsCaptionFontAndItsDesignedClientArea) {
     EXPECT_EQ(window->objectName(), "Base");
     EXPECT_EQ(window->windowTitle(), "Кварнелис");
     EXPECT_FALSE(window->windowIcon().isNull());
@@ -202,9 +203,37 @@ TEST_F(BaseWindow, HasItsCaptionFontAndFixedClientArea) {
     const QWidget* clientArea = window->centralWidget();
     EXPECT_EQ(clientArea->size(), QSize(800, 481));
     EXPECT_EQ(clientArea->y(), window->menuBar()->height());
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the border cannot be dragged";
     EXPECT_EQ(window->size(), QSize(800, 481 + window->menuBar()->height()));
+    EXPECT_EQ(window->minimumSize(), window->size()) << "never smaller than designed";
     EXPECT_EQ(window->pos(), QPoint(306, 165));
+}
+
+TEST_F(BaseWindow, GivesTheExtraRoomOfALargerWindowToThePanes) {
+    window->show();
+    QApplication::processEvents();
+    QHash<QString, QRect> before;
+    for (const ControlLayout& control : ui::BaseControls())
+        before.insert(control.name, Find<QWidget>(qPrintable(control.name))->geometry());
+
+    window->resize(window->size() + QSize(800, 519));
+    QApplication::processEvents();
+    ASSERT_EQ(window->centralWidget()->size(), QSize(1600, 1000));
+    EXPECT_EQ(Find<QWidget>("MemoListofElement")->geometry(), QRect(0, 40, 355, 256 + 259));
+    EXPECT_EQ(Find<QWidget>("MemoListofAnswer")->geometry(), QRect(2, 302 + 259, 1600, 178 + 260));
+    for (const ControlLayout& control : ui::BaseControls()) {
+        if (!control.name.startsWith("MemoListof")) {
+            EXPECT_EQ(Find<QWidget>(qPrintable(control.name))->geometry(),
+                      before.value(control.name))
+                << control.name.toStdString();
+        }
+    }
+
+    window->showMaximized();
+    QApplication::processEvents();
+    window->showNormal();
+    window->resize(800, 481 + window->menuBar()->height());
+    QApplication::processEvents();
+    EXPECT_EQ(Find<QWidget>("MemoListofAnswer")->geometry(), QRect(2, 302, 800, 178));
 }
 
 TEST_F(BaseWindow, ShowsTheToolbarPlacesAtTheirDesignedLefts) {

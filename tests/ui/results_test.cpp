@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPalette>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace kvarnelis::tests {
@@ -55,6 +57,47 @@ TEST_F(Results, TheProfileWindowFollowsEveryCompletedCalculation) {
     // A second choice of the command raises the one window.
     Trigger("MenuVoltageProfile");
     EXPECT_EQ(window->findChildren<report::ProfileView*>().size(), 1);
+}
+
+TEST_F(Results, TheProfileWindowOpensOnTheScreen) {
+    window->show();
+    QApplication::processEvents();
+    Trigger("MenuVoltageProfile");
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(Profile()->frameGeometry()))
+        << "the offscreen screen is 800 px wide: there is no room beside the window";
+}
+
+// The result pane's text colour, as a user sees it, while the window is active.
+QColor ResultColour(const ui::TBase& window) {
+    return window.findChild<toolkit::TextPane*>("MemoListofAnswer")
+        ->palette()
+        .color(QPalette::Active, QPalette::Text);
+}
+
+TEST_F(Results, ResultsThatNoLongerMatchTheLineAreDrawnDisabled) {
+    const QColor normal = window->palette().color(QPalette::Active, QPalette::Text);
+    const QColor disabled = window->palette().color(QPalette::Disabled, QPalette::Text);
+    ASSERT_NE(normal, disabled);
+    EXPECT_EQ(ResultColour(*window), normal) << "the pane's opening words";
+
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    const QString results = PaneText("MemoListofAnswer");
+    EXPECT_EQ(ResultColour(*window), normal);
+    Trigger("Menu313"); // the results stay current
+    EXPECT_EQ(ResultColour(*window), normal);
+
+    Spin("SpinEditVoltageofLine")->setValue(230);
+    EXPECT_EQ(ResultColour(*window), disabled);
+    EXPECT_EQ(PaneText("MemoListofAnswer"), results) << "the text stays";
+    Click("ToolButtonStart");
+    EXPECT_EQ(ResultColour(*window), normal);
+
+    Accept({100, 110, 1, Gauge1_5, Copper});
+    EXPECT_EQ(ResultColour(*window), disabled);
+    Click("ToolButtonResetState");
+    EXPECT_EQ(ResultColour(*window), normal) << "the opening words again";
 }
 
 TEST_F(Results, ClosingTheMainWindowEndsTheProgramWithTheProfileOpen) {
