@@ -48,19 +48,28 @@ WalkBack WalkBackElementNumber(const LineState& state, int number) {
     return walk;
 }
 
+// A setting committed again as it stands, as Enter in its field does,
+// changes nothing.
 void ChangeSupply(LineState& state, int volts) {
+    if (volts == state.VoltageofLine)
+        return;
     state.VoltageofLine = volts;
     MarkResultsStale(state);
 }
 
 int ChangeReceivers(LineState& state, int receivers) {
-    state.NumberofSink = receivers;
-    MarkResultsStale(state);
+    if (receivers != state.NumberofSink) {
+        state.NumberofSink = receivers;
+        MarkResultsStale(state);
+    }
     return state.NumberofSink;
 }
 
 void ChangeDoubleLength(LineState& state, bool counted) {
-    state.DoubleLength = counted ? 2 : 1;
+    const int factor = counted ? 2 : 1;
+    if (factor == state.DoubleLength)
+        return;
+    state.DoubleLength = factor;
     MarkResultsStale(state);
 }
 

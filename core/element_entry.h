@@ -64,7 +64,8 @@ struct WalkBack {
 WalkBack WalkBackElementNumber(const LineState& state, int number);
 
 // The line settings typed in their own controls. A new supply voltage, N or
-// length factor makes the stored results stale; the deviation takes no part
+// length factor makes the stored results stale, and the same one again
+// changes nothing; the deviation takes no part
 // in the calculation, so the results stay current and the check judges them
 // anew.
 void ChangeSupply(LineState& state, int volts);

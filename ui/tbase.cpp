@@ -131,7 +131,7 @@ void TBase::keyPressEvent(QKeyEvent* event) {
     // setting, a listing or with a modifier held presses nothing.
     const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
                                                              Qt::ShiftModifier | Qt::MetaModifier);
-    if (held == Qt::NoModifier && InElementEditor(QApplication::focusWidget()))
+    if (held == Qt::NoModifier && InElementEditor(focusWidget()))
         BitBtnAcceptPropertyofElement->click();
     event->accept();
 }

@@ -158,6 +158,16 @@ TEST(LineSettings, SupplyNAndLengthFactorMakeTheResultsStale) {
     EXPECT_EQ(state.DoubleLength, 1);
 }
 
+TEST(LineSettings, TheSameSettingAgainChangesNothing) {
+    // Enter in a setting's field commits it again as it stands.
+    LineState state = tests::TwoElementLine();
+    RunCalculation(state, ",");
+    ChangeSupply(state, 110);
+    EXPECT_EQ(ChangeReceivers(state, 2), 2);
+    ChangeDoubleLength(state, false);
+    EXPECT_TRUE(state.Calculated);
+}
+
 TEST(LineSettings, TheDeviationLeavesTheResultsCurrent) {
     LineState state = tests::TwoElementLine();
     RunCalculation(state, ",");

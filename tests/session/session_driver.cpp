@@ -173,8 +173,12 @@ void Session::Do(const Action& action) {
     case ActionKind::EnterInSpin:
         OnSpin(
             action.spin, [](QAbstractSpinBox* w) { w->interpretText(); }, false);
+        // Keys go where the focus is.
+        Spin(action.spin)->setFocus();
         QTest::keyClick(Spin(action.spin), Qt::Key_Return);
-        model_.Accept();
+        // Only the element's own fields store the element.
+        if (action.spin != SpinControl::Supply && action.spin != SpinControl::Receivers)
+            model_.Accept();
         break;
     case ActionKind::ChooseGauge:
         window_->findChild<QComboBox*>("ComboBoxGauge")->setCurrentIndex(action.index);
@@ -192,6 +196,7 @@ void Session::Do(const Action& action) {
         model_.DoubleLengthToggled(!model_.doubleLengthBox);
         break;
     case ActionKind::EnterInGauge:
+        window_->findChild<QComboBox*>("ComboBoxGauge")->setFocus();
         QTest::keyClick(window_->findChild<QComboBox*>("ComboBoxGauge"), Qt::Key_Return);
         model_.Accept();
         break;
