@@ -15,7 +15,8 @@ namespace kvarnelis::toolkit {
 // wherever the screen is large enough. Returns the frame's top left.
 QPoint PlaceBeside(const QRect& beside, const QSize& size, const QRect& available);
 
-// Moves window beside owner on owner's screen, its frame counted as owner's is.
+// Moves window beside owner on owner's screen, its frame counted as owner's
+// is, made smaller first where the screen has no room for its size.
 void MoveBeside(QWidget& window, const QWidget& owner);
 
 } // namespace kvarnelis::toolkit

@@ -176,6 +176,10 @@ TEST(LineSettings, TheDeviationLeavesTheResultsCurrent) {
     EXPECT_TRUE(state.Calculated);
 }
 
+TEST(LineSettings, TheDeviationsAreNamedInMenuOrder) {
+    EXPECT_EQ(DeviationChoices(), "5, 10 или 15");
+}
+
 TEST(Element, IsStoredAndReadBackAtItsNumber) {
     LineState state;
     const Element element{20000, 1000, 1000, 50, 100};
