@@ -10,12 +10,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
