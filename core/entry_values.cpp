@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/entry_values.h"
 
-#include <iterator>
-
 namespace kvarnelis {
 
-std::string DeviationChoices() {
+std::string ChoiceList(const std::vector<std::string>& choices) {
     std::string text;
-    const auto count = std::size(Deviations);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i > 0)
-            text += i + 1 == count ? " или " : ", ";
-        text += std::to_string(Deviations[i]);
+            text += i + 1 == choices.size() ? " или " : ", ";
+        text += choices[i];
     }
     return text;
+}
+
+std::string DeviationChoices() {
+    std::vector<std::string> choices;
+    for (const int deviation : Deviations)
+        choices.push_back(std::to_string(deviation));
+    return ChoiceList(choices);
 }
 
 } // namespace kvarnelis

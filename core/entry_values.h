@@ -4,6 +4,7 @@
 #include "core/wire_tables.h"
 
 #include <string>
+#include <vector>
 
 namespace kvarnelis {
 
@@ -32,6 +33,9 @@ inline constexpr RealRange ResistivityRange{0.0001, 100, 0.0001, 4}; // Ohm·mm�
 
 // The deviations the menu offers, percent below the supply, in menu order.
 inline constexpr int Deviations[] = {5, 10, 15};
+
+// Choices as a sentence lists them: "a, b или c".
+std::string ChoiceList(const std::vector<std::string>& choices);
 
 // The deviations as a sentence lists them: "5, 10 или 15".
 std::string DeviationChoices();

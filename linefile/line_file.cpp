@@ -9,6 +9,7 @@
 #include <charconv>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace kvarnelis {
 
@@ -161,13 +162,10 @@ Element ReadElement(const Json& entry, Place place) {
     const MaterialEntry* named =
         material.is_string() ? MaterialNamed(material.get<std::string>()) : nullptr;
     if (!named) {
-        std::string names;
-        for (std::size_t i = 0; i < Materials.size(); ++i) {
-            if (i > 0)
-                names += i + 1 == Materials.size() ? " или " : ", ";
-            names += "«" + std::string(Materials[i].fileName) + "»";
-        }
-        throw Fault{place.Of(MaterialKey) + " должно быть " + names + ", а в файле " +
+        std::vector<std::string> names;
+        for (const MaterialEntry& known : Materials)
+            names.push_back("«" + std::string(known.fileName) + "»");
+        throw Fault{place.Of(MaterialKey) + " должно быть " + ChoiceList(names) + ", а в файле " +
                     material.dump()};
     }
     if (named->material == Material::Other) {

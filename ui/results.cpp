@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPalette>
+#include <QTextDocument>
 
 namespace kvarnelis::ui {
 
@@ -30,17 +31,17 @@ void TBase::LineChanged() {
 
 void TBase::ShowResultsState() {
     // The pane keeps its text; a listing that no longer matches the line is
-    // drawn as a disabled control's is. Its opening words are no results.
-    const bool stale = !state_.Calculated &&
-                       MemoListofAnswer->toPlainText() != QString::fromUtf8(AnswerListPrompt);
+    // drawn as a disabled control's is. Its one-line opening words are no
+    // results; a result listing has at least five lines. This runs on every
+    // key typed, so the pane's text is not copied and its palette is set
+    // only when it changes.
+    const bool stale = !state_.Calculated && MemoListofAnswer->document()->blockCount() > 1;
     QPalette colours = MemoListofAnswer->palette();
-    colours.setColor(
-        QPalette::Active, QPalette::Text,
-        palette().color(stale ? QPalette::Disabled : QPalette::Active, QPalette::Text));
-    colours.setColor(
-        QPalette::Inactive, QPalette::Text,
-        palette().color(stale ? QPalette::Disabled : QPalette::Inactive, QPalette::Text));
-    MemoListofAnswer->setPalette(colours);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::Text,
+                         palette().color(stale ? QPalette::Disabled : group, QPalette::Text));
+    if (colours != MemoListofAnswer->palette())
+        MemoListofAnswer->setPalette(colours);
     if (profileWindow_)
         profileWindow_->setProfile(state_.Calculated ? std::optional(ProfileOf(state_))
                                                      : std::nullopt);
