@@ -6,20 +6,30 @@
 namespace kvarnelis {
 
 void LineDocument::Stored(std::string path, LineRecord line) {
+    held_[path] = std::move(line);
     path_ = std::move(path);
-    stored_ = std::move(line);
 }
 
 void LineDocument::Forget() {
     path_.clear();
-    stored_.reset();
+}
+
+void LineDocument::Belong(std::string path) {
+    path_ = std::move(path);
 }
 
 bool LineDocument::Changed(const LineRecord& line) const {
-    return stored_ && line != *stored_;
+    const auto held = held_.find(path_);
+    return hasFile() && held != held_.end() && line != held->second;
+}
+
+bool LineDocument::NeedsSaving(const LineRecord& line, bool dataEntered) const {
+    return hasFile() ? Changed(line) : dataEntered;
 }
 
 std::string LineDocument::SaveQuestion() const {
+    if (!hasFile())
+        return "Сохранить введённую линию?";
     return "Сохранить изменения в «" + path_ + "»?";
 }
 

@@ -3,14 +3,14 @@
 
 #include "linefile/line_record.h"
 
-#include <optional>
+#include <map>
 #include <string>
 
 namespace kvarnelis {
 
-// The line as a document: the file it was last opened from or saved to, the
-// line as it stood then, and whether the line of the moment needs saving
-// before it may be thrown away.
+// The line as a document: the file it was last opened from or saved to, what
+// each file read or written this session holds, and whether the line of the
+// moment needs saving before it may be thrown away.
 class LineDocument {
 public:
     // The file's absolute path, UTF-8; empty for a line of no file.
@@ -21,17 +21,24 @@ public:
     void Stored(std::string path, LineRecord line);
     // A new line, of no file.
     void Forget();
+    // The line belongs to path again, as undo puts back an opening or a
+    // reset; empty for no file. What the file holds stays as last read or
+    // written, so that a file saved since is judged by what it holds now.
+    void Belong(std::string path);
 
     // Whether the line differs from what its file holds. A line of no file
     // has nothing to differ from.
     bool Changed(const LineRecord& line) const;
+    // Whether throwing the line away loses anything: a line of a file that
+    // differs from it, or a line of no file with an element entered.
+    bool NeedsSaving(const LineRecord& line, bool dataEntered) const;
 
     // What the user is asked before the changes are thrown away.
     std::string SaveQuestion() const;
 
 private:
     std::string path_;
-    std::optional<LineRecord> stored_;
+    std::map<std::string, LineRecord> held_; // by path
 };
 
 } // namespace kvarnelis

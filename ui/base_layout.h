@@ -99,6 +99,8 @@ const QStringList& ImageList1();
 // One entry of the main menu: a menu when it has entries under it, a
 // separator line, or a command. Entries are listed parents first, in menu
 // order.
+enum class StackCommand { None, Undo, Redo };
+
 struct MenuEntry {
     QString name;
     QString caption;
@@ -107,8 +109,11 @@ struct MenuEntry {
     bool checkable = false; // a command that can carry a check mark
     bool checkMark = false; // carried at start
     QKeySequence shortcut = {};
+    QKeySequence otherShortcut = {}; // a second key for the same command
     bool separator = false;
     QAction* BaseWidgets::*slot = nullptr; // where the handlers find a command
+    // Undo or redo: the undo stack makes the command, which names the step.
+    StackCommand stackCommand = StackCommand::None;
 };
 const std::vector<MenuEntry>& MenuEntries();
 

@@ -47,6 +47,8 @@ struct BaseWidgets {
     QAction* MenuOpenFile = nullptr;
     QAction* MenuSaveFile = nullptr;
     QAction* MenuSaveFileAs = nullptr;
+    QAction* MenuUndo = nullptr;
+    QAction* MenuRedo = nullptr;
     QAction* MenuVoltageProfile = nullptr;
     QAction* MenuSaveReport = nullptr;
     QAction* MenuPrintReport = nullptr;

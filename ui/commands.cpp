@@ -79,11 +79,13 @@ void TBase::ToolButtonCheckedSchemeClick() {
 void TBase::ToolButtonResetStateClick() {
     if (!MaySaveChanges())
         return;
+    const OpenStep step = BeginStep(LineStep::Reset);
     ShowElementDefaults();
     // The reset line is a new one, of no file.
     document_.Forget();
     ShowFileInTitle();
     ShowResultsState();
+    EndStep(step);
 }
 
 void TBase::ShowElementDefaults() {
@@ -134,9 +136,11 @@ void TBase::Menu313Click() {
 }
 
 void TBase::SetDeviation(int percent) {
+    const OpenStep step = BeginStep(LineStep::Deviation);
     ChangeDeviation(state_, percent);
     MarkDeviation();
     LineChanged();
+    EndStep(step);
 }
 
 void TBase::MarkDeviation() {

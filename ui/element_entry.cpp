@@ -32,6 +32,7 @@ ElementEntry TBase::EditorEntry() const {
 }
 
 void TBase::BitBtnAcceptPropertyofElementClick() {
+    const OpenStep step = BeginStep(LineStep::Element);
     const LineSettings settings{.supply = SpinEditVoltageofLine->value(),
                                 .receivers = SpinEditNumberofSink->value(),
                                 .doubleLength = CheckBoxLinewithN->isChecked()};
@@ -41,6 +42,7 @@ void TBase::BitBtnAcceptPropertyofElementClick() {
     if (next.showElement)
         ShowPropertyofElement();
     LineChanged();
+    EndStep(step);
 }
 
 void TBase::ShowPropertyofElement() {
@@ -76,18 +78,24 @@ void TBase::SpinEditPropertyofElementChange() {
 }
 
 void TBase::SpinEditNumberofSinkChange() {
+    const OpenStep step = BeginStep(LineStep::Receivers);
     SpinEditPropertyofElement->setMaximum(ChangeReceivers(state_, SpinEditNumberofSink->value()));
     LineChanged();
+    EndStep(step);
 }
 
 void TBase::SpinEditVoltageofLineChange() {
+    const OpenStep step = BeginStep(LineStep::Supply);
     ChangeSupply(state_, SpinEditVoltageofLine->value());
     LineChanged();
+    EndStep(step);
 }
 
 void TBase::CheckBoxLinewithNChange() {
+    const OpenStep step = BeginStep(LineStep::DoubleLength);
     ChangeDoubleLength(state_, CheckBoxLinewithN->isChecked());
     LineChanged();
+    EndStep(step);
 }
 
 QString TBase::ReplaceDecimalSeparator(const QString& text) const {

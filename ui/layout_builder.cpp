@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <type_traits>
@@ -219,6 +220,26 @@ void Hand(const ControlLayout& control, QWidget* widget, BaseWidgets& handed) {
         control.slot);
 }
 
+// Undo or redo as the stack makes it: "Отменить: элемент №3", disabled with
+// nothing to take back. With nothing, Qt's text would be the bare prefix; the
+// command's own caption stands there instead.
+QAction* AddStackCommand(QMenu* menu, const MenuEntry& entry, QUndoStack& history) {
+    const bool undo = entry.stackCommand == StackCommand::Undo;
+    const QString prefix = entry.caption + QLatin1Char(':');
+    QAction* command =
+        undo ? history.createUndoAction(menu, prefix) : history.createRedoAction(menu, prefix);
+    const QString caption = entry.caption;
+    const auto captionWhenEmpty = [command, caption](const QString& step) {
+        if (step.isEmpty())
+            command->setText(caption);
+    };
+    QObject::connect(&history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                     command, captionWhenEmpty);
+    captionWhenEmpty({});
+    menu->addAction(command);
+    return command;
+}
+
 } // namespace
 
 void BuildControls(QWidget* clientArea, BaseWidgets& handed) {
@@ -238,7 +259,7 @@ void BuildControls(QWidget* clientArea, BaseWidgets& handed) {
     ChainTabOrder(widgets);
 }
 
-void BuildMenu(QMenuBar* menuBar, BaseWidgets& widgets) {
+void BuildMenu(QMenuBar* menuBar, BaseWidgets& widgets, QUndoStack& history) {
     QHash<QString, QMenu*> menus;
     const auto hasEntriesUnder = [](const QString& name) {
         const auto& entries = MenuEntries();
@@ -258,12 +279,17 @@ void BuildMenu(QMenuBar* menuBar, BaseWidgets& widgets) {
             continue;
         }
         QMenu* menu = menus.value(entry.parent);
-        QAction* command =
-            entry.separator ? menu->addSeparator() : menu->addAction(picture, entry.caption);
+        QAction* command = entry.separator ? menu->addSeparator()
+                           : entry.stackCommand != StackCommand::None
+                               ? AddStackCommand(menu, entry, history)
+                               : menu->addAction(picture, entry.caption);
         command->setObjectName(entry.name);
         command->setCheckable(entry.checkable);
         command->setChecked(entry.checkMark);
-        command->setShortcut(entry.shortcut);
+        if (entry.otherShortcut.isEmpty())
+            command->setShortcut(entry.shortcut);
+        else
+            command->setShortcuts({entry.shortcut, entry.otherShortcut});
         if (entry.slot)
             widgets.*entry.slot = command;
         for (std::size_t i = 0; i < widgets.DeviationItems.size(); ++i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 class QMenuBar;
+class QUndoStack;
 class QWidget;
 
 namespace kvarnelis::ui {
@@ -14,7 +15,7 @@ struct BaseWidgets;
 void BuildControls(QWidget* clientArea, BaseWidgets& widgets);
 
 // Creates the menus and commands of MenuEntries on the menu bar and hands
-// the commands back in widgets.
-void BuildMenu(QMenuBar* menuBar, BaseWidgets& widgets);
+// the commands back in widgets; undo and redo are history's.
+void BuildMenu(QMenuBar* menuBar, BaseWidgets& widgets, QUndoStack& history);
 
 } // namespace kvarnelis::ui

@@ -49,10 +49,13 @@ bool TBase::OpenLineFile(const QString& path) {
                                  .arg(Shown(path), QString::fromStdString(read.fault)));
         return false;
     }
+    const OpenStep step = BeginStep(LineStep::Open);
     ShowLine(*read.line);
     document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), *read.line);
     ShowFileInTitle();
     ShowResultsState();
+    EndStep(step);
+    history_->setClean();
     return true;
 }
 
@@ -66,14 +69,17 @@ bool TBase::SaveLineFile(const QString& path) {
         return false;
     }
     document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
+    history_->setClean();
     ShowFileInTitle();
     return true;
 }
 
 void TBase::MenuOpenFileClick() {
+    if (!MaySaveChanges())
+        return;
     const QString path =
         toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Open, lineFilePath()));
-    if (!path.isEmpty() && MaySaveChanges())
+    if (!path.isEmpty())
         OpenLineFile(path);
 }
 
@@ -97,7 +103,7 @@ bool TBase::SaveLine() {
 }
 
 bool TBase::MaySaveChanges() {
-    if (!document_.Changed(RecordOf(state_)))
+    if (!document_.NeedsSaving(RecordOf(state_), state_.DataEntered))
         return true;
     switch (toolkit::AskToSave(QString::fromStdString(document_.SaveQuestion()))) {
     case toolkit::SaveAnswer::Save:
@@ -140,19 +146,16 @@ void TBase::ShowLine(const LineRecord& line) {
 }
 
 void TBase::ShowFileInTitle() {
-    if (!document_.hasFile()) {
-        setWindowTitle(QString::fromUtf8(ProgramName));
-        setWindowModified(false);
-        return;
-    }
-    // "[*]" is where Qt shows the changed mark.
-    setWindowTitle(QStringLiteral("%1[*] — %2")
-                       .arg(QFileInfo(lineFilePath()).fileName(), QString::fromUtf8(ProgramName)));
-    MarkChanges();
-}
-
-void TBase::MarkChanges() {
-    setWindowModified(document_.Changed(RecordOf(state_)));
+    const bool needsSaving = document_.NeedsSaving(RecordOf(state_), state_.DataEntered);
+    // "[*]" is where Qt shows the changed mark. A line of no file carries
+    // the bare name until it has something to lose.
+    const QString program = QString::fromUtf8(ProgramName);
+    if (document_.hasFile())
+        setWindowTitle(
+            QStringLiteral("%1[*] — %2").arg(QFileInfo(lineFilePath()).fileName(), program));
+    else
+        setWindowTitle(needsSaving ? program + QStringLiteral("[*]") : program);
+    setWindowModified(needsSaving);
 }
 
 } // namespace kvarnelis::ui

@@ -25,7 +25,7 @@
 namespace kvarnelis::ui {
 
 void TBase::LineChanged() {
-    MarkChanges();
+    ShowFileInTitle();
     ShowResultsState();
 }
 

@@ -5,11 +5,13 @@
 #include "toolkit/picture.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/text_pane.h"
+#include "toolkit/window_keys.h"
 #include "ui/base_layout.h"
 #include "ui/layout_builder.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <iterator>
@@ -51,16 +54,23 @@ TBase::TBase(QWidget* parent)
     // the room (resizeEvent), and the window starts at it.
     clientArea->setMinimumSize(ClientAreaSize);
     setCentralWidget(clientArea);
+    history_ = new QUndoStack(this);
     BuildControls(clientArea, *this);
-    BuildMenu(menuBar(), *this);
+    BuildMenu(menuBar(), *this, *history_);
     resize(sizeHint());
     move(DesignedPosition);
 
     BitBtnAcceptPropertyofElement->setDefault(true);
     BindHandlers();
+    LeaveUndoKeysToWindow();
     FormCreate();
     // The focus starts where the tab order does.
     RadioGroupofMaterial->tabStop()->setFocus();
+}
+
+TBase::~TBase() {
+    // Destroying the controls moves the focus.
+    disconnect(focusMoves_);
 }
 
 void TBase::BindHandlers() {
@@ -72,7 +82,10 @@ void TBase::BindHandlers() {
     onValue(SpinEditVoltageofLine, &TBase::SpinEditVoltageofLineChange);
     connect(CheckBoxLinewithN, &QCheckBox::toggled, this, &TBase::CheckBoxLinewithNChange);
 
+    // Every command ends a run of typing first.
     const auto onClick = [this](auto* button, void (TBase::*handler)()) {
+        connect(button, &std::remove_pointer_t<decltype(button)>::clicked, this,
+                &TBase::EndTypingRun);
         connect(button, &std::remove_pointer_t<decltype(button)>::clicked, this, handler);
     };
     onClick(BitBtnAcceptPropertyofElement, &TBase::BitBtnAcceptPropertyofElementClick);
@@ -80,6 +93,7 @@ void TBase::BindHandlers() {
 
     // A toolbar button clicks its action, which its key triggers too.
     const auto onTrigger = [this](QAction* command, void (TBase::*handler)()) {
+        connect(command, &QAction::triggered, this, &TBase::EndTypingRun);
         connect(command, &QAction::triggered, this, handler);
     };
     onTrigger(ToolButtonStart->defaultAction(), &TBase::ToolButtonStartClick);
@@ -100,6 +114,13 @@ void TBase::BindHandlers() {
     onTrigger(DeviationItems[0], &TBase::Menu311Click);
     onTrigger(DeviationItems[1], &TBase::Menu312Click);
     onTrigger(DeviationItems[2], &TBase::Menu313Click);
+    focusMoves_ = connect(qApp, &QApplication::focusChanged, this, &TBase::EndTypingRun);
+}
+
+void TBase::LeaveUndoKeysToWindow() {
+    const QList<QKeySequence> keys = MenuUndo->shortcuts() + MenuRedo->shortcuts();
+    for (QAbstractSpinBox* field : findChildren<QAbstractSpinBox*>())
+        toolkit::LeaveKeysToWindow(field, keys);
 }
 
 void TBase::resizeEvent(QResizeEvent* event) {

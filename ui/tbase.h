@@ -7,10 +7,14 @@
 #include "linefile/line_document.h"
 #include "linefile/line_record.h"
 #include "ui/base_widgets.h"
+#include "ui/line_history.h"
 
 #include <QMainWindow>
 
+#include <optional>
 #include <string>
+
+class QUndoStack;
 
 namespace kvarnelis::report {
 class ProfileView;
@@ -27,6 +31,7 @@ class TBase : public QMainWindow, private BaseWidgets {
 
 public:
     explicit TBase(QWidget* parent = nullptr);
+    ~TBase() override;
 
     const LineState& lineState() const { return state_; }
 
@@ -92,13 +97,29 @@ private:
     void MenuSaveFileAsClick();
     // Saves to the line's file, or asks for a new one; whether it was saved.
     bool SaveLine();
-    // When the line has a file and has changed since, asks whether to save
-    // first; false when the user cancels or the saving fails.
+    // When throwing the line away would lose something, asks whether to
+    // save first; false when the user cancels or the saving fails.
     bool MaySaveChanges();
     void ShowLine(const LineRecord& line);
     // The title after the line's file, and the changed mark in it.
     void ShowFileInTitle();
-    void MarkChanges();
+
+    // Undo (undo.cpp). A handler that changes the line opens a step
+    // before the change and closes it after; the steps of the handlers it
+    // raises on the way are part of its own.
+    struct OpenStep {
+        LineStep step;
+        std::optional<LineSnapshot> before; // none inside another step
+    };
+    OpenStep BeginStep(LineStep step);
+    void EndStep(const OpenStep& open);
+    LineSnapshot Snapshot() const;
+    // Undo and redo: the line and its controls as the snapshot holds them,
+    // with no handler raised and no message shown.
+    void ShowSnapshot(const LineSnapshot& snapshot, LineStep step);
+    // A command given, the focus moved or a step undone: typing starts a
+    // new step.
+    void EndTypingRun() { ++typingRun_; }
 
     // Results elsewhere (results.cpp): the profile and the report.
     void MenuVoltageProfileClick();
@@ -124,6 +145,8 @@ private:
     void MarkDeviation();
 
     void BindHandlers();
+    // Undo's keys in a field undo the line, not the field's own typing.
+    void LeaveUndoKeysToWindow();
     // Whether the widget is one of the element's own fields or inside one.
     bool InElementEditor(const QWidget* widget) const;
 
@@ -131,6 +154,12 @@ private:
     // The user's decimal separator, read once when the window is created.
     std::string decimalSeparator_;
     LineDocument document_;
+    QUndoStack* history_ = nullptr;
+    bool inStep_ = false;
+    int typingRun_ = 0;
+    // The application's focus changes, which the window stops hearing
+    // before its widgets go.
+    QMetaObject::Connection focusMoves_;
     report::ProfileView* profileWindow_ = nullptr;
 };
 

@@ -76,6 +76,10 @@ QString Describe(const Action& action) {
         return QString("click ") + ButtonNames[action.index];
     case ActionKind::Menu:
         return QString("menu ") + MenuNames[action.index];
+    case ActionKind::Undo:
+        return "undo";
+    case ActionKind::Redo:
+        return "redo";
     }
     return {};
 }
@@ -116,14 +120,18 @@ std::vector<Action> RandomActions(std::uint64_t seed, int count) {
             action.kind = ActionKind::ToggleDoubleLength;
         } else if (roll < 59) {
             action.kind = ActionKind::EnterInGauge;
-        } else if (roll < 95) {
+        } else if (roll < 84) {
             action.kind = ActionKind::Click;
             // "Применить" most, the reset least.
             static const int buttons[] = {0, 0, 0, 0, 0, 0, 1, 2, 2, 2, 3, 4, 4, 5};
             action.index = buttons[pick(std::size(buttons))];
-        } else {
+        } else if (roll < 89) {
             action.kind = ActionKind::Menu;
             action.index = pick(static_cast<int>(std::size(MenuNames)));
+        } else {
+            // Undo more often than redo, so that the history both grows and
+            // is walked back, now and then to its start.
+            action.kind = pick(3) ? ActionKind::Undo : ActionKind::Redo;
         }
         actions.push_back(action);
     }

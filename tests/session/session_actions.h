@@ -25,6 +25,8 @@ enum class ActionKind {
     EnterInGauge, // Enter on the drop-down list
     Click,        // index into ButtonNames
     Menu,         // index into MenuNames
+    Undo,         // "Отменить"
+    Redo,         // "Повторить"
 };
 
 struct Action {

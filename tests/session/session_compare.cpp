@@ -35,6 +35,11 @@ QString Session::Compare() {
     if (shown != expected)
         return "messages: window [" + shown.join(" | ") + "], model [" + expected.join(" | ") + "]";
 
+    if (saveQuestions_ != model_.saveQuestions)
+        return QString("save questions: window %1, model %2")
+            .arg(saveQuestions_)
+            .arg(model_.saveQuestions);
+
     const LineState& state = window_->lineState();
     QStringList differences;
     const auto same = [&](const char* what, auto window, auto model) {
@@ -90,6 +95,8 @@ QString Session::Compare() {
     for (int i = 0; i < 3; ++i)
         same(MenuNames[i], window_->findChild<QAction*>(MenuNames[i])->isChecked(),
              model_.deviationMarks[i]);
+    same("undo enabled", window_->findChild<QAction*>("MenuUndo")->isEnabled(), model_.CanUndo());
+    same("redo enabled", window_->findChild<QAction*>("MenuRedo")->isEnabled(), model_.CanRedo());
 
     const QString elementPane =
         window_->findChild<toolkit::TextPane*>("MemoListofElement")->toPlainText();
@@ -100,6 +107,33 @@ QString Session::Compare() {
     if (answerPane != model_.answerPane)
         differences << "result listing:\n" + answerPane + "\nmodel:\n" + model_.answerPane;
     return differences.join('\n');
+}
+
+QString Session::LineAndControls() const {
+    const LineState& state = window_->lineState();
+    QStringList fields{QString("line %1 V, N %2, %3%, factor %4, entered %5")
+                           .arg(state.VoltageofLine)
+                           .arg(state.NumberofSink)
+                           .arg(state.DeviationofVoltage)
+                           .arg(state.DoubleLength)
+                           .arg(state.DataEntered)};
+    for (int i = 1; i <= Elements; ++i)
+        fields << QString("%1: %2 VA %3 V %4 m %5 mm² %6, entered %7")
+                      .arg(i)
+                      .arg(state.PowerofSink[i])
+                      .arg(state.VoltageofSink[i])
+                      .arg(FormatDouble(state.LengthofLine[i]), FormatDouble(state.GaugeofLine[i]),
+                           FormatDouble(state.ResistivityofLine[i]))
+                      .arg(state.EnteredElement[i]);
+    fields << QString("supply control %1").arg(IntValue(SpinControl::Supply))
+           << QString("receivers control %1").arg(IntValue(SpinControl::Receivers))
+           << QString("element maximum %1")
+                  .arg(static_cast<QSpinBox*>(Spin(SpinControl::ElementNumber))->maximum())
+           << QString("double length box %1")
+                  .arg(window_->findChild<QCheckBox*>("CheckBoxLinewithN")->isChecked());
+    for (const char* name : {MenuNames[0], MenuNames[1], MenuNames[2]})
+        fields << QString("%1 %2").arg(name).arg(window_->findChild<QAction*>(name)->isChecked());
+    return fields.join('\n');
 }
 
 } // namespace kvarnelis::session

@@ -116,7 +116,13 @@ QChar TwinKey(QChar key) {
 } // namespace
 
 Session::Session()
-    : window_(std::make_unique<ui::TBase>())
+    // Every question about saving is answered as a user who throws the line
+    // away; the model says when one comes.
+    : previousQuestion_(toolkit::SetSaveQuestionHandler([this](const QString&) {
+        ++saveQuestions_;
+        return toolkit::SaveAnswer::Discard;
+    }))
+    , window_(std::make_unique<ui::TBase>())
     , model_(QLocale().decimalPoint()) {
     for (const char* name : SpinNames)
         spins_.push_back(window_->findChild<QAbstractSpinBox*>(name));
@@ -124,7 +130,9 @@ Session::Session()
         twins_.push_back(std::make_unique<SpinTwin>(spin));
 }
 
-Session::~Session() = default;
+Session::~Session() {
+    toolkit::SetSaveQuestionHandler(std::move(previousQuestion_));
+}
 
 void Session::Do(const Action& action) {
     switch (action.kind) {
@@ -208,7 +216,29 @@ void Session::Do(const Action& action) {
         window_->findChild<QAction*>(MenuNames[action.index])->trigger();
         MenuInModel(action.index);
         break;
+    case ActionKind::Undo:
+        window_->findChild<QAction*>("MenuUndo")->trigger();
+        model_.Undo();
+        break;
+    case ActionKind::Redo:
+        window_->findChild<QAction*>("MenuRedo")->trigger();
+        model_.Redo();
+        break;
     }
+}
+
+int Session::UndoAll() {
+    int steps = 0;
+    for (auto* undo = window_->findChild<QAction*>("MenuUndo"); undo->isEnabled(); ++steps)
+        Do({ActionKind::Undo});
+    return steps;
+}
+
+int Session::RedoAll() {
+    int steps = 0;
+    for (auto* redo = window_->findChild<QAction*>("MenuRedo"); redo->isEnabled(); ++steps)
+        Do({ActionKind::Redo});
+    return steps;
 }
 
 QAbstractSpinBox* Session::Spin(SpinControl control) const {
@@ -262,6 +292,7 @@ void Session::ModelValue(SpinControl control, double value) {
 }
 
 void Session::ClickInModel(int button) {
+    model_.EndTypingRun();
     switch (button) {
     case 0:
         model_.Accept();
@@ -285,6 +316,7 @@ void Session::ClickInModel(int button) {
 }
 
 void Session::MenuInModel(int command) {
+    model_.EndTypingRun();
     switch (command) {
     case 0:
         model_.ChooseDeviation(5);

@@ -27,12 +27,22 @@ class Session {
 public:
     Session();
     ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     void Do(const Action& action);
 
     // The first ways the window and the model differ, or an empty text
     // (session_compare.cpp).
     QString Compare();
+    // The line's input and every control that shows it, as text: what
+    // undoing and redoing every step puts back. The editor's fields are
+    // not in it: typed after the last step, they belong to no step; Compare
+    // holds them against the model.
+    QString LineAndControls() const;
+    // Undoes, or redoes, every step there is; the number taken.
+    int UndoAll();
+    int RedoAll();
 
 private:
     QAbstractSpinBox* Spin(SpinControl control) const;
@@ -46,6 +56,8 @@ private:
     void MenuInModel(int command);
 
     tests::MessageCapture messages_;
+    toolkit::SaveQuestionHandler previousQuestion_;
+    int saveQuestions_ = 0;
     std::unique_ptr<ui::TBase> window_;
     SessionModel model_;
     std::vector<QAbstractSpinBox*> spins_;

@@ -66,17 +66,93 @@ QString ModelFixed2(double value) {
 SessionModel::SessionModel(QString decimalSeparator)
     : separator_(std::move(decimalSeparator)) {}
 
+bool SessionModel::Begin() {
+    return !std::exchange(inStep_, true);
+}
+
+void SessionModel::End(bool began, ModelStep step, const ModelSnapshot& before) {
+    if (!began)
+        return;
+    inStep_ = false;
+    const ModelSnapshot after = Snap();
+    if (after == before)
+        return;              // changed nothing: no step
+    history_.resize(index_); // a new step drops what could be redone
+    const bool typing = step == ModelStep::Supply || step == ModelStep::Receivers;
+    if (typing && index_ > 0) {
+        Step& top = history_[index_ - 1];
+        if (top.step == step && top.typingRun == typingRun_ && top.after == before) {
+            top.after = after;
+            if (top.after == top.before) {
+                history_.pop_back(); // typed back to where it began
+                --index_;
+            }
+            return;
+        }
+    }
+    history_.push_back({step, before, after, typingRun_});
+    ++index_;
+}
+
+ModelSnapshot SessionModel::Snap() const {
+    return {supply,    receivers,     deviation,         lengthFactor,   dataEntered,
+            elements,  elementNumber, powerControl,      voltageControl, lengthControl,
+            gaugeItem, materialItem,  resistivityControl};
+}
+
+void SessionModel::Restore(const ModelSnapshot& snapshot, ModelStep step) {
+    // Nothing walks back and no message shows; the results stay, no longer
+    // current but after a change of the deviation.
+    EndTypingRun();
+    supplyControl = supply = snapshot.supply;
+    receiversControl = receivers = elementMaximum = snapshot.receivers;
+    ChooseDeviationMarks(snapshot.deviation);
+    lengthFactor = snapshot.lengthFactor;
+    doubleLengthBox = lengthFactor == 2;
+    dataEntered = snapshot.dataEntered;
+    elements = snapshot.elements;
+    elementNumber = snapshot.elementNumber;
+    powerControl = snapshot.power;
+    voltageControl = snapshot.voltage;
+    lengthControl = snapshot.length;
+    gaugeItem = snapshot.gaugeItem;
+    materialItem = snapshot.materialItem;
+    resistivityControl = snapshot.resistivity;
+    if (step != ModelStep::Deviation)
+        calculated = false;
+}
+
+void SessionModel::Undo() {
+    if (!CanUndo())
+        return;
+    --index_;
+    Restore(history_[index_].before, history_[index_].step);
+}
+
+void SessionModel::Redo() {
+    if (!CanRedo())
+        return;
+    Restore(history_[index_].after, history_[index_].step);
+    ++index_;
+}
+
 void SessionModel::SupplyChanged(int value) {
+    const ModelSnapshot before = Snap();
+    const bool began = Begin();
     supplyControl = value;
     supply = value;
     calculated = false;
+    End(began, ModelStep::Supply, before);
 }
 
 void SessionModel::ReceiversChanged(int value) {
+    const ModelSnapshot before = Snap();
+    const bool began = Begin();
     receiversControl = value;
     receivers = value;
     SetElementMaximum(value);
     calculated = false;
+    End(began, ModelStep::Receivers, before);
 }
 
 void SessionModel::ElementNumberChanged(int value) {
@@ -99,12 +175,18 @@ void SessionModel::SetElementMaximum(int value) {
 }
 
 void SessionModel::DoubleLengthToggled(bool checked) {
+    const ModelSnapshot before = Snap();
+    const bool began = Begin();
     doubleLengthBox = checked;
     lengthFactor = checked ? 2 : 1;
     calculated = false;
+    End(began, ModelStep::DoubleLength, before);
 }
 
 void SessionModel::Accept() {
+    EndTypingRun();
+    const ModelSnapshot before = Snap();
+    const bool began = Begin();
     dataEntered = true;
     calculated = false;
     supply = supplyControl;
@@ -126,6 +208,7 @@ void SessionModel::Accept() {
     SetElementNumber(k + 1);
     if (elements[elementNumber].entered)
         ShowElement();
+    End(began, ModelStep::Element, before);
 }
 
 void SessionModel::ShowElement() {
@@ -259,9 +342,14 @@ void SessionModel::Check() {
 }
 
 void SessionModel::Reset() {
+    // A line of no file with an element entered is not thrown away unasked.
+    if (dataEntered)
+        ++saveQuestions;
+    const ModelSnapshot before = Snap();
+    const bool began = Begin();
     dataEntered = false;
     calculated = false;
-    ChooseDeviation(5);
+    ChooseDeviationMarks(5);
     elementPane = "Здесь будут отображены введенные данные";
     supplyControl = supply = 220;
     receiversControl = receivers = 1;
@@ -277,9 +365,17 @@ void SessionModel::Reset() {
     answerPane = "Здесь будет выведен результат вычислений";
     for (int i = 1; i <= Elements && elements[i].entered; ++i)
         elements[i].entered = false;
+    End(began, ModelStep::Reset, before);
 }
 
 void SessionModel::ChooseDeviation(int percent) {
+    const ModelSnapshot before = Snap();
+    const bool began = Begin();
+    ChooseDeviationMarks(percent);
+    End(began, ModelStep::Deviation, before);
+}
+
+void SessionModel::ChooseDeviationMarks(int percent) {
     deviation = percent;
     deviationMarks = {percent == 5, percent == 10, percent == 15};
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace kvarnelis::session {
 
@@ -23,6 +24,24 @@ struct ModelElement {
     double gauge = 0;
     double resistivity = 0;
     bool entered = false;
+
+    bool operator==(const ModelElement&) const = default;
+};
+
+// The steps undo takes back, and what a step leaves: the line's input and
+// the editor's fields; every other control follows from these.
+enum class ModelStep { Element, Supply, Receivers, DoubleLength, Deviation, Reset };
+
+struct ModelSnapshot {
+    int supply = 0, receivers = 0, deviation = 0, lengthFactor = 0;
+    bool dataEntered = false;
+    std::array<ModelElement, Elements + 1> elements{};
+    int elementNumber = 0, power = 0, voltage = 0;
+    double length = 0;
+    int gaugeItem = 0, materialItem = 0;
+    double resistivity = 0;
+
+    bool operator==(const ModelSnapshot&) const = default;
 };
 
 struct ModelResults {
@@ -60,7 +79,8 @@ public:
 
     QString elementPane = "Здесь будут отображены введенные данные";
     QString answerPane = "Здесь будет выведен результат вычислений";
-    QStringList messages; // shown since the last take
+    QStringList messages;  // shown since the last take
+    int saveQuestions = 0; // "save the line first?", each answered "Не сохранять"
 
     // A value the user gave a control, through typing or its arrows.
     void SupplyChanged(int value);
@@ -77,10 +97,28 @@ public:
     void ChooseDeviation(int percent);
     void Instruction();
     void About();
+    void Undo();
+    void Redo();
+    // A command given: typing in a field starts a new step.
+    void EndTypingRun() { ++typingRun_; }
+    bool CanUndo() const { return index_ > 0; }
+    bool CanRedo() const { return index_ < history_.size(); }
 
     QStringList takeMessages();
 
 private:
+    struct Step {
+        ModelStep step;
+        ModelSnapshot before, after;
+        int typingRun;
+    };
+    // As the window records steps: the handlers a step raises are part of it.
+    bool Begin();
+    void End(bool began, ModelStep step, const ModelSnapshot& before);
+    ModelSnapshot Snap() const;
+    void Restore(const ModelSnapshot& snapshot, ModelStep step);
+
+    void ChooseDeviationMarks(int percent);
     void SetElementNumber(int value);
     void SetElementMaximum(int value);
     void ShowElement();
@@ -88,6 +126,10 @@ private:
     void WriteInputListing();
 
     QString separator_;
+    std::vector<Step> history_;
+    std::size_t index_ = 0; // steps done; those above it are for redo
+    int typingRun_ = 0;
+    bool inStep_ = false;
 };
 
 QString ModelGeneralText(double value, const QString& separator);

@@ -7,15 +7,50 @@
 
 namespace kvarnelis::session {
 
+namespace {
+
+// The first line where two listings of the line and its controls differ.
+QString FirstDifference(const QString& window, const QString& expected) {
+    const QStringList shown = window.split('\n');
+    const QStringList wanted = expected.split('\n');
+    for (qsizetype i = 0; i < std::min(shown.size(), wanted.size()); ++i) {
+        if (shown[i] != wanted[i])
+            return "window " + shown[i] + ", expected " + wanted[i];
+    }
+    return {};
+}
+
+} // namespace
+
 std::optional<Difference> Play(const std::vector<Action>& actions) {
     Session session;
     if (const QString difference = session.Compare(); !difference.isEmpty())
         return Difference{0, difference};
+    const QString start = session.LineAndControls();
     for (std::size_t i = 0; i < actions.size(); ++i) {
         session.Do(actions[i]);
         if (const QString difference = session.Compare(); !difference.isEmpty())
             return Difference{i + 1, difference};
     }
+    // Then the whole history: every step undone gives the start, every step
+    // redone the line as the last step left it.
+    session.RedoAll();
+    const QString end = session.LineAndControls();
+    const auto fault = [&](const char* when, const QString& what) {
+        return Difference{actions.size(), QString(when) + ": " + what};
+    };
+    session.UndoAll();
+    if (const QString difference = session.Compare(); !difference.isEmpty())
+        return fault("all undone", difference);
+    if (const QString difference = FirstDifference(session.LineAndControls(), start);
+        !difference.isEmpty())
+        return fault("all undone, against the start", difference);
+    session.RedoAll();
+    if (const QString difference = session.Compare(); !difference.isEmpty())
+        return fault("all redone", difference);
+    if (const QString difference = FirstDifference(session.LineAndControls(), end);
+        !difference.isEmpty())
+        return fault("all redone, against the end", difference);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar and menu commands at the window.
 
+#include "tests/support/dialog_answers.h"
 #include "tests/ui/base_window.h"
 
 #include <QMenu>
@@ -142,7 +143,10 @@ TEST_F(Commands, ResetBringsBackTheStartingWindow) {
     Trigger("Menu313");
     messages.take();
 
+    DialogAnswers dialogs;
+    dialogs.answers.push_back(toolkit::SaveAnswer::Discard);
     Click("ToolButtonResetState");
+    EXPECT_EQ(dialogs.saveQuestions, QStringList{"Сохранить введённую линию?"});
     EXPECT_TRUE(messages.texts.isEmpty());
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(State().EnteredElement[i]) << i;

@@ -108,7 +108,10 @@ TEST_F(Keyboard, ReachesEveryToolbarCommandWhereverTheFocusIs) {
     EXPECT_EQ(messages.take().size(), 1) << "the check report";
 
     Find<QWidget>("ComboBoxGauge")->setFocus();
+    DialogAnswers dialogs;
+    dialogs.answers.push_back(toolkit::SaveAnswer::Discard);
     Press(Qt::CTRL | Qt::Key_N);
+    EXPECT_EQ(dialogs.saveQuestions.size(), 1) << "the entered line is not thrown away unasked";
     EXPECT_FALSE(State().DataEntered) << "reset";
     Press(Qt::Key_F5);
     EXPECT_EQ(messages.take(), QStringList{"Данные не введены"});

@@ -279,9 +279,11 @@ TEST_F(BaseWindow, HasItsMenuTree) {
                          (action->icon().isNull() ? "" : " picture") +
                          (action->isChecked() ? " checked" : "") +
                          (action->isCheckable() && !action->isChecked() ? " unchecked" : "") +
-                         (action->shortcut().isEmpty()
+                         (action->isEnabled() ? "" : " disabled") +
+                         (action->shortcuts().isEmpty()
                               ? ""
-                              : " " + action->shortcut().toString(QKeySequence::PortableText)));
+                              : " " + QKeySequence::listToString(action->shortcuts(),
+                                                                 QKeySequence::PortableText)));
         }
         return texts;
     };
@@ -289,7 +291,9 @@ TEST_F(BaseWindow, HasItsMenuTree) {
         entries("Menu1"),
         (QStringList{"MenuOpenFile Открыть… Ctrl+O", "MenuSaveFile Сохранить Ctrl+S",
                      "MenuSaveFileAs Сохранить как… Ctrl+Shift+S", "MenuFileSeparator separator",
-                     "MenuVoltageProfile График напряжения Ctrl+G",
+                     "MenuUndo Отменить disabled Ctrl+Z",
+                     "MenuRedo Повторить disabled Ctrl+Shift+Z; Ctrl+Y",
+                     "MenuUndoSeparator separator", "MenuVoltageProfile График напряжения Ctrl+G",
                      "MenuSaveReport Сохранить отчёт…", "MenuPrintReport Печать… Ctrl+P",
                      "MenuReportSeparator separator", "Menu11 Выход picture Ctrl+Q"}));
     EXPECT_EQ(entries("Menu3"), QStringList{"Menu31 Отклонение напряженния picture"});

@@ -26,6 +26,8 @@ using tests::PrintTo;
 using toolkit::SaveAnswer;
 
 const QString NoFile = "Кварнелис";
+// A line of no file with an element entered: Qt draws "[*]" as "*".
+const QString Unsaved = "Кварнелис[*]";
 
 class LineFiles : public BaseWindowTest {
 protected:
@@ -133,39 +135,56 @@ TEST_F(LineFiles, SaveWithoutAFileAsksForOne) {
     Trigger("MenuSaveFile");
     ASSERT_EQ(dialogs.fileQuestions.size(), 1u) << "acts as Save as";
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
-    EXPECT_EQ(window->windowTitle(), NoFile);
+    EXPECT_EQ(window->windowTitle(), Unsaved);
+    EXPECT_TRUE(window->isWindowModified());
 
     dialogs.paths.push_back(Path("chosen.kvl"));
     Trigger("MenuSaveFile");
     EXPECT_EQ(FileLine(Path("chosen.kvl")), RecordOf(State()));
 }
 
-TEST_F(LineFiles, NothingAsksWithoutAFileOrWithoutChanges) {
-    EnterLine(110, false, ThreeElementLine);
+TEST_F(LineFiles, NothingAsksUntilAnElementIsEntered) {
+    EXPECT_EQ(window->windowTitle(), NoFile);
+    Spin("SpinEditVoltageofLine")->setValue(110);
+    Spin("SpinEditNumberofSink")->setValue(3);
+    Trigger("Menu313");
+    EXPECT_EQ(window->windowTitle(), NoFile) << "settings alone are nothing to lose";
+    EXPECT_FALSE(window->isWindowModified());
     window->show();
-    Click("ToolButtonResetState");
     EXPECT_TRUE(window->close());
+    EXPECT_TRUE(dialogs.saveQuestions.isEmpty());
 
     window = std::make_unique<ui::TBase>();
-    SavedLine();
-    window->show();
-    EXPECT_TRUE(window->close()) << "saved and unchanged";
-    EXPECT_TRUE(dialogs.saveQuestions.isEmpty());
+    Accept({100, 220, 1, Gauge1_5, Copper});
+    EXPECT_EQ(window->windowTitle(), Unsaved);
+    EXPECT_TRUE(window->isWindowModified());
 }
 
 enum class Occasion { Close, Open, Reset };
+enum class Before { NeverSaved, SavedAndChanged, SavedAndUnchanged };
 
 struct PromptCase {
     const char* name;
     Occasion occasion;
-    SaveAnswer answer;
+    Before line;
+    SaveAnswer answer = SaveAnswer::Cancel; // where a question comes
+    bool saveDialogCancelled = false;       // after "Сохранить" on a line of no file
 };
 
 class UnsavedChanges : public LineFiles, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
     const PromptCase& prompt = GetParam();
-    const QString path = SavedLine();
+    QString path = Path("new.kvl"); // where "Сохранить как…" puts a line of no file
+    if (prompt.line == Before::NeverSaved) {
+        EnterLine(230, false, ThreeElementLine);
+    } else {
+        path = SavedLine();
+        if (prompt.line == Before::SavedAndChanged)
+            Spin("SpinEditVoltageofLine")->setValue(230);
+    }
+    const int supply = State().VoltageofLine;
+    const QString title = window->windowTitle();
     LineRecord other = RecordOf(State());
     other.supply = 380;
     {
@@ -174,10 +193,13 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
         file.write(QByteArray::fromStdString(WriteLineFile(other)));
     }
     window->show();
-    Spin("SpinEditVoltageofLine")->setValue(230);
-    ASSERT_TRUE(window->isWindowModified());
 
-    dialogs.answers.push_back(prompt.answer);
+    const bool asks = prompt.line != Before::SavedAndUnchanged;
+    ASSERT_EQ(window->isWindowModified(), asks);
+    if (asks)
+        dialogs.answers.push_back(prompt.answer);
+    if (prompt.answer == SaveAnswer::Save && prompt.line == Before::NeverSaved)
+        dialogs.paths.push_back(prompt.saveDialogCancelled ? QString() : path);
     switch (prompt.occasion) {
     case Occasion::Close:
         Trigger("Menu11");
@@ -190,15 +212,27 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
         Click("ToolButtonResetState");
         break;
     }
-    EXPECT_EQ(dialogs.saveQuestions,
-              QStringList{"Сохранить изменения в «" + QDir::toNativeSeparators(path) + "»?"});
-    EXPECT_EQ(FileLine(path).supply, prompt.answer == SaveAnswer::Save ? 230 : 110);
+    const QString question =
+        prompt.line == Before::NeverSaved
+            ? "Сохранить введённую линию?"
+            : "Сохранить изменения в «" + QDir::toNativeSeparators(path) + "»?";
+    EXPECT_EQ(dialogs.saveQuestions, asks ? QStringList{question} : QStringList{});
+    const bool saved = asks && prompt.answer == SaveAnswer::Save && !prompt.saveDialogCancelled;
+    if (prompt.line == Before::NeverSaved) {
+        EXPECT_EQ(QFileInfo::exists(path), saved);
+    } else {
+        EXPECT_EQ(FileLine(path).supply, saved ? 230 : 110);
+    }
+    if (saved) {
+        EXPECT_EQ(FileLine(path).supply, supply);
+    }
 
-    if (prompt.answer == SaveAnswer::Cancel) {
+    if (asks && (prompt.answer == SaveAnswer::Cancel || prompt.saveDialogCancelled)) {
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(State().VoltageofLine, 230) << "everything as it was";
+        EXPECT_EQ(State().VoltageofLine, supply) << "everything as it was";
+        EXPECT_TRUE(State().DataEntered);
         EXPECT_TRUE(window->isWindowModified());
-        EXPECT_EQ(window->windowTitle(), "line.kvl[*] — Кварнелис");
+        EXPECT_EQ(window->windowTitle(), title);
         return;
     }
     switch (prompt.occasion) {
@@ -220,18 +254,33 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, UnsavedChanges,
-    ::testing::Values(PromptCase{"CloseSave", Occasion::Close, SaveAnswer::Save},
-                      PromptCase{"CloseDiscard", Occasion::Close, SaveAnswer::Discard},
-                      PromptCase{"CloseCancel", Occasion::Close, SaveAnswer::Cancel},
-                      PromptCase{"OpenSave", Occasion::Open, SaveAnswer::Save},
-                      PromptCase{"OpenDiscard", Occasion::Open, SaveAnswer::Discard},
-                      PromptCase{"OpenCancel", Occasion::Open, SaveAnswer::Cancel},
-                      PromptCase{"ResetSave", Occasion::Reset, SaveAnswer::Save},
-                      PromptCase{"ResetDiscard", Occasion::Reset, SaveAnswer::Discard},
-                      PromptCase{"ResetCancel", Occasion::Reset, SaveAnswer::Cancel}),
-    ::testing::PrintToStringParamName());
+// Each occasion with each kind of line and each answer.
+std::vector<PromptCase> PromptCases() {
+    const std::pair<Occasion, std::string> occasions[] = {
+        {Occasion::Close, "Close"}, {Occasion::Open, "Open"}, {Occasion::Reset, "Reset"}};
+    static std::vector<std::string> names; // PromptCase holds the name's characters
+    names.reserve(3 * 8);
+    std::vector<PromptCase> cases;
+    for (const auto& [occasion, word] : occasions) {
+        const auto add = [&](const std::string& rest, Before line, SaveAnswer answer,
+                             bool dialogCancelled = false) {
+            names.push_back(word + rest);
+            cases.push_back({names.back().c_str(), occasion, line, answer, dialogCancelled});
+        };
+        add("NeverSavedSave", Before::NeverSaved, SaveAnswer::Save);
+        add("NeverSavedSaveDialogCancelled", Before::NeverSaved, SaveAnswer::Save, true);
+        add("NeverSavedDiscard", Before::NeverSaved, SaveAnswer::Discard);
+        add("NeverSavedCancel", Before::NeverSaved, SaveAnswer::Cancel);
+        add("ChangedSave", Before::SavedAndChanged, SaveAnswer::Save);
+        add("ChangedDiscard", Before::SavedAndChanged, SaveAnswer::Discard);
+        add("ChangedCancel", Before::SavedAndChanged, SaveAnswer::Cancel);
+        add("Unchanged", Before::SavedAndUnchanged, SaveAnswer::Cancel);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnsavedChanges, ::testing::ValuesIn(PromptCases()),
+                         ::testing::PrintToStringParamName());
 
 struct BadOpenCase {
     const char* name;
@@ -272,7 +321,7 @@ TEST_P(BadFileAtTheWindow, IsRefusedWithAMessageAndTheLineStays) {
     EXPECT_TRUE(State().Calculated) << "nothing half-loaded";
     EXPECT_EQ(PaneText("MemoListofElement"), elements);
     EXPECT_EQ(PaneText("MemoListofAnswer"), answer);
-    EXPECT_EQ(window->windowTitle(), NoFile);
+    EXPECT_EQ(window->windowTitle(), Unsaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -311,7 +360,7 @@ TEST_F(LineFiles, SavingIntoAMissingFolderSaysSo) {
     EXPECT_EQ(messages.take(),
               QStringList{"Не удалось сохранить «" + QDir::toNativeSeparators(path) +
                           "»: нет папки «" + Path("no such folder") + "»."});
-    EXPECT_EQ(window->windowTitle(), NoFile);
+    EXPECT_EQ(window->windowTitle(), Unsaved);
 }
 
 TEST_F(LineFiles, AFailedWriteLeavesTheFileThereIntact) {

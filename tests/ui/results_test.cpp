@@ -51,6 +51,7 @@ TEST_F(Results, TheProfileWindowFollowsEveryCompletedCalculation) {
     EXPECT_FALSE(Profile()->profile()) << "a change that voids the results";
     Click("ToolButtonStart");
     EXPECT_EQ(Profile()->profile()->points.size(), 3u);
+    dialogs.answers.push_back(toolkit::SaveAnswer::Discard);
     Click("ToolButtonResetState");
     EXPECT_FALSE(Profile()->profile());
 
@@ -96,6 +97,7 @@ TEST_F(Results, ResultsThatNoLongerMatchTheLineAreDrawnDisabled) {
 
     Accept({100, 110, 1, Gauge1_5, Copper});
     EXPECT_EQ(ResultColour(*window), disabled);
+    dialogs.answers.push_back(toolkit::SaveAnswer::Discard);
     Click("ToolButtonResetState");
     EXPECT_EQ(ResultColour(*window), normal) << "the opening words again";
 }

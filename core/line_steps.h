@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/line_state.h"
+
+namespace kvarnelis {
+
+// The changes of the line that undo takes back, one step each.
+enum class LineStep {
+    Element,      // an element accepted
+    Supply,       // the supply voltage typed or stepped
+    Receivers,    // N typed or stepped
+    DoubleLength, // the double-length box
+    Deviation,    // the permitted deviation chosen
+    Reset,        // "Очистка введённых данных"
+    Open,         // a line file opened
+};
+
+// The line's input as a step leaves it: the settings, every element's
+// values and the entered run. The results are not part of it: undo never
+// brings back a calculation. Nor is the number of the element last stored,
+// which only the storing itself uses.
+struct LineInputs {
+    int VoltageofLine = 0;
+    int NumberofSink = 0;
+    int DeviationofVoltage = 0;
+    int DoubleLength = 0;
+    ElementArray<int> PowerofSink{};
+    ElementArray<int> VoltageofSink{};
+    ElementArray<double> LengthofLine{};
+    ElementArray<double> GaugeofLine{};
+    ElementArray<double> ResistivityofLine{};
+    ElementArray<bool> EnteredElement{};
+    bool DataEntered = false;
+
+    bool operator==(const LineInputs&) const = default;
+};
+
+LineInputs InputsOf(const LineState& state);
+
+// Undo and redo of a step: the input put back as it stood. The results are
+// no longer current, as after any change typed by hand, but for a change of
+// the deviation, which takes no part in the calculation and left them as
+// they were.
+void PutBack(LineState& state, const LineInputs& inputs, LineStep step);
+
+// Whether one run of changes in the step's field is one step, so that typing
+// 230 is one step and not three.
+bool TypedInOneField(LineStep step);
+
+} // namespace kvarnelis

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Putting a step of the line back: the input as it stood, the results kept
+// but no longer current, except after a change of the deviation.
+
+#include "core/commands.h"
+#include "core/line_steps.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace kvarnelis {
+namespace {
+
+using tests::PrintTo;
+
+struct PutBackCase {
+    const char* name;
+    LineStep step;
+    bool resultsStayCurrent;
+};
+
+class PutBackStep : public ::testing::TestWithParam<PutBackCase> {};
+
+TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
+    LineState before = tests::TwoElementLine();
+    const LineInputs inputs = InputsOf(before);
+
+    LineState state = before;
+    tests::Enter(state, 3, {100, 220, 1, 1.5, 0.0175});
+    state.VoltageofLine = 230;
+    state.NumberofSink = 3;
+    state.DoubleLength = 2;
+    state.DeviationofVoltage = 15;
+    RunCalculation(state, ",");
+    ASSERT_TRUE(state.Calculated);
+    const LineState calculated = state;
+
+    PutBack(state, inputs, GetParam().step);
+    EXPECT_EQ(InputsOf(state), inputs);
+    EXPECT_FALSE(state.EnteredElement[3]);
+    EXPECT_EQ(state.VoltageofLine, 110);
+    EXPECT_EQ(state.Calculated, GetParam().resultsStayCurrent);
+    EXPECT_EQ(state.CurrentofLine, calculated.CurrentofLine) << "results are never cleared";
+    EXPECT_EQ(state.VoltageonSink, calculated.VoltageonSink);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PutBackStep,
+                         ::testing::Values(PutBackCase{"Element", LineStep::Element, false},
+                                           PutBackCase{"Supply", LineStep::Supply, false},
+                                           PutBackCase{"Receivers", LineStep::Receivers, false},
+                                           PutBackCase{"DoubleLength", LineStep::DoubleLength,
+                                                       false},
+                                           PutBackCase{"Deviation", LineStep::Deviation, true},
+                                           PutBackCase{"Reset", LineStep::Reset, false},
+                                           PutBackCase{"Open", LineStep::Open, false}),
+                         ::testing::PrintToStringParamName());
+
+TEST(LineInputs, HoldEveryInputButNotTheResults) {
+    LineState state = tests::TwoElementLine();
+    const LineInputs inputs = InputsOf(state);
+    RunCalculation(state, ",");
+    EXPECT_EQ(InputsOf(state), inputs) << "a calculation is no step";
+    for (auto* change : {+[](LineState& s) { s.PowerofSink[2] += 1; },
+                         +[](LineState& s) { s.ResistivityofLine[50] = 1; },
+                         +[](LineState& s) { s.EnteredElement[2] = false; },
+                         +[](LineState& s) { s.DataEntered = false; },
+                         +[](LineState& s) { s.DeviationofVoltage = 10; }}) {
+        LineState changed = state;
+        change(changed);
+        EXPECT_NE(InputsOf(changed), inputs);
+    }
+}
+
+} // namespace
+} // namespace kvarnelis

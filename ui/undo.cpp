@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The line's steps on the undo stack, and putting a step back.
+
+#include "ui/tbase.h"
+
+#include "toolkit/radio_group.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QUndoStack>
+
+namespace kvarnelis::ui {
+
+namespace {
+
+// The file the line belongs to is part of the steps that change it.
+bool ChangesFile(LineStep step) {
+    return step == LineStep::Open || step == LineStep::Reset;
+}
+
+} // namespace
+
+LineSnapshot TBase::Snapshot() const {
+    return {.inputs = InputsOf(state_),
+            .editor = {.elementNumber = SpinEditPropertyofElement->value(),
+                       .power = SpinEditPowerofSink->value(),
+                       .sinkVoltage = SpinEditVoltageofSink->value(),
+                       .length = FloatSpinEditLengthofLine->value(),
+                       .gaugeItem = ComboBoxGauge->currentIndex(),
+                       .materialItem = RadioGroupofMaterial->itemIndex(),
+                       .otherResistivity = FloatSpinEditofRandomMaterial->value()},
+            .file = std::nullopt};
+}
+
+TBase::OpenStep TBase::BeginStep(LineStep step) {
+    if (inStep_)
+        return {step, std::nullopt};
+    inStep_ = true;
+    LineSnapshot before = Snapshot();
+    if (ChangesFile(step))
+        before.file = document_.path();
+    return {step, std::move(before)};
+}
+
+void TBase::EndStep(const OpenStep& open) {
+    if (!open.before)
+        return;
+    inStep_ = false;
+    LineSnapshot after = Snapshot();
+    if (ChangesFile(open.step))
+        after.file = document_.path();
+    // A change that changed nothing, as the same value again, is no step.
+    if (after == *open.before)
+        return;
+    const QString fileName = QFileInfo(QString::fromStdString(document_.path())).fileName();
+    const QString text = StepName(open.step, open.before->editor.elementNumber, fileName);
+    history_->push(new LineStepCommand(
+        open.step, *open.before, std::move(after), typingRun_, text,
+        [this](const LineSnapshot& snapshot, LineStep step) { ShowSnapshot(snapshot, step); }));
+}
+
+void TBase::ShowSnapshot(const LineSnapshot& snapshot, LineStep step) {
+    EndTypingRun();
+    PutBack(state_, snapshot.inputs, step);
+    if (snapshot.file)
+        document_.Belong(*snapshot.file);
+    {
+        // The controls take the values as they stood; their handlers stay
+        // still, so nothing walks back and no message shows.
+        const QSignalBlocker blockers[] = {
+            QSignalBlocker(SpinEditVoltageofLine),
+            QSignalBlocker(SpinEditNumberofSink),
+            QSignalBlocker(SpinEditPropertyofElement),
+            QSignalBlocker(CheckBoxLinewithN),
+            QSignalBlocker(SpinEditPowerofSink),
+            QSignalBlocker(SpinEditVoltageofSink),
+            QSignalBlocker(FloatSpinEditLengthofLine),
+            QSignalBlocker(ComboBoxGauge),
+            QSignalBlocker(RadioGroupofMaterial),
+            QSignalBlocker(FloatSpinEditofRandomMaterial),
+        };
+        const LineInputs& line = snapshot.inputs;
+        const EditorFields& editor = snapshot.editor;
+        SpinEditVoltageofLine->setValue(line.VoltageofLine);
+        SpinEditNumberofSink->setValue(line.NumberofSink);
+        SpinEditPropertyofElement->setMaximum(line.NumberofSink);
+        SpinEditPropertyofElement->setValue(editor.elementNumber);
+        CheckBoxLinewithN->setChecked(line.DoubleLength == 2);
+        SpinEditPowerofSink->setValue(editor.power);
+        SpinEditVoltageofSink->setValue(editor.sinkVoltage);
+        FloatSpinEditLengthofLine->setValue(editor.length);
+        ComboBoxGauge->setCurrentIndex(editor.gaugeItem);
+        RadioGroupofMaterial->setItemIndex(editor.materialItem);
+        FloatSpinEditofRandomMaterial->setValue(editor.otherResistivity);
+    }
+    MarkDeviation();
+    ShowFileInTitle();
+    ShowResultsState();
+}
+
+} // namespace kvarnelis::ui
