@@ -5,6 +5,7 @@
 // opening a full line's file against showing its input listing alone; and
 // the voltage profile and the report of a full line.
 
+#include "bench/full_line.h"
 #include "core/commands.h"
 #include "core/element.h"
 #include "core/ladder.h"
@@ -32,24 +33,10 @@
 namespace {
 
 using kvarnelis::LineState;
+using kvarnelis::bench::FullLine;
+using kvarnelis::bench::FullLineState;
+using kvarnelis::bench::Settle;
 using kvarnelis::toolkit::TextPane;
-
-// 50 copper elements of 12.5 m: an input listing of 303 lines.
-LineState FullLineState() {
-    LineState state;
-    state.VoltageofLine = 220;
-    state.NumberofSink = 50;
-    for (int i = 1; i <= 50; ++i) {
-        kvarnelis::StoreElement(state, i, {100, 220, 12.5, 1.5, kvarnelis::CopperResistivity});
-        state.EnteredElement[i] = true;
-    }
-    return state;
-}
-
-// Lets the pane lay out and paint what it was given.
-void Settle() {
-    QApplication::processEvents();
-}
 
 // The listing from the state to the pane: formed by the core, handed over
 // as the window hands it.
@@ -77,23 +64,6 @@ void PaneInOneCall(benchmark::State& run) {
     }
 }
 BENCHMARK(PaneInOneCall)->Unit(benchmark::kMicrosecond);
-
-// A window with all 50 elements entered through its editor.
-struct FullLine {
-    FullLine() {
-        kvarnelis::toolkit::SetMessageHandler([](const QString&) {});
-        window.show();
-        window.findChild<QSpinBox*>("SpinEditNumberofSink")->setValue(50);
-        auto* accept = window.findChild<QPushButton*>("BitBtnAcceptPropertyofElement");
-        auto* power = window.findChild<QSpinBox*>("SpinEditPowerofSink");
-        for (int i = 1; i <= 50; ++i) {
-            power->setValue(100 + i);
-            accept->click();
-        }
-        Settle();
-    }
-    kvarnelis::ui::TBase window;
-};
 
 void CalculationClick(benchmark::State& run) {
     FullLine line;
