@@ -12,18 +12,37 @@ double LowestPermittedVoltage(const LineState& state) {
     return state.VoltageofLine - static_cast<double>(drop) / 100;
 }
 
+bool ReceiverTooLow(const LineState& state, int i, double lowest) {
+    return lowest > state.VoltageonSink[i];
+}
+
+bool SectionOverheated(const LineState& state, int i) {
+    const auto permissible =
+        PermissibleCurrent(state.GaugeofLine[i], RecogniseMaterial(state.ResistivityofLine[i]));
+    return permissible && state.CurrentofLine[i] > *permissible;
+}
+
+bool CheckPasses(const LineState& state) {
+    const double lowest = LowestPermittedVoltage(state);
+    const int count = ElementsInUse(state);
+    for (int i = 1; i <= count; ++i) {
+        if (ReceiverTooLow(state, i, lowest) || SectionOverheated(state, i))
+            return false;
+    }
+    return true;
+}
+
 std::string CheckReport(const LineState& state) {
     std::string report;
     const double lowest = LowestPermittedVoltage(state);
     const int count = ElementsInUse(state);
     for (int i = 1; i <= count; ++i) {
-        if (lowest > state.VoltageonSink[i]) {
+        if (ReceiverTooLow(state, i, lowest)) {
             report += "Падение напряжения на приёмнике энергии №" + IntegerText(i) +
                       " превышает норму в " + IntegerText(state.DeviationofVoltage) + "%\n";
         }
-        const Material material = RecogniseMaterial(state.ResistivityofLine[i]);
-        const auto permissible = PermissibleCurrent(state.GaugeofLine[i], material);
-        if (permissible && state.CurrentofLine[i] > *permissible) {
+        if (SectionOverheated(state, i)) {
+            const Material material = RecogniseMaterial(state.ResistivityofLine[i]);
             report += std::string(MaterialOf(material).overheat) + " на участке №" +
                       IntegerText(i) + ", ток " + Fixed2(state.CurrentofLine[i]) + "А сечение " +
                       Fixed2(state.GaugeofLine[i]) + "мм.кв\n";

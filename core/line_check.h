@@ -11,6 +11,15 @@ namespace kvarnelis {
 // of the moment, V.
 double LowestPermittedVoltage(const LineState& state);
 
+// The check's two judgements of element i: its receiver below the lowest
+// permitted voltage, and its section, copper or aluminium of a listed
+// cross-section, carrying more than its permissible current.
+bool ReceiverTooLow(const LineState& state, int i, double lowest);
+bool SectionOverheated(const LineState& state, int i);
+// Whether the check finds nothing: no receiver too low, no section
+// overheated.
+bool CheckPasses(const LineState& state);
+
 // One line, ended by LF, for every receiver below the permitted voltage and
 // every copper or aluminium section carrying more than its permissible
 // current, receiver before section, in element order. Uses the supply voltage

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/line_state.h"
+
+#include <optional>
+#include <vector>
+
+namespace kvarnelis {
+
+// How the cross-sections are chosen: one for the whole line, or each
+// section its own.
+enum class SelectionWay { Uniform, PerSection };
+
+// Why a section is not one listed size thinner, the others staying as
+// proposed (or, for one size on the whole line, all of them one size
+// thinner).
+enum class ThinnerFails {
+    Heat,     // its own current would exceed its permissible current
+    Voltage,  // a receiver would fall below the permitted voltage
+    Smallest, // it is at the smallest cross-section allowed
+};
+
+struct SectionChoice {
+    int gaugeIndex = 0;             // into GaugeList
+    double current = 0;             // A, with the proposal
+    std::optional<int> permissible; // A; none where the check does not judge the wire
+    ThinnerFails decided = ThinnerFails::Smallest;
+
+    bool operator==(const SectionChoice&) const = default;
+};
+
+struct ReceiverVoltage {
+    int receiver = 0;
+    double voltage = 0; // V
+
+    bool operator==(const ReceiverVoltage&) const = default;
+};
+
+struct GaugeProposal {
+    // Whether any choice passes the check; without one, the sections and
+    // the lowest voltage are those of the thickest wire everywhere.
+    bool found = false;
+    std::vector<SectionChoice> sections; // section i at [i - 1]
+    ReceiverVoltage lowest;              // the lowest receiver voltage
+    double limit = 0;                    // V, the lowest the deviation permits
+    // Without a choice that passes: what stays wrong with the thickest wire
+    // everywhere, the receivers below the limit and the sections too hot.
+    std::vector<ReceiverVoltage> receiversBelow;
+    std::vector<int> sectionsOverheated;
+    long ladderSolves = 0; // the work it took
+};
+
+// The cross-sections, GaugeList[smallest] and up, with which the check of
+// the line finds nothing, everything but the cross-sections as the state
+// holds it (elements 1..N entered):
+// - Uniform: the smallest one cross-section for every section;
+// - PerSection: the choice of the least conductor volume, Σ Sᵢ·Lᵢ, among
+//   all choices that pass.
+GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest);
+
+// The conductor of sections 1..N, both conductors where the double length
+// is counted: copper and aluminium in kg, any other material in dm³.
+struct ConductorAmount {
+    double copperKg = 0;
+    double aluminiumKg = 0;
+    double otherDm3 = 0;
+};
+inline constexpr double CopperDensity = 8.89;    // kg/dm³
+inline constexpr double AluminiumDensity = 2.70; // kg/dm³
+// With each section's cross-section GaugeList[gauges[i - 1]], or as the
+// state holds it when gauges is empty.
+ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gauges = {});
+
+} // namespace kvarnelis

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cross-section selection: the least volume held against trying every
+// choice, fixed lines of known answers, and what it says of each section.
+
+#include "core/gauge_selection.h"
+#include "core/ladder.h"
+#include "core/line_check.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace kvarnelis {
+namespace {
+
+using tests::PrintTo;
+
+constexpr int Gauge1_5 = 7;
+constexpr int Gauge10 = 11;
+constexpr int Thickest = 15;
+
+// The line with these cross-sections, solved and checked as the program
+// does; the check's own report decides.
+bool PassesWith(LineState line, const std::vector<int>& gauges) {
+    for (int i = 1; i <= line.NumberofSink; ++i)
+        line.GaugeofLine[i] = GaugeList[gauges[i - 1]].value;
+    ComputeLadder(line);
+    return CheckReport(line).empty();
+}
+
+double VolumeOf(const LineState& line, const std::vector<int>& gauges) {
+    double volume = 0;
+    for (int i = 1; i <= line.NumberofSink; ++i)
+        volume += line.DoubleLength * line.LengthofLine[i] * GaugeList[gauges[i - 1]].value;
+    return volume;
+}
+
+std::vector<int> GaugesOf(const GaugeProposal& proposal) {
+    std::vector<int> gauges;
+    for (const SectionChoice& section : proposal.sections)
+        gauges.push_back(section.gaugeIndex);
+    return gauges;
+}
+
+// Every choice of cross-sections smallest.. for every section: the least
+// volume that passes, or nothing.
+std::optional<double> LeastVolumeByTrying(const LineState& line, int smallest) {
+    const int n = line.NumberofSink;
+    std::vector<int> gauges(static_cast<std::size_t>(n), smallest);
+    std::optional<double> least;
+    while (true) {
+        if (PassesWith(line, gauges)) {
+            const double volume = VolumeOf(line, gauges);
+            if (!least || volume < *least)
+                least = volume;
+        }
+        int i = 0;
+        while (i < n && gauges[i] == Thickest)
+            gauges[i++] = smallest;
+        if (i == n)
+            return least;
+        ++gauges[i];
+    }
+}
+
+LineState RandomLine(std::mt19937_64& random) {
+    const auto pick = [&](int below) {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    const int supplies[] = {110, 220, 230, 380};
+    LineState line = tests::EmptyLine(supplies[pick(4)], 1 + pick(4), pick(2) == 0);
+    line.DeviationofVoltage = Deviations[pick(3)];
+    for (int i = 1; i <= line.NumberofSink; ++i) {
+        const double resistivity[] = {CopperResistivity, AluminiumResistivity, 0.05};
+        tests::Enter(line, i,
+                     {.power = 200 + pick(6000),
+                      .sinkVoltage = line.VoltageofLine,
+                      .length = 1 + pick(800) / 10.0,
+                      .gauge = 1.5,
+                      .resistivity = resistivity[pick(3)]});
+    }
+    return line;
+}
+
+TEST(GaugeSelection, PerSectionFindsTheLeastVolumeThatTryingEveryChoiceFinds) {
+    std::mt19937_64 random(20261217);
+    int found = 0;
+    for (int trial = 0; trial < 120; ++trial) {
+        const LineState line = RandomLine(random);
+        // Mostly from 1,5 mm²; now and then the thin ones too, which the
+        // check never judges for heat.
+        const int smallest = trial % 6 == 0 ? 4 : Gauge1_5;
+        const GaugeProposal proposal = ProposeGauges(line, SelectionWay::PerSection, smallest);
+        const std::optional<double> least = LeastVolumeByTrying(line, smallest);
+        ASSERT_EQ(proposal.found, least.has_value()) << "line " << trial;
+        if (!least)
+            continue;
+        ++found;
+        const std::vector<int> gauges = GaugesOf(proposal);
+        EXPECT_TRUE(PassesWith(line, gauges)) << "line " << trial;
+        EXPECT_NEAR(VolumeOf(line, gauges), *least, *least * 1e-12) << "line " << trial;
+    }
+    EXPECT_GT(found, 60) << "most random lines can be saved";
+}
+
+// An aluminium feeder of 8 loads of 600 VA, 20 m apart, at 220 V, 5 %:
+// one size for all takes 10 mm², with 0,77 V to spare at the far end.
+LineState Feeder() {
+    LineState line = tests::EmptyLine(220, 8, true);
+    for (int i = 1; i <= 8; ++i)
+        tests::Enter(line, i, {600, 220, 20, 2.5, AluminiumResistivity});
+    return line;
+}
+
+TEST(GaugeSelection, TheFeederTakesTenSquareMillimetresInOneSize) {
+    const GaugeProposal uniform = ProposeGauges(Feeder(), SelectionWay::Uniform, Gauge1_5);
+    ASSERT_TRUE(uniform.found);
+    EXPECT_EQ(GaugesOf(uniform), std::vector<int>(8, Gauge10));
+    for (const SectionChoice& section : uniform.sections)
+        EXPECT_EQ(section.decided, ThinnerFails::Voltage);
+    EXPECT_EQ(uniform.lowest.receiver, 8);
+    EXPECT_GE(uniform.lowest.voltage, uniform.limit);
+
+    const GaugeProposal tapered = ProposeGauges(Feeder(), SelectionWay::PerSection, Gauge1_5);
+    ASSERT_TRUE(tapered.found);
+    EXPECT_LT(VolumeOf(Feeder(), GaugesOf(tapered)), VolumeOf(Feeder(), GaugesOf(uniform)));
+    const std::vector<int> gauges = GaugesOf(tapered);
+    EXPECT_TRUE(std::is_sorted(gauges.rbegin(), gauges.rend())) << "thicker near the supply";
+}
+
+struct FixedLineCase {
+    const char* name;
+    LineState line;
+    bool found;
+    std::vector<int> gauges; // when known
+    std::vector<ThinnerFails> decided = {};
+};
+
+LineState AlreadyPassing() {
+    LineState line = tests::EmptyLine(220, 2, true);
+    tests::Enter(line, 1, {100, 220, 5, 1.5, CopperResistivity});
+    tests::Enter(line, 2, {100, 220, 5, 1.5, CopperResistivity});
+    return line;
+}
+
+LineState BeyondSaving() {
+    LineState line = tests::EmptyLine(220, 1, true);
+    tests::Enter(line, 1, {20000, 220, 1000, 1.5, CopperResistivity});
+    return line;
+}
+
+// 5,8 kVA at 220 V over 2 m of aluminium: 26 A, which 2,5 mm² (19 A)
+// cannot carry and 4,0 mm² (27 A) can; the voltage asks for little.
+LineState HeatDecides() {
+    LineState line = tests::EmptyLine(220, 1, true);
+    tests::Enter(line, 1, {5800, 220, 2, 1.5, AluminiumResistivity});
+    return line;
+}
+
+// 1 kVA at 150 m of copper: 4,5 A, cool in any size. 1,5 mm² drops
+// about 15 V, more than the 11 V of 5 %; 2,5 mm² about 9,4 V.
+LineState VoltageDecides() {
+    LineState line = tests::EmptyLine(220, 1, true);
+    tests::Enter(line, 1, {1000, 220, 150, 1.5, CopperResistivity});
+    return line;
+}
+
+LineState Ten() {
+    LineState line = tests::EmptyLine(220, 10, true);
+    for (int i = 1; i <= 10; ++i)
+        tests::Enter(line, i, {300, 220, 8, 1.5, CopperResistivity});
+    return line;
+}
+
+class FixedLines : public ::testing::TestWithParam<FixedLineCase> {};
+
+TEST_P(FixedLines, ProposeWhatPassesWithTheLeastWire) {
+    const FixedLineCase& c = GetParam();
+    const GaugeProposal proposal = ProposeGauges(c.line, SelectionWay::PerSection, Gauge1_5);
+    ASSERT_EQ(proposal.found, c.found);
+    if (!c.gauges.empty()) {
+        EXPECT_EQ(GaugesOf(proposal), c.gauges);
+    }
+    if (!c.decided.empty()) {
+        std::vector<ThinnerFails> decided;
+        for (const SectionChoice& section : proposal.sections)
+            decided.push_back(section.decided);
+        EXPECT_EQ(decided, c.decided);
+    }
+    if (c.found) {
+        EXPECT_TRUE(PassesWith(c.line, GaugesOf(proposal)));
+    } else {
+        EXPECT_FALSE(proposal.receiversBelow.empty() && proposal.sectionsOverheated.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FixedLines,
+    ::testing::Values(FixedLineCase{"AlreadyPassingIsNeverMadeThicker",
+                                    AlreadyPassing(),
+                                    true,
+                                    {Gauge1_5, Gauge1_5},
+                                    {ThinnerFails::Smallest, ThinnerFails::Smallest}},
+                      FixedLineCase{"NothingSavesIt", BeyondSaving(), false, {Thickest}},
+                      FixedLineCase{"HeatDecides", HeatDecides(), true, {9}, {ThinnerFails::Heat}},
+                      FixedLineCase{
+                          "VoltageDecides", VoltageDecides(), true, {8}, {ThinnerFails::Voltage}},
+                      FixedLineCase{"OneReceiver", tests::OneElementLine(), true, {}},
+                      FixedLineCase{"TenReceivers", Ten(), true, {}}),
+    ::testing::PrintToStringParamName());
+
+TEST(GaugeSelection, WhatNothingSavesStillLacksWithTheThickestWire) {
+    const GaugeProposal proposal = ProposeGauges(BeyondSaving(), SelectionWay::Uniform, Gauge1_5);
+    ASSERT_FALSE(proposal.found);
+    ASSERT_EQ(proposal.receiversBelow.size(), 1u);
+    EXPECT_EQ(proposal.receiversBelow[0].receiver, 1);
+    EXPECT_LT(proposal.receiversBelow[0].voltage, proposal.limit);
+    EXPECT_EQ(proposal.sectionsOverheated, std::vector<int>{});
+    EXPECT_EQ(proposal.limit, 209);
+}
+
+TEST(GaugeSelection, ThinWiresAreNotJudgedForHeat) {
+    // 18 A on copper: 1,0 mm² is never judged, 1,5 mm² (19 A) passes.
+    LineState line = tests::EmptyLine(220, 1, true);
+    tests::Enter(line, 1, {4000, 220, 0.5, 1.5, CopperResistivity});
+    const GaugeProposal proposal = ProposeGauges(line, SelectionWay::PerSection, 0);
+    ASSERT_TRUE(proposal.found);
+    EXPECT_FALSE(proposal.sections[0].permissible);
+    EXPECT_LT(proposal.sections[0].gaugeIndex, Gauge1_5);
+}
+
+TEST(ConductorAmount, WeighsBothConductorsOfEachMaterial) {
+    LineState line = tests::EmptyLine(220, 3, true);
+    tests::Enter(line, 1, {100, 220, 100, 10, CopperResistivity});    // 2 dm³
+    tests::Enter(line, 2, {100, 220, 100, 10, AluminiumResistivity}); // 2 dm³
+    tests::Enter(line, 3, {100, 220, 50, 10, 0.05});                  // 1 dm³
+    const ConductorAmount amount = ConductorOf(line);
+    EXPECT_DOUBLE_EQ(amount.copperKg, 2 * CopperDensity);
+    EXPECT_DOUBLE_EQ(amount.aluminiumKg, 2 * AluminiumDensity);
+    EXPECT_DOUBLE_EQ(amount.otherDm3, 1);
+    EXPECT_DOUBLE_EQ(ConductorOf(line, {Thickest, Thickest, Thickest}).otherDm3, 5);
+}
+
+} // namespace
+} // namespace kvarnelis
