@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation command and the check on full lines, with the listings
-// written into an output that discards them.
+// written into an output that discards them; and the cross-section
+// selection on a full line.
 
 #include "core/commands.h"
 #include "core/element.h"
+#include "core/gauge_selection.h"
 #include "core/ladder.h"
 #include "core/wire_tables.h"
 
@@ -62,5 +64,31 @@ void Check(benchmark::State& run) {
     }
 }
 BENCHMARK(Check)->Arg(50);
+
+// 50 loads of 300 VA, 8 m apart on copper at 220 V: the drop is spread
+// along the whole line, so every section's size counts.
+LineState EvenFeeder() {
+    LineState state;
+    state.VoltageofLine = 220;
+    state.NumberofSink = 50;
+    for (int i = 1; i <= 50; ++i) {
+        StoreElement(state, i, {300, 220, 8, 1.5, CopperResistivity});
+        state.EnteredElement[i] = true;
+    }
+    return state;
+}
+
+void Selection(benchmark::State& run, SelectionWay way) {
+    const LineState state = EvenFeeder();
+    long solves = 0;
+    for (auto _ : run) {
+        const GaugeProposal proposal = ProposeGauges(state, way, DefaultGaugeIndex);
+        solves = proposal.ladderSolves;
+        benchmark::DoNotOptimize(proposal.sections.data());
+    }
+    run.counters["ladder_solves"] = static_cast<double>(solves);
+}
+BENCHMARK_CAPTURE(Selection, PerSection50, SelectionWay::PerSection)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Selection, Uniform50, SelectionWay::Uniform)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -84,42 +84,57 @@ double Volume(const Trial& trial, const std::vector<int>& gauges) {
 
 // The exact least-volume choice, by branch and bound from the supply end.
 //
-// Two facts of the ladder carry it. Thickening any section lowers the
-// resistance the supply sees, so every section current rises; and it
-// raises the voltage at every point beyond it, so the far receiver's
-// voltage, which is the lowest (the voltage only falls along the line),
-// rises too. Hence, with sections 1..k fixed and k+1..N free:
-// - the far voltage is at most its value with k+1..N at their thickest:
-//   below the limit there, no completion passes;
-// - every current is at least its value with k+1..N at their thinnest:
-//   a fixed section already too hot there stays too hot, and a free
-//   cross-section whose permissible current lies below that current is
-//   of no use;
-// - the drop V₀ − V_N = Σ Iᵢ·Rᵢ is at least Σ Iᵢᵐⁱⁿ·Rᵢ, so the free
-//   sections must keep Σ aᵢ/Sᵢ, aᵢ = Iᵢᵐⁱⁿ·f·ρᵢ·Lᵢ, within what the fixed
-//   ones leave of the permitted drop. The least volume that allows is at
-//   least that of the knapsack's linear relaxation: from every free
-//   section at its thinnest, buy drop with the steps of the best drop per
-//   volume first, the last step in part. Since aᵢ/S is convex in S, each
-//   section's steps come in order, and the relaxation is within about one
-//   step of the whole numbers.
+// Facts of the ladder carry the bound. In a line that passes, every
+// receiver has at least the lowest permitted voltage V_min, so section j
+// carries at least Fⱼ = V_min·Σᵢ≥ⱼ 1/Rᵢ, whatever the cross-sections; a
+// cross-section whose permissible current lies below Fⱼ is of no use and
+// is never tried. The drop over sections j..N, Σ Iᵢ·Rᵢ, is then at least
+// Σ aᵢ/Sᵢ, aᵢ = Fᵢ·f·ρᵢ·Lᵢ. For every tail of the line, the least volume
+// within each budget of that drop, rounded down to a grid (which only
+// loosens it), is found once by dynamic programming.
+//
+// With sections 1..k fixed, the ladder from the supply to point k is a
+// known two-port: V₀ = α·V_k + β·I_{k+1}, α ≥ 1, β ≥ 0. A passing
+// completion has V_k = V_N + (drop of the tail) with V_N ≥ V_min, and
+// I_{k+1} ≥ F_{k+1}, so its tail drops at most (V₀ − β·F_{k+1})/α − V_min.
+// The table's volume for that budget bounds every completion from
+// below; with every section fixed, the same test is exact for the
+// voltage.
+//
 // A node whose bound reaches the best volume found is cut; the children
-// are tried best bound first, and the search starts from the one-size
-// choice thinned where it can be. Greedy thickening would not be exact:
-// thickening one section raises the voltage beyond it but lowers it
-// before it, and raises every current.
+// are tried best bound first; a choice with every section fixed is
+// solved by the ladder and judged by the check. The search starts from
+// the one-size choice thinned where it can be. Greedy thickening would
+// not be exact: thickening one section raises the voltage beyond it but
+// lowers it before it, and raises every current.
 class LeastVolume {
 public:
     LeastVolume(Trial& trial, int smallest)
         : trial_(trial)
         , n_(trial.count())
-        , allowed_(static_cast<std::size_t>(n_) + 1)
+        , usable_(static_cast<std::size_t>(n_) + 1)
+        , drops_(static_cast<std::size_t>(n_) + 1)
         , choice_(static_cast<std::size_t>(n_), Thickest) {
-        for (int i = 1; i <= n_; ++i) {
-            for (int g = smallest; g <= Thickest; ++g)
-                allowed_[i].push_back(g);
+        const LineState& line = trial_.line();
+        budget_ = line.VoltageofLine - trial_.limit() + VoltageSlack;
+        grid_ = budget_ / Cells;
+        double conductance = 0; // 1/Ohm, of receivers j..N
+        for (int j = n_; j >= 1; --j) {
+            const int voltageSquared = line.VoltageofSink[j] * line.VoltageofSink[j];
+            conductance += line.PowerofSink[j] / static_cast<double>(voltageSquared);
+            const double least = trial_.limit() * conductance * (1 - 1e-12); // A
+            sinkResistance_[j] = voltageSquared / static_cast<double>(line.PowerofSink[j]);
+            leaving_[j - 1] = least;
+            const double a = least * trial_.ResistanceTimesGauge(j);
+            for (int g = smallest; g <= Thickest; ++g) {
+                const auto permissible = trial_.Permissible(j, g);
+                if (permissible && least > *permissible + CurrentSlack)
+                    continue;
+                usable_[j].push_back(g);
+                drops_[j].push_back(a / GaugeList[g].value);
+            }
         }
-        DropTooHot();
+        TailTable();
     }
 
     void Offer(const std::vector<int>& gauges, double volume) {
@@ -131,52 +146,71 @@ public:
 
     // The best choice, empty when none passes.
     std::vector<int> Run() {
-        for (int i = 1; i <= n_; ++i) {
-            if (allowed_[i].empty())
-                return {};
-        }
-        Visit(1, 0);
+        if (Tail(1, budget_) == Infinite)
+            return best_;
+        Visit(1, 0, TwoPort{});
         return best_;
     }
 
 private:
-    // Cross-sections whose permissible current lies below the least
-    // current the section can carry, until none is left to drop.
-    void DropTooHot() {
-        for (bool dropped = true; dropped;) {
-            dropped = false;
-            for (int i = 1; i <= n_; ++i)
-                trial_.Set(i, allowed_[i].empty() ? Thickest : allowed_[i].front());
-            trial_.Solve();
-            for (int i = 1; i <= n_; ++i) {
-                auto& gauges = allowed_[i];
-                const double least = trial_.Current(i);
-                const auto tooHot = [&](int g) {
-                    const auto permissible = trial_.Permissible(i, g);
-                    return permissible && least > *permissible + CurrentSlack;
-                };
-                const auto end = std::remove_if(gauges.begin(), gauges.end(), tooHot);
-                dropped = dropped || end != gauges.end();
-                gauges.erase(end, gauges.end());
+    static constexpr int Cells = 4096;
+    static constexpr double Infinite = std::numeric_limits<double>::infinity();
+
+    int CellsOf(double drop) const { return static_cast<int>(drop / grid_); }
+
+    // tail_[j][c]: the least volume of sections j..N whose rounded drops
+    // fit in c cells.
+    void TailTable() {
+        tail_.assign(static_cast<std::size_t>(n_) + 2, std::vector<double>(Cells + 1, Infinite));
+        std::fill(tail_[n_ + 1].begin(), tail_[n_ + 1].end(), 0.0);
+        for (int j = n_; j >= 1; --j) {
+            const double w = trial_.WireLength(j);
+            for (std::size_t o = 0; o < usable_[j].size(); ++o) {
+                const int cells = CellsOf(drops_[j][o]);
+                const double volume = w * GaugeList[usable_[j][o]].value;
+                for (int c = cells; c <= Cells; ++c)
+                    tail_[j][c] = std::min(tail_[j][c], volume + tail_[j + 1][c - cells]);
             }
         }
     }
 
-    // Sections 1..k-1 are fixed in choice_, of volume fixedVolume.
-    void Visit(int k, double fixedVolume) {
+    // The least volume of sections j..N within what is left of the drop.
+    double Tail(int j, double left) const {
+        if (left < 0)
+            return Infinite;
+        return tail_[j][std::min(CellsOf(left), Cells)];
+    }
+
+    // V₀ = a·V_k + b·I_{k+1}: the supply's voltage from the voltage at a
+    // point and the current leaving it.
+    struct TwoPort {
+        double a = 1, b = 0;
+    };
+
+    // Sections 1..k-1 are fixed in choice_, of this volume and two-port.
+    void Visit(int k, double fixedVolume, const TwoPort& port) {
         struct Child {
             int gauge;
             double volume;
+            TwoPort port;
             double bound;
         };
         std::vector<Child> children;
-        for (const int g : allowed_[k]) {
-            choice_[k - 1] = g;
-            trial_.Set(k, g);
+        const LineState& line = trial_.line();
+        for (std::size_t o = 0; o < usable_[k].size(); ++o) {
+            const int g = usable_[k][o];
             const double volume = fixedVolume + trial_.WireLength(k) * GaugeList[g].value;
-            const double bound = k < n_ ? Bound(k, volume) : volume;
+            // Section k and receiver k joined to the supply's two-port:
+            // V_{k-1} = (1 + R/Rₖ)·V_k + R·I_{k+1}, I_k = V_k/Rₖ + I_{k+1}.
+            const double r = trial_.ResistanceTimesGauge(k) / GaugeList[g].value;
+            const double sink = 1 / sinkResistance_[k];
+            const TwoPort next{.a = port.a * (1 + r * sink) + port.b * sink,
+                               .b = port.a * r + port.b};
+            const double tailBudget = (line.VoltageofLine - next.b * leaving_[k]) / next.a -
+                                      trial_.limit() + VoltageSlack;
+            const double bound = volume + Tail(k + 1, tailBudget);
             if (bound < bestVolume_ * (1 - VolumeSlack))
-                children.push_back({g, volume, bound});
+                children.push_back({g, volume, next, bound});
         }
         std::sort(children.begin(), children.end(),
                   [](const Child& a, const Child& b) { return a.bound < b.bound; });
@@ -185,7 +219,7 @@ private:
                 break;
             choice_[k - 1] = child.gauge;
             if (k < n_) {
-                Visit(k + 1, child.volume);
+                Visit(k + 1, child.volume, child.port);
                 continue;
             }
             trial_.SetAll(choice_);
@@ -196,88 +230,18 @@ private:
         choice_[k - 1] = Thickest;
     }
 
-    // The least volume any passing completion of sections k+1..N can have
-    // with 1..k as chosen; infinite when none can pass.
-    double Bound(int k, double fixedVolume) {
-        const double infinite = std::numeric_limits<double>::infinity();
-        for (int i = 1; i <= k; ++i)
-            trial_.Set(i, choice_[i - 1]);
-        for (int i = k + 1; i <= n_; ++i)
-            trial_.Set(i, allowed_[i].back());
-        trial_.Solve();
-        if (trial_.FarVoltage() < trial_.limit() - VoltageSlack)
-            return infinite;
-
-        for (int i = k + 1; i <= n_; ++i)
-            trial_.Set(i, allowed_[i].front());
-        trial_.Solve();
-        const LineState& least = trial_.line();
-        double drop = least.VoltageofLine - trial_.limit() + VoltageSlack;
-        for (int j = 1; j <= k; ++j) {
-            const auto permissible = trial_.Permissible(j, choice_[j - 1]);
-            if (permissible && least.CurrentofLine[j] > *permissible + CurrentSlack)
-                return infinite;
-            drop -= least.CurrentofLine[j] * least.ResistanceofLine[j];
-        }
-        return fixedVolume + FreeVolumeBound(k, drop);
-    }
-
-    // The linear relaxation's least volume of sections k+1..N keeping their
-    // drop within drop, at the least currents the last solve left.
-    double FreeVolumeBound(int k, double drop) {
-        const LineState& least = trial_.line();
-        steps_.clear();
-        double volume = 0;
-        double excess = -drop; // drop still to be bought off
-        for (int i = k + 1; i <= n_; ++i) {
-            const double a = least.CurrentofLine[i] * trial_.ResistanceTimesGauge(i);
-            const double w = trial_.WireLength(i);
-            // The cross-sections not too hot for the least current; their
-            // drops a/S lie on a convex curve, so the steps between them
-            // come best first.
-            usable_.clear();
-            for (const int g : allowed_[i]) {
-                const auto permissible = trial_.Permissible(i, g);
-                if (!permissible || least.CurrentofLine[i] <= *permissible + CurrentSlack)
-                    usable_.push_back(GaugeList[g].value);
-            }
-            if (usable_.empty())
-                return std::numeric_limits<double>::infinity();
-            volume += w * usable_.front();
-            excess += a / usable_.front();
-            for (std::size_t j = 0; j + 1 < usable_.size(); ++j) {
-                const double cost = w * (usable_[j + 1] - usable_[j]);
-                const double gain = a / usable_[j] - a / usable_[j + 1];
-                steps_.push_back({gain / cost, cost, gain});
-            }
-        }
-        if (excess <= 0)
-            return volume;
-        std::sort(steps_.begin(), steps_.end(),
-                  [](const Step& a, const Step& b) { return a.rate > b.rate; });
-        for (const Step& step : steps_) {
-            if (step.gain >= excess)
-                return volume + step.cost * (excess / step.gain);
-            volume += step.cost;
-            excess -= step.gain;
-        }
-        return std::numeric_limits<double>::infinity();
-    }
-
-    struct Step {
-        double rate; // drop bought per volume
-        double cost; // volume
-        double gain; // drop, V
-    };
-
     Trial& trial_;
     int n_;
-    std::vector<std::vector<int>> allowed_; // per section, thinnest first
+    std::vector<std::vector<int>> usable_;   // per section, thinnest first
+    std::vector<std::vector<double>> drops_; // V, the least drop with each
+    std::vector<std::vector<double>> tail_;
+    double budget_ = 0;                     // V
+    double grid_ = 0;                       // V a cell
+    ElementArray<double> sinkResistance_{}; // Ohm
+    ElementArray<double> leaving_{};        // A, the least current beyond point j
     std::vector<int> choice_;
     std::vector<int> best_;
-    double bestVolume_ = std::numeric_limits<double>::infinity();
-    std::vector<Step> steps_;
-    std::vector<double> usable_; // mm²
+    double bestVolume_ = Infinite;
 };
 
 // The smallest one cross-section that passes everywhere, if any.

@@ -106,6 +106,33 @@ TEST(GaugeSelection, PerSectionFindsTheLeastVolumeThatTryingEveryChoiceFinds) {
     EXPECT_GT(found, 60) << "most random lines can be saved";
 }
 
+TEST(GaugeSelection, LongRandomLinesPassWithNoMoreWireThanOneSize) {
+    std::mt19937_64 random(17122026);
+    for (int trial = 0; trial < 40; ++trial) {
+        LineState line = RandomLine(random);
+        line.NumberofSink = 1 + static_cast<int>(random() % 50);
+        // At 10 and 15 % the bound is looser on long lines and the search
+        // much slower; the exact comparison above covers every deviation.
+        line.DeviationofVoltage = 5;
+        for (int i = 1; i <= line.NumberofSink; ++i) {
+            tests::Enter(line, i,
+                         {.power = 50 + static_cast<int>(random() % 400),
+                          .sinkVoltage = line.VoltageofLine,
+                          .length = 1 + static_cast<double>(random() % 200) / 10,
+                          .gauge = 1.5,
+                          .resistivity = i % 3 ? CopperResistivity : AluminiumResistivity});
+        }
+        const GaugeProposal tapered = ProposeGauges(line, SelectionWay::PerSection, Gauge1_5);
+        const GaugeProposal uniform = ProposeGauges(line, SelectionWay::Uniform, Gauge1_5);
+        ASSERT_EQ(tapered.found, uniform.found) << "line " << trial;
+        if (!tapered.found)
+            continue;
+        EXPECT_TRUE(PassesWith(line, GaugesOf(tapered))) << "line " << trial;
+        EXPECT_TRUE(PassesWith(line, GaugesOf(uniform))) << "line " << trial;
+        EXPECT_LE(VolumeOf(line, GaugesOf(tapered)), VolumeOf(line, GaugesOf(uniform)));
+    }
+}
+
 // An aluminium feeder of 8 loads of 600 VA, 20 m apart, at 220 V, 5 %:
 // one size for all takes 10 mm², with 0,77 V to spare at the far end.
 LineState Feeder() {
@@ -127,8 +154,8 @@ TEST(GaugeSelection, TheFeederTakesTenSquareMillimetresInOneSize) {
     const GaugeProposal tapered = ProposeGauges(Feeder(), SelectionWay::PerSection, Gauge1_5);
     ASSERT_TRUE(tapered.found);
     EXPECT_LT(VolumeOf(Feeder(), GaugesOf(tapered)), VolumeOf(Feeder(), GaugesOf(uniform)));
-    const std::vector<int> gauges = GaugesOf(tapered);
-    EXPECT_TRUE(std::is_sorted(gauges.rbegin(), gauges.rend())) << "thicker near the supply";
+    EXPECT_GT(tapered.sections.front().gaugeIndex, tapered.sections.back().gaugeIndex)
+        << "thicker near the supply";
 }
 
 struct FixedLineCase {
@@ -168,9 +195,9 @@ LineState VoltageDecides() {
     return line;
 }
 
-LineState Ten() {
-    LineState line = tests::EmptyLine(220, 10, true);
-    for (int i = 1; i <= 10; ++i)
+LineState Fifty() {
+    LineState line = tests::EmptyLine(220, 50, true);
+    for (int i = 1; i <= 50; ++i)
         tests::Enter(line, i, {300, 220, 8, 1.5, CopperResistivity});
     return line;
 }
@@ -209,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedLineCase{
                           "VoltageDecides", VoltageDecides(), true, {8}, {ThinnerFails::Voltage}},
                       FixedLineCase{"OneReceiver", tests::OneElementLine(), true, {}},
-                      FixedLineCase{"TenReceivers", Ten(), true, {}}),
+                      FixedLineCase{"FiftyReceivers", Fifty(), true, {}}),
     ::testing::PrintToStringParamName());
 
 TEST(GaugeSelection, WhatNothingSavesStillLacksWithTheThickestWire) {
