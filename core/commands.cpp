@@ -8,17 +8,22 @@
 
 namespace kvarnelis {
 
+std::optional<std::string> CalculationRefusal(const LineState& state) {
+    if (!state.EnteredElement[1])
+        return "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента";
+    // Elements are entered in order, so element N entered means all of 1..N are.
+    const int count = ElementsInUse(state);
+    if (count < 1 || !state.EnteredElement[count])
+        return "Необходимо задать параметры всех приёмников энергии";
+    return std::nullopt;
+}
+
 Outcome RunCalculation(LineState& state, std::string_view decimalSeparator) {
     // The results count as current only once this command has written them,
     // so a check after a refused command judges nothing.
     MarkResultsStale(state);
-    if (!state.EnteredElement[1])
-        return {.message =
-                    "Для выполнения расчётов необходимо ввести данные хотя бы для одного элемента"};
-    // Elements are entered in order, so element N entered means all of 1..N are.
-    const int count = ElementsInUse(state);
-    if (count < 1 || !state.EnteredElement[count])
-        return {.message = "Необходимо задать параметры всех приёмников энергии"};
+    if (auto refusal = CalculationRefusal(state))
+        return {.message = std::move(refusal)};
     ComputeLadder(state);
     state.Calculated = true;
     return {.inputListing = LineListing(state, decimalSeparator),

@@ -20,6 +20,10 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+// Why the calculation cannot run on the line as it stands: no element
+// entered, or not all of 1..N; nothing when it can.
+std::optional<std::string> CalculationRefusal(const LineState& state);
+
 // "Выполнить расчет": refuses with a message unless elements 1 and N are
 // entered; otherwise computes the ladder, marks the results as current and
 // gives both listings and word of success.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gauge_selection.h"
 
+#include "core/element_entry.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
 #include "core/wire_tables.h"
@@ -353,6 +354,12 @@ GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smalle
     }
     proposal.ladderSolves = trial.solves();
     return proposal;
+}
+
+void ApplyGauges(LineState& state, const GaugeProposal& proposal) {
+    for (std::size_t i = 0; i < proposal.sections.size(); ++i)
+        state.GaugeofLine[i + 1] = GaugeList[proposal.sections[i].gaugeIndex].value;
+    MarkResultsStale(state);
 }
 
 ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gauges) {

@@ -59,6 +59,10 @@ struct GaugeProposal {
 //   all choices that pass.
 GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest);
 
+// The proposal stored, as if each element had been shown, given its
+// cross-section and accepted again: the results are no longer current.
+void ApplyGauges(LineState& state, const GaugeProposal& proposal);
+
 // The conductor of sections 1..N, both conductors where the double length
 // is counted: copper and aluminium in kg, any other material in dm³.
 struct ConductorAmount {

@@ -14,6 +14,7 @@ enum class LineStep {
     Deviation,    // the permitted deviation chosen
     Reset,        // "Очистка введённых данных"
     Open,         // a line file opened
+    Selection,    // the cross-sections of a selection applied
 };
 
 // The line's input as a step leaves it: the settings, every element's

@@ -49,6 +49,7 @@ struct BaseWidgets {
     QAction* MenuSaveFileAs = nullptr;
     QAction* MenuUndo = nullptr;
     QAction* MenuRedo = nullptr;
+    QAction* MenuSelectGauges = nullptr;
     QAction* MenuVoltageProfile = nullptr;
     QAction* MenuSaveReport = nullptr;
     QAction* MenuPrintReport = nullptr;

@@ -57,6 +57,8 @@ QString StepName(LineStep step, int element, const QString& fileName) {
         return QStringLiteral("очистка");
     case LineStep::Open:
         return QStringLiteral("открытие «%1»").arg(fileName);
+    case LineStep::Selection:
+        return QStringLiteral("подбор сечений");
     }
     return {};
 }

@@ -104,6 +104,7 @@ void TBase::BindHandlers() {
     onTrigger(MenuOpenFile, &TBase::MenuOpenFileClick);
     onTrigger(MenuSaveFile, &TBase::MenuSaveFileClick);
     onTrigger(MenuSaveFileAs, &TBase::MenuSaveFileAsClick);
+    onTrigger(MenuSelectGauges, &TBase::MenuSelectGaugesClick);
     onTrigger(MenuVoltageProfile, &TBase::MenuVoltageProfileClick);
     onTrigger(MenuSaveReport, &TBase::MenuSaveReportClick);
     onTrigger(MenuPrintReport, &TBase::MenuPrintReportClick);

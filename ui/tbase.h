@@ -121,6 +121,10 @@ private:
     // new step.
     void EndTypingRun() { ++typingRun_; }
 
+    // Cross-section selection (selection.cpp): the dialog, and its proposal
+    // applied as one step, then calculated.
+    void MenuSelectGaugesClick();
+
     // Results elsewhere (results.cpp): the profile and the report.
     void MenuVoltageProfileClick();
     void MenuSaveReportClick();

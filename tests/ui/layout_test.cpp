@@ -287,15 +287,15 @@ TEST_F(BaseWindow, HasItsMenuTree) {
         }
         return texts;
     };
-    EXPECT_EQ(
-        entries("Menu1"),
-        (QStringList{"MenuOpenFile Открыть… Ctrl+O", "MenuSaveFile Сохранить Ctrl+S",
-                     "MenuSaveFileAs Сохранить как… Ctrl+Shift+S", "MenuFileSeparator separator",
-                     "MenuUndo Отменить disabled Ctrl+Z",
-                     "MenuRedo Повторить disabled Ctrl+Shift+Z; Ctrl+Y",
-                     "MenuUndoSeparator separator", "MenuVoltageProfile График напряжения Ctrl+G",
-                     "MenuSaveReport Сохранить отчёт…", "MenuPrintReport Печать… Ctrl+P",
-                     "MenuReportSeparator separator", "Menu11 Выход picture Ctrl+Q"}));
+    EXPECT_EQ(entries("Menu1"),
+              (QStringList{"MenuOpenFile Открыть… Ctrl+O", "MenuSaveFile Сохранить Ctrl+S",
+                           "MenuSaveFileAs Сохранить как… Ctrl+Shift+S",
+                           "MenuFileSeparator separator", "MenuUndo Отменить disabled Ctrl+Z",
+                           "MenuRedo Повторить disabled Ctrl+Shift+Z; Ctrl+Y",
+                           "MenuUndoSeparator separator", "MenuSelectGauges Подбор сечений… F6",
+                           "MenuVoltageProfile График напряжения Ctrl+G",
+                           "MenuSaveReport Сохранить отчёт…", "MenuPrintReport Печать… Ctrl+P",
+                           "MenuReportSeparator separator", "Menu11 Выход picture Ctrl+Q"}));
     EXPECT_EQ(entries("Menu3"), QStringList{"Menu31 Отклонение напряженния picture"});
     EXPECT_EQ(entries("Menu31"), (QStringList{"Menu311 5% checked", "Menu312 10%", "Menu313 15%"}));
     EXPECT_EQ(entries("Menu2"),

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Подбор сечений" at the window: when it opens, what its table and
+// summary say, and what applying the proposal does to the line.
+
+#include "tests/support/locale_guard.h"
+#include "tests/ui/base_window.h"
+#include "toolkit/modal_dialog.h"
+#include "ui/gauge_proposal_model.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <functional>
+
+namespace kvarnelis::tests {
+namespace {
+
+// 8 aluminium loads of 600 VA, 20 m apart, on 2,5 mm² at 220 V: too thin.
+const std::vector<TypedElement> Feeder(8, {600, 220, 20, Gauge2_5, Aluminium});
+
+class Selection : public BaseWindowTest {
+protected:
+    Selection()
+        : previous_(toolkit::SetModalRunner([this](QDialog& dialog) {
+            ++opened;
+            return work ? work(dialog) : static_cast<int>(QDialog::Rejected);
+        })) {}
+    ~Selection() override { toolkit::SetModalRunner(std::move(previous_)); }
+
+    static QStringList Column(QDialog& dialog, int column) {
+        const QAbstractItemModel* model =
+            dialog.findChild<QTableView*>("GaugeSelectionTable")->model();
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
+        return texts;
+    }
+    static QString Summary(QDialog& dialog) {
+        return dialog.findChild<QLabel*>("GaugeSelectionSummary")->text();
+    }
+    static QPushButton* Apply(QDialog& dialog) {
+        return dialog.findChild<QPushButton*>("SelectApply");
+    }
+
+    // The numbers as a Russian user reads them.
+    LocaleGuard russian{QLocale(QLocale::Russian, QLocale::Russia)};
+    std::function<int(QDialog&)> work; // what the user does in the dialog
+    int opened = 0;
+
+private:
+    toolkit::ModalRunner previous_;
+};
+
+TEST_F(Selection, NeedsWhatTheCalculationNeeds) {
+    Trigger("MenuSelectGauges");
+    EXPECT_EQ(messages.take(), QStringList{"Для выполнения расчётов необходимо ввести данные хотя "
+                                           "бы для одного элемента"});
+    Spin("SpinEditNumberofSink")->setValue(3);
+    Accept({600, 220, 20, Gauge2_5, Aluminium});
+    Trigger("MenuSelectGauges");
+    EXPECT_EQ(messages.take(), QStringList{"Необходимо задать параметры всех приёмников энергии"});
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(Find<QAction>("MenuSelectGauges")->shortcut(), QKeySequence(Qt::Key_F6));
+}
+
+TEST_F(Selection, ShowsEachSectionAndWhatDecidedIt) {
+    EnterLine(220, true, Feeder);
+    work = [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "GaugeSelectionDialog");
+        EXPECT_EQ(dialog.windowTitle(), "Подбор сечений");
+        const QAbstractItemModel* model =
+            dialog.findChild<QTableView*>("GaugeSelectionTable")->model();
+        QStringList headers;
+        for (int c = 0; c < model->columnCount(); ++c)
+            headers << model->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(headers, (QStringList{"Участок", "Материал", "Длина, м", "Сечение сейчас, мм.кв.",
+                                        "Предлагается, мм.кв.", "Ток, А", "Допустимый ток, А",
+                                        "Что определило"}));
+        EXPECT_EQ(Column(dialog, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        EXPECT_EQ(Column(dialog, 1), QStringList(8, "Алюминий"));
+        EXPECT_EQ(Column(dialog, 2), QStringList(8, "20,0")) << "the locale's separator";
+        EXPECT_EQ(Column(dialog, 3), QStringList(8, "2,5"));
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("SelectPerSection")->isChecked());
+        const QStringList tapered = Column(dialog, 4);
+        EXPECT_NE(tapered.first(), tapered.last()) << "thicker near the supply";
+
+        dialog.findChild<QRadioButton*>("SelectUniform")->click();
+        EXPECT_EQ(Column(dialog, 4), QStringList(8, "10,0"));
+        EXPECT_EQ(Column(dialog, 7), QStringList(8, "напряжение"));
+        EXPECT_TRUE(Summary(dialog).startsWith("Наименьшее напряжение — 209,77 В на приёмнике №8, "
+                                               "допустимо не ниже 209,00 В: запас 0,77 В"))
+            << Summary(dialog).toStdString();
+        EXPECT_TRUE(Summary(dialog).contains("Провод сейчас: алюминий 2,16 кг; по предложению: "
+                                             "алюминий 8,64 кг."))
+            << Summary(dialog).toStdString();
+
+        // Below 1,5 mm² the check does not judge the heat.
+        dialog.findChild<QComboBox*>("SelectSmallestGauge")->setCurrentIndex(0);
+        dialog.findChild<QRadioButton*>("SelectPerSection")->click();
+        EXPECT_TRUE(Apply(dialog)->isEnabled());
+        return static_cast<int>(QDialog::Rejected);
+    };
+    const LineState before = State();
+    Trigger("MenuSelectGauges");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(State().GaugeofLine, before.GaugeofLine) << "Отмена changes nothing";
+    EXPECT_FALSE(Find<QAction>("MenuUndo")->text().contains("подбор"));
+}
+
+TEST_F(Selection, AppliesAsOneStepAndTheCheckThenFindsNothing) {
+    EnterLine(220, true, Feeder);
+    messages.take();
+    std::vector<int> proposed;
+    work = [&](QDialog& dialog) {
+        const auto* model = static_cast<const ui::GaugeProposalModel*>(
+            dialog.findChild<QTableView*>("GaugeSelectionTable")->model());
+        for (const SectionChoice& section : model->proposal().sections)
+            proposed.push_back(section.gaugeIndex);
+        Apply(dialog)->click();
+        return dialog.result();
+    };
+    Trigger("MenuSelectGauges");
+    ASSERT_EQ(proposed.size(), 8u);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(State().GaugeofLine[i], GaugeList[proposed[i - 1]].value) << i;
+    EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"}) << "calculated as F9 does";
+    EXPECT_TRUE(State().Calculated);
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 8);
+    EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentIndex(), proposed[7]);
+    Click("ToolButtonCheckedScheme");
+    EXPECT_EQ(messages.take(), QStringList{"Проблем на участках линии не обнаружено"});
+
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: подбор сечений");
+    Trigger("MenuUndo");
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(State().GaugeofLine[i], 2.5) << i;
+    EXPECT_FALSE(State().Calculated);
+}
+
+TEST_F(Selection, SaysWhatNothingCanSave) {
+    EnterLine(220, true, {{20000, 220, 1000, Gauge1_5, Copper}});
+    work = [&](QDialog& dialog) {
+        EXPECT_FALSE(Apply(dialog)->isEnabled());
+        EXPECT_EQ(Summary(dialog).left(70),
+                  QString("Подобрать сечения нельзя: даже при 50,0 мм.кв. на всех участках "
+                          "напряжение на приёмнике №1 — ")
+                      .left(70));
+        EXPECT_TRUE(Summary(dialog).contains("ниже допустимых 209,00 В."))
+            << Summary(dialog).toStdString();
+        EXPECT_EQ(Column(dialog, 7), QStringList{""});
+        return static_cast<int>(QDialog::Rejected);
+    };
+    Trigger("MenuSelectGauges");
+    EXPECT_EQ(opened, 1);
+}
+
+} // namespace
+} // namespace kvarnelis::tests

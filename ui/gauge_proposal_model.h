@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/gauge_selection.h"
+#include "core/line_state.h"
+
+#include <QAbstractTableModel>
+
+namespace kvarnelis::ui {
+
+// A selection's proposal as a table, a row for each section 1..N.
+class GaugeProposalModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column {
+        Section,
+        MaterialColumn,
+        Length,
+        GaugeNow,
+        GaugeProposed,
+        Current,
+        Permissible,
+        Decided,
+        ColumnCount
+    };
+
+    explicit GaugeProposalModel(const LineState& line, QObject* parent = nullptr);
+
+    void setProposal(GaugeProposal proposal);
+    const GaugeProposal& proposal() const { return proposal_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QString Text(int row, int column) const;
+
+    const LineState& line_;
+    GaugeProposal proposal_;
+};
+
+} // namespace kvarnelis::ui

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/gauge_selection_dialog.h"
+
+#include "core/wire_tables.h"
+#include "ui/gauge_proposal_model.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kvarnelis::ui {
+
+namespace {
+
+QString Volts(double value) {
+    return QLocale().toString(value, 'f', 2) + QStringLiteral(" В");
+}
+
+QString Amount(const ConductorAmount& amount) {
+    const QLocale locale;
+    QStringList parts;
+    if (amount.copperKg > 0)
+        parts << QStringLiteral("медь %1 кг").arg(locale.toString(amount.copperKg, 'f', 2));
+    if (amount.aluminiumKg > 0)
+        parts << QStringLiteral("алюминий %1 кг").arg(locale.toString(amount.aluminiumKg, 'f', 2));
+    if (amount.otherDm3 > 0)
+        parts << QStringLiteral("другой материал %1 дм³")
+                     .arg(locale.toString(amount.otherDm3, 'f', 3));
+    return parts.join(QStringLiteral(", "));
+}
+
+// "№3 — 201,50 В и №4 — 200,10 В"
+QString Receivers(const std::vector<ReceiverVoltage>& receivers) {
+    QStringList parts;
+    for (const ReceiverVoltage& r : receivers)
+        parts << QStringLiteral("№%1 — %2").arg(r.receiver).arg(Volts(r.voltage));
+    if (parts.size() < 2)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+}
+
+QString Sections(const std::vector<int>& sections) {
+    QStringList parts;
+    for (const int i : sections)
+        parts << QStringLiteral("№%1").arg(i);
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
+    const QString thickest = QString::fromUtf8(GaugeList.back().text);
+    if (!proposal.found) {
+        QStringList faults;
+        if (!proposal.receiversBelow.empty())
+            faults << QStringLiteral("напряжение на %1 %2, ниже допустимых %3")
+                          .arg(proposal.receiversBelow.size() == 1 ? QStringLiteral("приёмнике")
+                                                                   : QStringLiteral("приёмниках"),
+                               Receivers(proposal.receiversBelow), Volts(proposal.limit));
+        if (!proposal.sectionsOverheated.empty())
+            faults << QStringLiteral("%1 %2 перегреваются")
+                          .arg(proposal.sectionsOverheated.size() == 1 ? QStringLiteral("участок")
+                                                                       : QStringLiteral("участки"),
+                               Sections(proposal.sectionsOverheated));
+        if (faults.isEmpty())
+            faults << QStringLiteral("при %1 мм.кв. на всех участках линия всё равно не проходит "
+                                     "проверку")
+                          .arg(thickest);
+        return QStringLiteral("Подобрать сечения нельзя: даже при %1 мм.кв. на всех участках %2.")
+            .arg(thickest, faults.join(QStringLiteral(", а ")));
+    }
+    std::vector<int> gauges;
+    for (const SectionChoice& section : proposal.sections)
+        gauges.push_back(section.gaugeIndex);
+    const double spare = proposal.lowest.voltage - proposal.limit;
+    const double percent = 100 * spare / line.VoltageofLine;
+    return QStringLiteral(
+               "Наименьшее напряжение — %1 на приёмнике №%2, допустимо не ниже %3: "
+               "запас %4 (%5 % напряжения сети).\nПровод сейчас: %6; по предложению: %7.")
+        .arg(Volts(proposal.lowest.voltage))
+        .arg(proposal.lowest.receiver)
+        .arg(Volts(proposal.limit), Volts(spare), QLocale().toString(percent, 'f', 2),
+             Amount(ConductorOf(line)), Amount(ConductorOf(line, gauges)));
+}
+
+GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* parent)
+    : QDialog(parent)
+    , line_(line) {
+    setObjectName(QStringLiteral("GaugeSelectionDialog"));
+    setWindowTitle(QStringLiteral("Подбор сечений"));
+
+    auto* way = new QGroupBox(QStringLiteral("Как подбирать"), this);
+    uniform_ = new QRadioButton(QStringLiteral("Одно сечение на всю линию"), way);
+    uniform_->setObjectName(QStringLiteral("SelectUniform"));
+    perSection_ = new QRadioButton(QStringLiteral("По участкам"), way);
+    perSection_->setObjectName(QStringLiteral("SelectPerSection"));
+    perSection_->setChecked(true);
+    auto* wayLayout = new QVBoxLayout(way);
+    wayLayout->addWidget(uniform_);
+    wayLayout->addWidget(perSection_);
+
+    smallest_ = new QComboBox(this);
+    smallest_->setObjectName(QStringLiteral("SelectSmallestGauge"));
+    for (const Gauge& gauge : GaugeList)
+        smallest_->addItem(QString::fromUtf8(gauge.text));
+    smallest_->setCurrentIndex(DefaultGaugeIndex);
+    auto* options = new QFormLayout;
+    options->addRow(QStringLiteral("Наименьшее сечение, мм.кв."), smallest_);
+
+    model_ = new GaugeProposalModel(line_, this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("GaugeSelectionTable"));
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("GaugeSelectionSummary"));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QDialogButtonBox(this);
+    apply_ = buttons->addButton(QStringLiteral("Применить"), QDialogButtonBox::AcceptRole);
+    apply_->setObjectName(QStringLiteral("SelectApply"));
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("SelectCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(way);
+    top->addLayout(options);
+    top->addStretch();
+    layout->addLayout(top);
+    layout->addWidget(table_, 1);
+    layout->addWidget(summary_);
+    layout->addWidget(buttons);
+
+    connect(perSection_, &QRadioButton::toggled, this, &GaugeSelectionDialog::Propose);
+    connect(smallest_, &QComboBox::currentIndexChanged, this, &GaugeSelectionDialog::Propose);
+    Propose();
+    resize(760, 480);
+}
+
+const GaugeProposal& GaugeSelectionDialog::proposal() const {
+    return model_->proposal();
+}
+
+void GaugeSelectionDialog::Propose() {
+    model_->setProposal(ProposeGauges(
+        line_, perSection_->isChecked() ? SelectionWay::PerSection : SelectionWay::Uniform,
+        smallest_->currentIndex()));
+    summary_->setText(SelectionSummary(line_, proposal()));
+    apply_->setEnabled(proposal().found);
+}
+
+} // namespace kvarnelis::ui
