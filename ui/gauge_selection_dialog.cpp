@@ -13,8 +13,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kvarnelis::ui {
 
@@ -123,7 +126,6 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("GaugeSelectionSummary"));
@@ -152,7 +154,14 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     connect(perSection_, &QRadioButton::toggled, this, &GaugeSelectionDialog::Propose);
     connect(smallest_, &QComboBox::currentIndexChanged, this, &GaugeSelectionDialog::Propose);
     Propose();
-    resize(760, 480);
+    // Wide enough for every column, as long as the screen allows; the rows
+    // scroll.
+    int columns = 0;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        columns += table_->horizontalHeader()->sectionSize(c);
+    table_->setMinimumWidth(std::min(
+        columns + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth(), 900));
+    resize(sizeHint().width(), 520);
 }
 
 const GaugeProposal& GaugeSelectionDialog::proposal() const {
