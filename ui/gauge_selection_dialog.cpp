@@ -4,6 +4,7 @@
 #include "core/wire_tables.h"
 #include "ui/gauge_proposal_model.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -154,14 +156,17 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     connect(perSection_, &QRadioButton::toggled, this, &GaugeSelectionDialog::Propose);
     connect(smallest_, &QComboBox::currentIndexChanged, this, &GaugeSelectionDialog::Propose);
     Propose();
-    // Wide enough for every column, as long as the screen allows; the rows
+    // Wide enough for every column, as far as the screen allows; the rows
     // scroll.
+    const QRect screen = this->screen()->availableGeometry();
     int columns = 0;
     for (int c = 0; c < model_->columnCount(); ++c)
         columns += table_->horizontalHeader()->sectionSize(c);
-    table_->setMinimumWidth(std::min(
-        columns + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth(), 900));
-    resize(sizeHint().width(), 520);
+    const int margins = 60; // px, the dialog's layout and frame around the table
+    table_->setMinimumWidth(std::min(columns + table_->verticalScrollBar()->sizeHint().width() +
+                                         2 * table_->frameWidth(),
+                                     screen.width() - margins));
+    resize(std::min(sizeHint().width(), screen.width()), std::min(520, screen.height()));
 }
 
 const GaugeProposal& GaugeSelectionDialog::proposal() const {
@@ -169,11 +174,14 @@ const GaugeProposal& GaugeSelectionDialog::proposal() const {
 }
 
 void GaugeSelectionDialog::Propose() {
+    // A long line can keep the exact search busy for a while.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     model_->setProposal(ProposeGauges(
         line_, perSection_->isChecked() ? SelectionWay::PerSection : SelectionWay::Uniform,
         smallest_->currentIndex()));
     summary_->setText(SelectionSummary(line_, proposal()));
     apply_->setEnabled(proposal().found);
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace kvarnelis::ui
