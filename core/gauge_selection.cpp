@@ -7,6 +7,7 @@
 #include "core/wire_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -85,22 +86,28 @@ double Volume(const Trial& trial, const std::vector<int>& gauges) {
 
 // The exact least-volume choice, by branch and bound from the supply end.
 //
-// Facts of the ladder carry the bound. In a line that passes, every
-// receiver has at least the lowest permitted voltage V_min, so section j
-// carries at least Fⱼ = V_min·Σᵢ≥ⱼ 1/Rᵢ, whatever the cross-sections; a
-// cross-section whose permissible current lies below Fⱼ is of no use and
-// is never tried. The drop over sections j..N, Σ Iᵢ·Rᵢ, is then at least
-// Σ aᵢ/Sᵢ, aᵢ = Fᵢ·f·ρᵢ·Lᵢ. For every tail of the line, the least volume
-// within each budget of that drop, rounded down to a grid (which only
-// loosens it), is found once by dynamic programming.
+// Per volt at the far receiver, a tail of the line, sections j..N, is two
+// numbers: P = V_{j-1}/V_N and Q = I_j/V_N, from P = 1, Q = 0 beyond the
+// far end by Q += P/Rⱼ (receiver j) and then P += Q·Rⱼ(S) (section j).
+// Both only grow with P and Q, and both grow as the wire thins. With
+// sections 1..k fixed, the ladder from the supply to point k is a known
+// two-port, V₀ = α·V_k + β·I_{k+1} with α ≥ 1, β ≥ 0, so a completion
+// keeps V_N at the lowest permitted voltage V_min exactly when
+// α·P + β·Q ≤ V₀/V_min for its tail.
 //
-// With sections 1..k fixed, the ladder from the supply to point k is a
-// known two-port: V₀ = α·V_k + β·I_{k+1}, α ≥ 1, β ≥ 0. A passing
-// completion has V_k = V_N + (drop of the tail) with V_N ≥ V_min, and
-// I_{k+1} ≥ F_{k+1}, so its tail drops at most (V₀ − β·F_{k+1})/α − V_min.
-// The table's volume for that budget bounds every completion from
-// below; with every section fixed, the same test is exact for the
-// voltage.
+// For every tail, a table over P in fine cells holds the least volume
+// that reaches each cell, with the least P and the least Q of any tail in
+// it; a cell's tails are carried on from those least values. Every
+// number in the table is thus at most what some real tail has, so the
+// least volume among the cells that can meet the condition, with Q at its
+// least over the whole table, bounds every completion from below. A tail
+// section carries V_N·Q, at least V_min·Q, so a tail whose section is too
+// hot even then is left out. With every section fixed the test is exact
+// for the voltage; the rest of the heat is left to the check of whole
+// choices. In a line that passes, every receiver
+// has at least V_min, so section j carries at least V_min·Σᵢ≥ⱼ 1/Rᵢ: a
+// cross-section whose permissible current lies below that is of no use
+// and is never tried.
 //
 // A node whose bound reaches the best volume found is cut; the children
 // are tried best bound first; a choice with every section fixed is
@@ -114,28 +121,25 @@ public:
         : trial_(trial)
         , n_(trial.count())
         , usable_(static_cast<std::size_t>(n_) + 1)
-        , drops_(static_cast<std::size_t>(n_) + 1)
         , choice_(static_cast<std::size_t>(n_), Thickest) {
         const LineState& line = trial_.line();
-        budget_ = line.VoltageofLine - trial_.limit() + VoltageSlack;
-        grid_ = budget_ / Cells;
+        farRatio_ = line.VoltageofLine / (trial_.limit() - VoltageSlack);
+        cell_ = (farRatio_ - 1) / Cells;
         double conductance = 0; // 1/Ohm, of receivers j..N
         for (int j = n_; j >= 1; --j) {
             const int voltageSquared = line.VoltageofSink[j] * line.VoltageofSink[j];
             conductance += line.PowerofSink[j] / static_cast<double>(voltageSquared);
             const double least = trial_.limit() * conductance * (1 - 1e-12); // A
             sinkResistance_[j] = voltageSquared / static_cast<double>(line.PowerofSink[j]);
-            leaving_[j - 1] = least;
-            const double a = least * trial_.ResistanceTimesGauge(j);
+            conductanceFrom_[j] = conductance;
             for (int g = smallest; g <= Thickest; ++g) {
                 const auto permissible = trial_.Permissible(j, g);
                 if (permissible && least > *permissible + CurrentSlack)
                     continue;
                 usable_[j].push_back(g);
-                drops_[j].push_back(a / GaugeList[g].value);
             }
         }
-        TailTable();
+        TailTables();
     }
 
     void Offer(const std::vector<int>& gauges, double volume) {
@@ -147,7 +151,7 @@ public:
 
     // The best choice, empty when none passes.
     std::vector<int> Run() {
-        if (Tail(1, budget_) == Infinite)
+        if (TailVolume(1, 1, 0) == Infinite)
             return best_;
         Visit(1, 0, TwoPort{});
         return best_;
@@ -157,29 +161,72 @@ private:
     static constexpr int Cells = 4096;
     static constexpr double Infinite = std::numeric_limits<double>::infinity();
 
-    int CellsOf(double drop) const { return static_cast<int>(drop / grid_); }
+    struct TailCell {
+        double volume = Infinite;
+        double p = Infinite;
+        double q = Infinite;
+    };
+    struct TailTable {
+        std::vector<TailCell> cells;
+        std::vector<double> leastVolumeUpTo; // over cells 0..c
+        double leastQ = Infinite;
+    };
 
-    // tail_[j][c]: the least volume of sections j..N whose rounded drops
-    // fit in c cells.
-    void TailTable() {
-        tail_.assign(static_cast<std::size_t>(n_) + 2, std::vector<double>(Cells + 1, Infinite));
-        std::fill(tail_[n_ + 1].begin(), tail_[n_ + 1].end(), 0.0);
-        for (int j = n_; j >= 1; --j) {
+    void TailTables() {
+        tails_.assign(static_cast<std::size_t>(n_) + 2, {});
+        TailTable& beyond = tails_[n_ + 1];
+        beyond.cells.assign(Cells, {});
+        beyond.cells[0] = {0, 1, 0};
+        for (int j = n_; j >= 0; --j) {
+            TailTable& table = tails_[j + 1];
+            // The least volume up to each cell, and the least Q anywhere.
+            table.leastVolumeUpTo.resize(Cells);
+            double least = Infinite;
+            for (int c = 0; c < Cells; ++c) {
+                least = std::min(least, table.cells[c].volume);
+                table.leastVolumeUpTo[c] = least;
+                table.leastQ = std::min(table.leastQ, table.cells[c].q);
+            }
+            if (j == 0)
+                break;
+            TailTable& next = tails_[j];
+            next.cells.assign(Cells, {});
             const double w = trial_.WireLength(j);
-            for (std::size_t o = 0; o < usable_[j].size(); ++o) {
-                const int cells = CellsOf(drops_[j][o]);
-                const double volume = w * GaugeList[usable_[j][o]].value;
-                for (int c = cells; c <= Cells; ++c)
-                    tail_[j][c] = std::min(tail_[j][c], volume + tail_[j + 1][c - cells]);
+            const double rs = trial_.ResistanceTimesGauge(j);
+            for (const TailCell& tail : table.cells) {
+                if (tail.volume == Infinite)
+                    continue;
+                const double q = tail.q + tail.p / sinkResistance_[j];
+                for (const int g : usable_[j]) {
+                    // Section j carries V_N·Q, and V_N is at least V_min.
+                    const auto permissible = trial_.Permissible(j, g);
+                    if (permissible && trial_.limit() * q > *permissible + CurrentSlack)
+                        continue;
+                    const double s = GaugeList[g].value;
+                    const double p = tail.p + q * rs / s;
+                    if (p > farRatio_)
+                        continue; // the far receiver below V_min, whatever comes before
+                    TailCell& into = next.cells[std::min(CellOf(p), Cells - 1)];
+                    into.volume = std::min(into.volume, tail.volume + w * s);
+                    into.p = std::min(into.p, p);
+                    into.q = std::min(into.q, q);
+                }
             }
         }
     }
 
-    // The least volume of sections j..N within what is left of the drop.
-    double Tail(int j, double left) const {
-        if (left < 0)
+    int CellOf(double p) const { return static_cast<int>((p - 1) / cell_); }
+
+    // The least volume of a tail j..N with which a line before it of
+    // two-port (a, b) can keep the far receiver at V_min.
+    double TailVolume(int j, double a, double b) const {
+        const TailTable& table = tails_[j];
+        if (table.leastQ == Infinite)
+            return Infinite; // no tail keeps the far receiver at V_min at all
+        const double p = (farRatio_ - b * table.leastQ) / a;
+        if (p < 1)
             return Infinite;
-        return tail_[j][std::min(CellsOf(left), Cells)];
+        return table.leastVolumeUpTo[std::min(CellOf(p), Cells - 1)];
     }
 
     // V₀ = a·V_k + b·I_{k+1}: the supply's voltage from the voltage at a
@@ -187,6 +234,30 @@ private:
     struct TwoPort {
         double a = 1, b = 0;
     };
+
+    // Whether a fixed section of 1..k, of two-port port, is too hot for
+    // every completion. Walking back from point k gives at least every
+    // current before it, each growing with both the voltage at point k and
+    // the current leaving it. That current is at least V_min times the
+    // least Q of any tail. No tail receiver has more than V_k, so the
+    // current leaving is at most V_k·G (G the conductance of the tail's
+    // receivers), and V₀ = α·V_k + β·I_{k+1} puts V_k at least at
+    // V₀/(α + β·G); and a passing line has V_k of at least V_min.
+    bool FixedTooHot(int k, const TwoPort& port) const {
+        const double lowest = trial_.limit();
+        const double tail = conductanceFrom_[k + 1];
+        double voltage = std::max(lowest, trial_.line().VoltageofLine / (port.a + port.b * tail));
+        double current = k < n_ ? lowest * tails_[k + 1].leastQ : 0; // A, leaving point j
+        for (int j = k; j >= 1; --j) {
+            current += voltage / sinkResistance_[j];
+            const int g = choice_[j - 1];
+            const auto permissible = trial_.Permissible(j, g);
+            if (permissible && current > *permissible + CurrentSlack)
+                return true;
+            voltage += current * trial_.ResistanceTimesGauge(j) / GaugeList[g].value;
+        }
+        return false;
+    }
 
     // Sections 1..k-1 are fixed in choice_, of this volume and two-port.
     void Visit(int k, double fixedVolume, const TwoPort& port) {
@@ -197,7 +268,6 @@ private:
             double bound;
         };
         std::vector<Child> children;
-        const LineState& line = trial_.line();
         for (std::size_t o = 0; o < usable_[k].size(); ++o) {
             const int g = usable_[k][o];
             const double volume = fixedVolume + trial_.WireLength(k) * GaugeList[g].value;
@@ -207,10 +277,11 @@ private:
             const double sink = 1 / sinkResistance_[k];
             const TwoPort next{.a = port.a * (1 + r * sink) + port.b * sink,
                                .b = port.a * r + port.b};
-            const double tailBudget = (line.VoltageofLine - next.b * leaving_[k]) / next.a -
-                                      trial_.limit() + VoltageSlack;
-            const double bound = volume + Tail(k + 1, tailBudget);
-            if (bound < bestVolume_ * (1 - VolumeSlack))
+            const double bound = volume + TailVolume(k + 1, next.a, next.b);
+            if (bound >= bestVolume_ * (1 - VolumeSlack))
+                continue;
+            choice_[k - 1] = g;
+            if (!FixedTooHot(k, next))
                 children.push_back({g, volume, next, bound});
         }
         std::sort(children.begin(), children.end(),
@@ -233,13 +304,12 @@ private:
 
     Trial& trial_;
     int n_;
-    std::vector<std::vector<int>> usable_;   // per section, thinnest first
-    std::vector<std::vector<double>> drops_; // V, the least drop with each
-    std::vector<std::vector<double>> tail_;
-    double budget_ = 0;                     // V
-    double grid_ = 0;                       // V a cell
-    ElementArray<double> sinkResistance_{}; // Ohm
-    ElementArray<double> leaving_{};        // A, the least current beyond point j
+    std::vector<std::vector<int>> usable_;                  // per section, thinnest first
+    std::vector<TailTable> tails_;                          // for the tails j..N, j = 1..N+1
+    double farRatio_ = 0;                                   // V₀/V_min
+    double cell_ = 0;                                       // of P
+    ElementArray<double> sinkResistance_{};                 // Ohm
+    std::array<double, MaxElements + 2> conductanceFrom_{}; // 1/Ohm, of receivers j..N
     std::vector<int> choice_;
     std::vector<int> best_;
     double bestVolume_ = Infinite;

@@ -106,6 +106,30 @@ TEST(GaugeSelection, PerSectionFindsTheLeastVolumeThatTryingEveryChoiceFinds) {
     EXPECT_GT(found, 60) << "most random lines can be saved";
 }
 
+TEST(GaugeSelection, PerSectionMatchesTryingEveryChoiceOnLongerLinesOfThickWire) {
+    // 5 or 6 sections from 10 mm² up: 5 sizes, 15 625 choices at most.
+    std::mt19937_64 random(1712);
+    for (int trial = 0; trial < 12; ++trial) {
+        LineState line = RandomLine(random);
+        line.NumberofSink = 5 + static_cast<int>(random() % 2);
+        for (int i = 1; i <= line.NumberofSink; ++i) {
+            tests::Enter(line, i,
+                         {.power = 2000 + static_cast<int>(random() % 8000),
+                          .sinkVoltage = line.VoltageofLine,
+                          .length = 5 + static_cast<double>(random() % 600) / 10,
+                          .gauge = 10,
+                          .resistivity = i % 2 ? CopperResistivity : AluminiumResistivity});
+        }
+        const GaugeProposal proposal = ProposeGauges(line, SelectionWay::PerSection, Gauge10);
+        const std::optional<double> least = LeastVolumeByTrying(line, Gauge10);
+        ASSERT_EQ(proposal.found, least.has_value()) << "line " << trial;
+        if (least) {
+            EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *least, *least * 1e-12)
+                << "line " << trial;
+        }
+    }
+}
+
 TEST(GaugeSelection, LongRandomLinesPassWithNoMoreWireThanOneSize) {
     std::mt19937_64 random(17122026);
     for (int trial = 0; trial < 40; ++trial) {
