@@ -100,14 +100,16 @@ double Volume(const Trial& trial, const std::vector<int>& gauges) {
 // it; a cell's tails are carried on from those least values. Every
 // number in the table is thus at most what some real tail has, so the
 // least volume among the cells that can meet the condition, with Q at its
-// least over the whole table, bounds every completion from below. A tail
-// section carries V_N·Q, at least V_min·Q, so a tail whose section is too
-// hot even then is left out. With every section fixed the test is exact
-// for the voltage; the rest of the heat is left to the check of whole
-// choices. In a line that passes, every receiver
-// has at least V_min, so section j carries at least V_min·Σᵢ≥ⱼ 1/Rᵢ: a
-// cross-section whose permissible current lies below that is of no use
-// and is never tried.
+// least over the whole table, bounds every completion from below. With
+// every section fixed the test is exact for the voltage.
+//
+// The heat: in a line that passes, every receiver has at least V_min, so
+// section j carries at least V_min·Σᵢ≥ⱼ 1/Rᵢ, and a cross-section whose
+// permissible current lies below that is never tried. A tail section
+// carries V_N·Q, at least V_min·Q, so a tail whose section is too hot
+// even then is left out of the table. The fixed sections' currents are
+// bounded from below by walking back from point k (FixedTooHot). The
+// check of each whole choice judges the rest.
 //
 // A node whose bound reaches the best volume found is cut; the children
 // are tried best bound first; a choice with every section fixed is
