@@ -18,6 +18,7 @@ struct PutBackCase {
     const char* name;
     LineStep step;
     bool resultsStayCurrent;
+    bool typedInOneField = false; // a run of typing in its field is one step
 };
 
 class PutBackStep : public ::testing::TestWithParam<PutBackCase> {};
@@ -43,18 +44,20 @@ TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
     EXPECT_EQ(state.Calculated, GetParam().resultsStayCurrent);
     EXPECT_EQ(state.CurrentofLine, calculated.CurrentofLine) << "results are never cleared";
     EXPECT_EQ(state.VoltageonSink, calculated.VoltageonSink);
+    EXPECT_EQ(TypedInOneField(GetParam().step), GetParam().typedInOneField);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, PutBackStep,
-                         ::testing::Values(PutBackCase{"Element", LineStep::Element, false},
-                                           PutBackCase{"Supply", LineStep::Supply, false},
-                                           PutBackCase{"Receivers", LineStep::Receivers, false},
-                                           PutBackCase{"DoubleLength", LineStep::DoubleLength,
-                                                       false},
-                                           PutBackCase{"Deviation", LineStep::Deviation, true},
-                                           PutBackCase{"Reset", LineStep::Reset, false},
-                                           PutBackCase{"Open", LineStep::Open, false}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PutBackStep,
+    ::testing::Values(PutBackCase{"Element", LineStep::Element, false},
+                      PutBackCase{"Supply", LineStep::Supply, false, true},
+                      PutBackCase{"Receivers", LineStep::Receivers, false, true},
+                      PutBackCase{"DoubleLength", LineStep::DoubleLength, false},
+                      PutBackCase{"Deviation", LineStep::Deviation, true},
+                      PutBackCase{"Reset", LineStep::Reset, false},
+                      PutBackCase{"Open", LineStep::Open, false},
+                      PutBackCase{"Selection", LineStep::Selection, false}),
+    ::testing::PrintToStringParamName());
 
 TEST(LineInputs, HoldEveryInputButNotTheResults) {
     LineState state = tests::TwoElementLine();
