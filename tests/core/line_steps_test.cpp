@@ -24,10 +24,13 @@ struct PutBackCase {
 class PutBackStep : public ::testing::TestWithParam<PutBackCase> {};
 
 TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
+    // As a reset leaves it: the values stored, nothing entered.
     LineState before = tests::TwoElementLine();
+    before.EnteredElement = {};
+    before.DataEntered = false;
     const LineInputs inputs = InputsOf(before);
 
-    LineState state = before;
+    LineState state = tests::TwoElementLine();
     tests::Enter(state, 3, {100, 220, 1, 1.5, 0.0175});
     state.VoltageofLine = 230;
     state.NumberofSink = 3;
@@ -39,7 +42,8 @@ TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
 
     PutBack(state, inputs, GetParam().step);
     EXPECT_EQ(InputsOf(state), inputs);
-    EXPECT_FALSE(state.EnteredElement[3]);
+    EXPECT_FALSE(state.DataEntered);
+    EXPECT_FALSE(state.EnteredElement[1]);
     EXPECT_EQ(state.VoltageofLine, 110);
     EXPECT_EQ(state.Calculated, GetParam().resultsStayCurrent);
     EXPECT_EQ(state.CurrentofLine, calculated.CurrentofLine) << "results are never cleared";
