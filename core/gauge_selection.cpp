@@ -47,8 +47,6 @@ public:
         ++solves_;
     }
     bool Passes() const { return CheckPasses(work_); }
-    double FarVoltage() const { return work_.VoltageonSink[count_]; }
-    double Current(int section) const { return work_.CurrentofLine[section]; }
     std::optional<int> Permissible(int section, int gauge) const {
         return PermissibleCurrent(GaugeList[gauge].value,
                                   RecogniseMaterial(work_.ResistivityofLine[section]));

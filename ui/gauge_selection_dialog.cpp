@@ -77,9 +77,7 @@ QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
                                                                        : QStringLiteral("участки"),
                                Sections(proposal.sectionsOverheated));
         if (faults.isEmpty())
-            faults << QStringLiteral("при %1 мм.кв. на всех участках линия всё равно не проходит "
-                                     "проверку")
-                          .arg(thickest);
+            faults << QStringLiteral("линия всё равно не проходит проверку");
         return QStringLiteral("Подобрать сечения нельзя: даже при %1 мм.кв. на всех участках %2.")
             .arg(thickest, faults.join(QStringLiteral(", а ")));
     }

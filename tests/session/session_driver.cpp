@@ -227,18 +227,14 @@ void Session::Do(const Action& action) {
     }
 }
 
-int Session::UndoAll() {
-    int steps = 0;
-    for (auto* undo = window_->findChild<QAction*>("MenuUndo"); undo->isEnabled(); ++steps)
+void Session::UndoAll() {
+    for (auto* undo = window_->findChild<QAction*>("MenuUndo"); undo->isEnabled();)
         Do({ActionKind::Undo});
-    return steps;
 }
 
-int Session::RedoAll() {
-    int steps = 0;
-    for (auto* redo = window_->findChild<QAction*>("MenuRedo"); redo->isEnabled(); ++steps)
+void Session::RedoAll() {
+    for (auto* redo = window_->findChild<QAction*>("MenuRedo"); redo->isEnabled();)
         Do({ActionKind::Redo});
-    return steps;
 }
 
 QAbstractSpinBox* Session::Spin(SpinControl control) const {

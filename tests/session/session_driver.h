@@ -40,9 +40,9 @@ public:
     // not in it: typed after the last step, they belong to no step; Compare
     // holds them against the model.
     QString LineAndControls() const;
-    // Undoes, or redoes, every step there is; the number taken.
-    int UndoAll();
-    int RedoAll();
+    // Undoes, or redoes, every step there is.
+    void UndoAll();
+    void RedoAll();
 
 private:
     QAbstractSpinBox* Spin(SpinControl control) const;

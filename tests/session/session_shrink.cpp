@@ -36,21 +36,22 @@ std::optional<Difference> Play(const std::vector<Action>& actions) {
     // redone the line as the last step left it.
     session.RedoAll();
     const QString end = session.LineAndControls();
-    const auto fault = [&](const char* when, const QString& what) {
-        return Difference{actions.size(), QString(when) + ": " + what};
+    struct Phase {
+        void (Session::*walk)();
+        const QString& expected;
+        const char* when;
+        const char* against;
     };
-    session.UndoAll();
-    if (const QString difference = session.Compare(); !difference.isEmpty())
-        return fault("all undone", difference);
-    if (const QString difference = FirstDifference(session.LineAndControls(), start);
-        !difference.isEmpty())
-        return fault("all undone, against the start", difference);
-    session.RedoAll();
-    if (const QString difference = session.Compare(); !difference.isEmpty())
-        return fault("all redone", difference);
-    if (const QString difference = FirstDifference(session.LineAndControls(), end);
-        !difference.isEmpty())
-        return fault("all redone, against the end", difference);
+    for (const Phase& phase : {Phase{&Session::UndoAll, start, "all undone", "the start"},
+                               Phase{&Session::RedoAll, end, "all redone", "the end"}}) {
+        (session.*phase.walk)();
+        if (const QString difference = session.Compare(); !difference.isEmpty())
+            return Difference{actions.size(), QString(phase.when) + ": " + difference};
+        if (const QString difference = FirstDifference(session.LineAndControls(), phase.expected);
+            !difference.isEmpty())
+            return Difference{actions.size(), QString(phase.when) + ", against " + phase.against +
+                                                  ": " + difference};
+    }
     return std::nullopt;
 }
 
