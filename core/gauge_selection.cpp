@@ -117,8 +117,9 @@ double Volume(const Trial& trial, const std::vector<int>& gauges) {
 // lowers it before it, and raises every current.
 class LeastVolume {
 public:
-    LeastVolume(Trial& trial, int smallest)
+    LeastVolume(Trial& trial, int smallest, const std::atomic<bool>* stop)
         : trial_(trial)
+        , stop_(stop)
         , n_(trial.count())
         , usable_(static_cast<std::size_t>(n_) + 1)
         , choice_(static_cast<std::size_t>(n_), Thickest) {
@@ -149,13 +150,17 @@ public:
         }
     }
 
-    // The best choice, empty when none passes.
+    // The best choice, empty when none passes or when stopped.
     std::vector<int> Run() {
         if (TailVolume(1, 1, 0) == Infinite)
             return best_;
         Visit(1, 0, TwoPort{});
+        if (stopped_)
+            best_.clear();
         return best_;
     }
+
+    bool stopped() const { return stopped_; }
 
 private:
     static constexpr int Cells = 4096;
@@ -261,6 +266,10 @@ private:
 
     // Sections 1..k-1 are fixed in choice_, of this volume and two-port.
     void Visit(int k, double fixedVolume, const TwoPort& port) {
+        if (stop_ && stop_->load(std::memory_order_relaxed))
+            stopped_ = true;
+        if (stopped_)
+            return;
         struct Child {
             int gauge;
             double volume;
@@ -303,6 +312,8 @@ private:
     }
 
     Trial& trial_;
+    const std::atomic<bool>* stop_;
+    bool stopped_ = false;
     int n_;
     std::vector<std::vector<int>> usable_;                  // per section, thinnest first
     std::vector<TailTable> tails_;                          // for the tails j..N, j = 1..N+1
@@ -373,7 +384,8 @@ ThinnerFails WhyNotThinner(Trial& trial, const std::vector<int>& gauges, int sec
 
 } // namespace
 
-GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest) {
+GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest,
+                            const std::atomic<bool>* stop) {
     Trial trial(state);
     const int n = trial.count();
     smallest = std::clamp(smallest, 0, Thickest);
@@ -388,13 +400,17 @@ GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smalle
         if (uniform)
             gauges.assign(static_cast<std::size_t>(n), *uniform);
     } else {
-        LeastVolume search(trial, smallest);
+        LeastVolume search(trial, smallest, stop);
         if (uniform) {
             std::vector<int> start(static_cast<std::size_t>(n), *uniform);
             ThinWhilePassing(trial, start, smallest);
             search.Offer(start, Volume(trial, start));
         }
         gauges = search.Run();
+        if (search.stopped()) {
+            proposal.stopped = true;
+            return proposal;
+        }
     }
 
     proposal.found = !gauges.empty();

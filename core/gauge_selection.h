@@ -3,6 +3,7 @@
 
 #include "core/line_state.h"
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct GaugeProposal {
     std::vector<ReceiverVoltage> receiversBelow;
     std::vector<int> sectionsOverheated;
     long ladderSolves = 0; // the work it took
+    // Whether it was stopped before the end; nothing else of it holds then.
+    bool stopped = false;
+
+    bool operator==(const GaugeProposal&) const = default;
 };
 
 // The cross-sections, GaugeList[smallest] and up, with which the check of
@@ -57,7 +62,10 @@ struct GaugeProposal {
 // - Uniform: the smallest one cross-section for every section;
 // - PerSection: the choice of the least conductor volume, Σ Sᵢ·Lᵢ, among
 //   all choices that pass.
-GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest);
+// The exact search can take long on some long lines: setting *stop from
+// another thread ends it soon, with nothing proposed.
+GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest,
+                            const std::atomic<bool>* stop = nullptr);
 
 // The proposal stored, as if each element had been shown, given its
 // cross-section and accepted again: the results are no longer current.

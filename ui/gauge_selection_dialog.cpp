@@ -12,12 +12,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -131,6 +134,12 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     summary_->setObjectName(QStringLiteral("GaugeSelectionSummary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A busy bar, for a search that goes on long enough to be noticed.
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("GaugeSelectionProgress"));
+    progress_->setRange(0, 0);
+    progress_->setTextVisible(false);
+    progress_->hide();
 
     auto* buttons = new QDialogButtonBox(this);
     apply_ = buttons->addButton(QStringLiteral("Применить"), QDialogButtonBox::AcceptRole);
@@ -149,13 +158,21 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addWidget(summary_);
+    layout->addWidget(progress_);
     layout->addWidget(buttons);
 
+    connect(&search_, &QFutureWatcher<GaugeProposal>::finished, this,
+            &GaugeSelectionDialog::ShowProposal);
     connect(perSection_, &QRadioButton::toggled, this, &GaugeSelectionDialog::Propose);
     connect(smallest_, &QComboBox::currentIndexChanged, this, &GaugeSelectionDialog::Propose);
-    Propose();
+
     // Wide enough for every column, as far as the screen allows; the rows
-    // scroll.
+    // scroll. The one-size proposal takes a few ladder solves, and with the
+    // longest reason in every row it holds the widest texts there are.
+    GaugeProposal widest = ProposeGauges(line_, SelectionWay::Uniform, DefaultGaugeIndex);
+    for (SectionChoice& section : widest.sections)
+        section.decided = ThinnerFails::Smallest;
+    model_->setProposal(widest);
     const QRect screen = this->screen()->availableGeometry();
     int columns = 0;
     for (int c = 0; c < model_->columnCount(); ++c)
@@ -165,21 +182,62 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
                                          2 * table_->frameWidth(),
                                      screen.width() - margins));
     resize(std::min(sizeHint().width(), screen.width()), std::min(520, screen.height()));
+    model_->setProposal({});
+    Propose();
 }
 
 const GaugeProposal& GaugeSelectionDialog::proposal() const {
     return model_->proposal();
 }
 
+GaugeSelectionDialog::~GaugeSelectionDialog() {
+    // The search holds its own copy of the line; it only has to stop.
+    stop_->store(true);
+}
+
+bool GaugeSelectionDialog::searching() const {
+    return searching_;
+}
+
 void GaugeSelectionDialog::Propose() {
-    // A long line can keep the exact search busy for a while.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    model_->setProposal(ProposeGauges(
-        line_, perSection_->isChecked() ? SelectionWay::PerSection : SelectionWay::Uniform,
-        smallest_->currentIndex()));
-    summary_->setText(SelectionSummary(line_, proposal()));
-    apply_->setEnabled(proposal().found);
-    QApplication::restoreOverrideCursor();
+    if (stop_)
+        stop_->store(true); // its answer is to options no longer chosen
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    searching_ = true;
+    apply_->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    const SelectionWay way =
+        perSection_->isChecked() ? SelectionWay::PerSection : SelectionWay::Uniform;
+    search_.setFuture(QtConcurrent::run(
+        [line = line_, way, smallest = smallest_->currentIndex(), stop = stop_] {
+            return ProposeGauges(line, way, smallest, stop.get());
+        }));
+    // Most searches end in a few milliseconds; only a longer one is shown,
+    // so that the table does not blink at every option.
+    const int noticed = 250; // ms
+    QTimer::singleShot(noticed, this, &GaugeSelectionDialog::ShowSearching);
+}
+
+void GaugeSelectionDialog::ShowSearching() {
+    if (!searching())
+        return;
+    table_->setEnabled(false);
+    summary_->setText(QStringLiteral("Подбираю сечения…"));
+    progress_->show();
+}
+
+void GaugeSelectionDialog::ShowProposal() {
+    const GaugeProposal proposal = search_.result();
+    if (proposal.stopped)
+        return; // a newer search is under way
+    searching_ = false;
+    model_->setProposal(proposal);
+    summary_->setText(SelectionSummary(line_, this->proposal()));
+    apply_->setEnabled(this->proposal().found);
+    table_->setEnabled(true);
+    progress_->hide();
+    unsetCursor();
+    emit proposalShown();
 }
 
 } // namespace kvarnelis::ui

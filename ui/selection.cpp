@@ -21,7 +21,8 @@ void TBase::MenuSelectGaugesClick() {
         return;
     }
     GaugeSelectionDialog dialog(state_, this);
-    if (toolkit::RunModal(dialog) != QDialog::Accepted || !dialog.proposal().found)
+    if (toolkit::RunModal(dialog) != QDialog::Accepted || dialog.searching() ||
+        !dialog.proposal().found)
         return;
     const OpenStep step = BeginStep(LineStep::Selection);
     ApplyGauges(state_, dialog.proposal());

@@ -283,6 +283,17 @@ TEST(GaugeSelection, ThinWiresAreNotJudgedForHeat) {
     EXPECT_LT(proposal.sections[0].gaugeIndex, Gauge1_5);
 }
 
+TEST(GaugeSelection, AStoppedSearchProposesNothing) {
+    const std::atomic<bool> stop{true};
+    const GaugeProposal stopped = ProposeGauges(Feeder(), SelectionWay::PerSection, Gauge1_5, &stop);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_FALSE(stopped.found);
+    const std::atomic<bool> go{false};
+    const GaugeProposal whole = ProposeGauges(Feeder(), SelectionWay::PerSection, Gauge1_5, &go);
+    EXPECT_FALSE(whole.stopped);
+    EXPECT_EQ(whole, ProposeGauges(Feeder(), SelectionWay::PerSection, Gauge1_5));
+}
+
 TEST(ConductorAmount, WeighsBothConductorsOfEachMaterial) {
     LineState line = tests::EmptyLine(220, 3, true);
     tests::Enter(line, 1, {100, 220, 100, 10, CopperResistivity});    // 2 dm³

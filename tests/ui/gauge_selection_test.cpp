@@ -6,12 +6,16 @@
 #include "tests/ui/base_window.h"
 #include "toolkit/modal_dialog.h"
 #include "ui/gauge_proposal_model.h"
+#include "ui/gauge_selection_dialog.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
 
@@ -44,6 +48,22 @@ protected:
     static QPushButton* Apply(QDialog& dialog) {
         return dialog.findChild<QPushButton*>("SelectApply");
     }
+    // Lets the search under way end and its proposal show.
+    static void Settle(QDialog& dialog) {
+        auto& selection = static_cast<ui::GaugeSelectionDialog&>(dialog);
+        if (!selection.searching())
+            return;
+        QEventLoop loop;
+        QObject::connect(&selection, &ui::GaugeSelectionDialog::proposalShown, &loop,
+                         &QEventLoop::quit);
+        loop.exec();
+    }
+    // Runs the event loop for a while, as a user waiting would.
+    static void Wait(int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 
     // The numbers as a Russian user reads them.
     LocaleGuard russian{QLocale(QLocale::Russian, QLocale::Russia)};
@@ -69,6 +89,7 @@ TEST_F(Selection, NeedsWhatTheCalculationNeeds) {
 TEST_F(Selection, ShowsEachSectionAndWhatDecidedIt) {
     EnterLine(220, true, Feeder);
     work = [&](QDialog& dialog) {
+        Settle(dialog);
         EXPECT_EQ(dialog.objectName(), "GaugeSelectionDialog");
         EXPECT_EQ(dialog.windowTitle(), "Подбор сечений");
         const QAbstractItemModel* model =
@@ -88,6 +109,7 @@ TEST_F(Selection, ShowsEachSectionAndWhatDecidedIt) {
         EXPECT_NE(tapered.first(), tapered.last()) << "thicker near the supply";
 
         dialog.findChild<QRadioButton*>("SelectUniform")->click();
+        Settle(dialog);
         EXPECT_EQ(Column(dialog, 4), QStringList(8, "10,0"));
         EXPECT_EQ(Column(dialog, 7), QStringList(8, "напряжение"));
         EXPECT_TRUE(Summary(dialog).startsWith("Наименьшее напряжение — 209,77 В на приёмнике №8, "
@@ -99,7 +121,10 @@ TEST_F(Selection, ShowsEachSectionAndWhatDecidedIt) {
 
         // Below 1,5 mm² the check does not judge the heat.
         dialog.findChild<QComboBox*>("SelectSmallestGauge")->setCurrentIndex(0);
+        Settle(dialog);
         dialog.findChild<QRadioButton*>("SelectPerSection")->click();
+        EXPECT_FALSE(Apply(dialog)->isEnabled()) << "not while the search is under way";
+        Settle(dialog);
         EXPECT_TRUE(Apply(dialog)->isEnabled());
         return static_cast<int>(QDialog::Rejected);
     };
@@ -115,6 +140,7 @@ TEST_F(Selection, AppliesAsOneStepAndTheCheckThenFindsNothing) {
     messages.take();
     std::vector<int> proposed;
     work = [&](QDialog& dialog) {
+        Settle(dialog);
         const auto* model = static_cast<const ui::GaugeProposalModel*>(
             dialog.findChild<QTableView*>("GaugeSelectionTable")->model());
         for (const SectionChoice& section : model->proposal().sections)
@@ -143,6 +169,7 @@ TEST_F(Selection, AppliesAsOneStepAndTheCheckThenFindsNothing) {
 TEST_F(Selection, SaysWhatNothingCanSave) {
     EnterLine(220, true, {{20000, 220, 1000, Gauge1_5, Copper}});
     work = [&](QDialog& dialog) {
+        Settle(dialog);
         EXPECT_FALSE(Apply(dialog)->isEnabled());
         EXPECT_EQ(Summary(dialog).left(70),
                   QString("Подобрать сечения нельзя: даже при 50,0 мм.кв. на всех участках "
@@ -155,6 +182,55 @@ TEST_F(Selection, SaysWhatNothingCanSave) {
     };
     Trigger("MenuSelectGauges");
     EXPECT_EQ(opened, 1);
+}
+
+// 43 loads at 230 V, 15 %, copper and aluminium: the exact search takes
+// well over a minute here, so the dialog has to stay live meanwhile.
+std::vector<TypedElement> SlowLine() {
+    const std::pair<int, double> loads[] = {
+        {298, 12.8}, {253, 2.3},  {399, 8.9},  {415, 16.3}, {192, 9.7},  {340, 13.8}, {246, 2.5},
+        {218, 17.9}, {129, 7.1},  {323, 12.3}, {362, 1.5},  {53, 19.6},  {123, 2.9},  {146, 18.1},
+        {310, 17.4}, {244, 19.1}, {127, 4.6},  {293, 20.5}, {87, 5.4},   {148, 16.9}, {109, 17.7},
+        {110, 14.5}, {145, 7.9},  {202, 20.1}, {74, 4.5},   {276, 4.4},  {98, 9.9},   {141, 5.9},
+        {367, 17.1}, {131, 3.5},  {106, 6.1},  {246, 7.8},  {263, 4.7},  {425, 11.3}, {257, 15.5},
+        {252, 12.4}, {91, 13.0},  {419, 4.4},  {400, 12.4}, {401, 14.9}, {253, 19.1}, {154, 19.7},
+        {205, 11.4}};
+    std::vector<TypedElement> line;
+    for (const auto& [power, length] : loads) {
+        const bool copper = (line.size() + 1) % 3 != 0;
+        line.push_back({power, 230, length, Gauge1_5, copper ? Copper : Aluminium});
+    }
+    return line;
+}
+
+TEST_F(Selection, ALongSearchKeepsTheDialogLiveAndGivesWayToANewOption) {
+    EnterLine(230, false, SlowLine());
+    Trigger("Menu313");
+    work = [&](QDialog& dialog) {
+        auto& selection = static_cast<ui::GaugeSelectionDialog&>(dialog);
+        Wait(400);
+        EXPECT_TRUE(selection.searching());
+        EXPECT_EQ(Summary(dialog), "Подбираю сечения…");
+        EXPECT_TRUE(dialog.findChild<QProgressBar*>("GaugeSelectionProgress")->isVisibleTo(&dialog));
+        EXPECT_FALSE(Apply(dialog)->isEnabled());
+
+        // One size is found at once, and the long search gives way to it.
+        dialog.findChild<QRadioButton*>("SelectUniform")->click();
+        Settle(dialog);
+        EXPECT_TRUE(Apply(dialog)->isEnabled());
+        EXPECT_FALSE(dialog.findChild<QProgressBar*>("GaugeSelectionProgress")->isVisibleTo(&dialog));
+        EXPECT_TRUE(Summary(dialog).startsWith("Наименьшее напряжение"));
+
+        // Closed in the middle of a search, the dialog leaves nothing behind.
+        dialog.findChild<QRadioButton*>("SelectPerSection")->click();
+        Wait(50);
+        EXPECT_TRUE(selection.searching());
+        return static_cast<int>(QDialog::Rejected);
+    };
+    const LineState before = State();
+    Trigger("MenuSelectGauges");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(State().GaugeofLine, before.GaugeofLine);
 }
 
 } // namespace
