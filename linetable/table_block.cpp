@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "linetable/table_block.h"
+
+#include "core/entry_values.h"
+#include "core/wire_tables.h"
+#include "linetable/table_columns.h"
+#include "linetable/table_edits.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace kvarnelis {
+
+namespace {
+
+struct Fault {
+    std::string text;
+};
+
+std::string Trimmed(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+// The shortest text of a range's bound: 0,1 and 1000, not 1000,0.
+std::string Bound(double value, std::string_view separator) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    std::string shown = text;
+    if (const auto point = shown.find('.'); point != std::string::npos)
+        shown.replace(point, 1, separator);
+    return shown;
+}
+
+bool HoldsDecimals(double value, int decimals) {
+    const double scaled = value * std::pow(10.0, decimals);
+    return std::fabs(scaled - std::round(scaled)) < 1e-6;
+}
+
+// One cell's place and text, for the messages.
+struct Cell {
+    int element;
+    int column;
+    std::string text;
+
+    Fault Wrong(const std::string& why) const {
+        return {"В строке №" + std::to_string(element) + ", в столбце «" +
+                std::string(ColumnTitle(ColumnAt(column))) + "» стоит «" + text + "», а " + why};
+    }
+};
+
+double Number(const Cell& cell, const char* what) {
+    const auto value = ReadDecimal(cell.text);
+    if (!value)
+        throw cell.Wrong(std::string(what) + " задаётся числом");
+    return *value;
+}
+
+int Integer(const Cell& cell, IntegerRange range, const char* what, const char* unit) {
+    const double value = Number(cell, what);
+    if (value != std::floor(value) || value < range.minimum || value > range.maximum)
+        throw cell.Wrong(std::string(what) + " бывает целым от " + std::to_string(range.minimum) +
+                         " до " + std::to_string(range.maximum) + unit);
+    return static_cast<int>(value);
+}
+
+double Real(const Cell& cell, RealRange range, const char* what, const char* unit,
+            std::string_view separator) {
+    const double value = Number(cell, what);
+    if (!(value >= range.minimum && value <= range.maximum))
+        throw cell.Wrong(std::string(what) + " бывает от " + Bound(range.minimum, separator) +
+                         " до " + Bound(range.maximum, separator) + unit);
+    if (!HoldsDecimals(value, range.decimals))
+        throw cell.Wrong(std::string(what) + " задаётся с точностью до " +
+                         Bound(range.step, separator) + unit);
+    return value;
+}
+
+int GaugeItem(const Cell& cell, std::string_view separator) {
+    const auto value = ReadDecimal(cell.text);
+    for (std::size_t g = 0; g < GaugeList.size(); ++g) {
+        if (value && GaugeList[g].value == *value)
+            return static_cast<int>(g);
+    }
+    std::string list;
+    for (const Gauge& gauge : GaugeList)
+        list += (list.empty() ? "" : ", ") + Bound(gauge.value, separator);
+    throw cell.Wrong("сечение провода выбирается из списка: " + list + " мм.кв.");
+}
+
+// A material by its item's name, in any letter case of the first letter,
+// or a resistivity in Ohm·mm²/m.
+struct MaterialCell {
+    std::optional<Material> named;
+    double resistivity = 0;
+};
+
+MaterialCell MaterialOfCell(const Cell& cell, std::string_view separator) {
+    for (const MaterialEntry& entry : Materials) {
+        if (cell.text == entry.item)
+            return {entry.material, entry.resistivity};
+    }
+    // The names as they are often typed, all in small letters.
+    if (cell.text == "медь")
+        return {Material::Copper, CopperResistivity};
+    if (cell.text == "алюминий")
+        return {Material::Aluminium, AluminiumResistivity};
+    if (cell.text == "Другой")
+        return {Material::Other, 0};
+    if (!ReadDecimal(cell.text)) {
+        throw cell.Wrong("материал — это «Медь», «Алюминий», «другой» или удельное "
+                         "сопротивление в Ом·мм.кв/м");
+    }
+    return {std::nullopt, Real(cell, ResistivityRange, "удельное сопротивление", " Ом·мм.кв/м",
+                               separator)};
+}
+
+// Row k's cells taken into the line, as edits from left to right.
+void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, int column,
+              double otherResistivity, std::string_view separator) {
+    std::optional<MaterialCell> material;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int c = column + static_cast<int>(i);
+        const Cell cell{k, c, Trimmed(cells[i])};
+        switch (ColumnAt(c)) {
+        case TableColumn::Number:
+            break;
+        case TableColumn::Power:
+            EditCell(state, k, TableColumn::Power,
+                     Integer(cell, PowerRange, "мощность приёмника", " ВА"), otherResistivity);
+            break;
+        case TableColumn::SinkVoltage:
+            EditCell(state, k, TableColumn::SinkVoltage,
+                     Integer(cell, SinkVoltageRange, "напряжение приёмника", " В"),
+                     otherResistivity);
+            break;
+        case TableColumn::Length:
+            EditCell(state, k, TableColumn::Length,
+                     Real(cell, LengthRange, "длина провода", " м", separator), otherResistivity);
+            break;
+        case TableColumn::Gauge:
+            EditCell(state, k, TableColumn::Gauge, GaugeItem(cell, separator), otherResistivity);
+            break;
+        case TableColumn::Material:
+            material = MaterialOfCell(cell, separator);
+            if (!material->named)
+                EditCell(state, k, TableColumn::Resistivity, material->resistivity,
+                         otherResistivity);
+            else
+                EditCell(state, k, TableColumn::Material,
+                         static_cast<double>(static_cast<int>(*material->named)),
+                         otherResistivity);
+            break;
+        case TableColumn::Resistivity: {
+            const double value = Real(cell, ResistivityRange, "удельное сопротивление",
+                                      " Ом·мм.кв/м", separator);
+            if (material && material->named && *material->named != Material::Other &&
+                RecogniseMaterial(value) != *material->named) {
+                throw cell.Wrong("у материала «" +
+                                 std::string(MaterialOf(*material->named).item) +
+                                 "» в той же строке другое удельное сопротивление");
+            }
+            EditCell(state, k, TableColumn::Resistivity, value, otherResistivity);
+            break;
+        }
+        default:
+            throw cell.Wrong("результаты расчёта не вставляются: вставить можно только "
+                             "исходные данные");
+        }
+    }
+}
+
+} // namespace
+
+CellBlock SplitRows(std::string_view text, char separator) {
+    CellBlock rows;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        std::vector<std::string> cells;
+        while (true) {
+            const auto at = line.find(separator);
+            cells.emplace_back(line.substr(0, at));
+            if (at == std::string_view::npos)
+                break;
+            line.remove_prefix(at + 1);
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+std::optional<double> ReadDecimal(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ')
+            continue;
+        // U+00A0 and U+202F, which spreadsheets put between digit groups.
+        if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+            ++i;
+            continue;
+        }
+        if (c == '\xE2' && i + 2 < text.size() && text[i + 1] == '\x80' && text[i + 2] == '\xAF') {
+            i += 2;
+            continue;
+        }
+        plain += c == ',' ? '.' : c;
+    }
+    if (plain.empty() || plain.front() == '+')
+        return std::nullopt;
+    for (const char c : plain) {
+        if (!(c == '.' || c == '-' || (c >= '0' && c <= '9')))
+            return std::nullopt; // no exponents, no infinities, no hexadecimal
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> PasteBlock(LineState& state, const CellBlock& block, int k, int column,
+                                      double otherResistivity, std::string_view decimalSeparator) {
+    if (block.empty() || (block.size() == 1 && block[0].size() == 1 && Trimmed(block[0][0]).empty()))
+        return "В буфере обмена нет данных для вставки";
+    const std::size_t width = block[0].size();
+    for (std::size_t r = 1; r < block.size(); ++r) {
+        if (block[r].size() != width) {
+            return "Вставляемый блок неровный: в его первой строке " + std::to_string(width) +
+                   " столбц" + (width == 1 ? "" : "а") + ", а в строке " +
+                   std::to_string(r + 1) + " — " + std::to_string(block[r].size());
+        }
+    }
+    if (column + static_cast<int>(width) > TableColumnCount)
+        return "Вставляемый блок шире таблицы: в нём " + std::to_string(width) +
+               " столбцов, а от этого столбца до края таблицы " +
+               std::to_string(TableColumnCount - column);
+    const int last = k + static_cast<int>(block.size()) - 1;
+    if (last > MaxElements) {
+        return "В линии не может быть больше " + std::to_string(MaxElements) +
+               " приёмников, а вставляемый блок доходит до строки №" + std::to_string(last);
+    }
+    if (k > FirstUnentered(state)) {
+        return "Вставлять можно в строки введённых элементов и в первую строку без данных, №" +
+               std::to_string(FirstUnentered(state));
+    }
+    LineState work = state;
+    try {
+        for (std::size_t r = 0; r < block.size(); ++r) {
+            const int element = k + static_cast<int>(r);
+            work.NumberofSink = std::max(work.NumberofSink, element);
+            PasteRow(work, block[r], element, column, otherResistivity, decimalSeparator);
+        }
+    } catch (const Fault& fault) {
+        return fault.text;
+    }
+    state = work;
+    return std::nullopt;
+}
+
+} // namespace kvarnelis

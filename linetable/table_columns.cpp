@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "linetable/table_columns.h"
+
+#include "core/entry_values.h"
+#include "core/line_check.h"
+#include "core/number_text.h"
+#include "core/wire_tables.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace kvarnelis {
+
+namespace {
+
+constexpr std::array<std::string_view, TableColumnCount> Titles{
+    "№",
+    "Мощность, ВА",
+    "Напряжение, В",
+    "Длина, м",
+    "Сечение, мм.кв.",
+    "Материал",
+    "Уд. сопротивление, Ом·мм.кв/м",
+    "Ток участка, А",
+    "Допустимый ток, А",
+    "Загрузка, %",
+    "Напряжение на приёмнике, В",
+    "Падение, В",
+    "Падение, %",
+    "Запас, В",
+};
+
+std::string WithSeparator(std::string text, std::string_view separator) {
+    const auto point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+// The value with this many decimals, as its entry field shows it.
+std::string Decimals(double value, int decimals, std::string_view separator) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return WithSeparator(text, separator);
+}
+
+std::string Result(double value, std::string_view separator) {
+    return WithSeparator(Fixed2(value), separator);
+}
+
+std::string InputText(const LineState& state, int k, TableColumn column,
+                      std::string_view separator) {
+    switch (column) {
+    case TableColumn::Power:
+        return IntegerText(state.PowerofSink[k]);
+    case TableColumn::SinkVoltage:
+        return IntegerText(state.VoltageofSink[k]);
+    case TableColumn::Length:
+        return Decimals(state.LengthofLine[k], LengthRange.decimals, separator);
+    case TableColumn::Gauge:
+        for (const Gauge& gauge : GaugeList) {
+            if (gauge.value == state.GaugeofLine[k])
+                return std::string(gauge.text);
+        }
+        return Decimals(state.GaugeofLine[k], 2, separator);
+    case TableColumn::Material:
+        return std::string(MaterialOf(RecogniseMaterial(state.ResistivityofLine[k])).item);
+    case TableColumn::Resistivity:
+        return Decimals(state.ResistivityofLine[k], ResistivityRange.decimals, separator);
+    default:
+        return {};
+    }
+}
+
+std::string ResultText(const LineState& state, int k, TableColumn column,
+                       std::string_view separator) {
+    const double supply = state.VoltageofLine; // V
+    const double voltage = state.VoltageonSink[k];
+    const auto permissible = PermissibleCurrent(
+        state.GaugeofLine[k], RecogniseMaterial(state.ResistivityofLine[k]));
+    switch (column) {
+    case TableColumn::Current:
+        return Result(state.CurrentofLine[k], separator);
+    case TableColumn::Permissible:
+        return permissible ? IntegerText(*permissible) : "не проверяется";
+    case TableColumn::Load:
+        return permissible ? Result(100 * state.CurrentofLine[k] / *permissible, separator)
+                           : std::string();
+    case TableColumn::Voltage:
+        return Result(voltage, separator);
+    case TableColumn::Drop:
+        return Result(supply - voltage, separator);
+    case TableColumn::DropPercent:
+        return Result(100 * (supply - voltage) / supply, separator);
+    case TableColumn::Margin:
+        return Result(voltage - LowestPermittedVoltage(state), separator);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::string_view ColumnTitle(TableColumn column) {
+    return Titles[static_cast<std::size_t>(column)];
+}
+
+int FirstUnentered(const LineState& state) {
+    int k = 1;
+    while (k <= MaxElements && state.EnteredElement[k])
+        ++k;
+    return k;
+}
+
+std::string CellText(const LineState& state, int k, TableColumn column,
+                     std::string_view decimalSeparator) {
+    if (column == TableColumn::Number)
+        return IntegerText(k);
+    if (static_cast<int>(column) <= LastInputColumn)
+        return state.EnteredElement[k] ? InputText(state, k, column, decimalSeparator)
+                                       : std::string();
+    return state.Calculated && k <= ElementsInUse(state)
+               ? ResultText(state, k, column, decimalSeparator)
+               : std::string();
+}
+
+bool RowHasProblem(const LineState& state, int k) {
+    return state.Calculated && k <= ElementsInUse(state) &&
+           (ReceiverTooLow(state, k, LowestPermittedVoltage(state)) ||
+            SectionOverheated(state, k));
+}
+
+} // namespace kvarnelis

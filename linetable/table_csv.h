@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/line_state.h"
+#include "linetable/table_block.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kvarnelis {
+
+// The table as a spreadsheet in a Russian locale reads it: UTF-8 with a
+// byte-order mark, a header row of the column titles, then one row per
+// element 1..N, semicolons between the cells, the decimal comma and CRLF
+// line ends.
+std::string TableCsv(const LineState& state);
+
+// Splits CSV text into rows of cells: quoted cells may hold the separator,
+// quotes doubled and line ends; LF or CRLF ends a row.
+CellBlock ReadCsvCells(std::string_view text, char separator);
+
+// The input columns of a table file, Power..Resistivity of each row, from
+// a file of TableCsv's format, or one with commas between the cells and
+// decimal points. A file of another shape gives its fault's message.
+std::variant<CellBlock, std::string> ReadTableCsv(std::string_view text);
+
+// The line with its elements replaced by the rows of a table file, N the
+// number of rows; the settings stay. Checked whole as a paste is: on a
+// fault the state is left as it was and the message comes back.
+std::optional<std::string> ImportTableCsv(LineState& state, std::string_view text,
+                                          double otherResistivity,
+                                          std::string_view decimalSeparator);
+
+} // namespace kvarnelis

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/element_entry.h"
+#include "core/line_state.h"
+#include "linetable/table_columns.h"
+
+#include <optional>
+#include <string>
+
+namespace kvarnelis {
+
+// The element's fields as the editor holds them once element k is on show;
+// for an element not entered, the editor's start values. otherResistivity
+// is what the editor's field for another material holds (Ohm·mm²/m): it
+// stays there for copper and aluminium.
+ElementEntry EntryOf(const LineState& state, int k, double otherResistivity);
+
+// Whether row k's input can be edited: an entered element, or the first one
+// not entered, within 1..N.
+bool RowEditable(const LineState& state, int k);
+
+// The value a cell's editor holds: the number, or for the cross-section and
+// the material the index of their item.
+double CellValue(const LineState& state, int k, TableColumn column);
+
+// A cell edit, as if element k had been shown in the editor, that one field
+// changed and "Применить" pressed: the same values, and the same state
+// afterwards. Only for an editable row and an input column.
+void EditCell(LineState& state, int k, TableColumn column, double value,
+              double otherResistivity);
+
+enum class RowCommand {
+    Insert, // start values before row k
+    Delete,
+    Repeat, // a copy of element k below it
+};
+
+// Why the command cannot be done on row k, in a sentence for the user;
+// nothing when it can.
+std::optional<std::string> RowCommandRefusal(const LineState& state, RowCommand command, int k);
+
+// Inserting and deleting shift the elements after row k and change N by
+// one; the results are no longer current.
+void DoRowCommand(LineState& state, RowCommand command, int k);
+
+// Rows first+1..last take row first's value in this column, each as a cell
+// edit, as far as the rows are editable.
+void FillDown(LineState& state, TableColumn column, int first, int last, double otherResistivity);
+
+} // namespace kvarnelis

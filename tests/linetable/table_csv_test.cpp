@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table as a CSV file: written for a spreadsheet in a Russian locale,
+// and read back, also from a file with commas and decimal points.
+
+#include "linetable/table_csv.h"
+
+#include "core/commands.h"
+#include "core/line_steps.h"
+#include "core/wire_tables.h"
+#include "tests/fixtures/sample_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace kvarnelis {
+namespace {
+
+const std::string Header =
+    "№;Мощность, ВА;Напряжение, В;Длина, м;Сечение, мм.кв.;Материал;"
+    "Уд. сопротивление, Ом·мм.кв/м;Ток участка, А;Допустимый ток, А;Загрузка, %;"
+    "Напряжение на приёмнике, В;Падение, В;Падение, %;Запас, В\r\n";
+
+TEST(TableCsv, WritesWhatARussianSpreadsheetReads) {
+    LineState line = tests::CopperOverloadLine();
+    RunCalculation(line, ",");
+    const std::string csv = TableCsv(line);
+    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF" + Header)) << csv;
+    EXPECT_TRUE(csv.substr(3 + Header.size()).starts_with("1;500;22;10,0;1,5;Медь;0,0175;"))
+        << csv;
+    EXPECT_TRUE(csv.ends_with("\r\n"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);
+}
+
+TEST(TableCsv, ExportThenImportGivesTheSameLine) {
+    LineState line = tests::EmptyLine(230, 4, false);
+    tests::Enter(line, 1, {500, 230, 12.5, 2.5, AluminiumResistivity});
+    tests::Enter(line, 2, {20000, 1000, 1000, 50, CopperResistivity});
+    tests::Enter(line, 3, {1, 1, 0.1, 0.1, 0.0001});
+    tests::Enter(line, 4, {300, 230, 7, 16, 99.9999});
+    RunCalculation(line, ",");
+
+    LineState back = tests::EmptyLine(230, 1, false);
+    tests::Enter(back, 1, {100, 220, 1, 1.5, CopperResistivity});
+    ASSERT_EQ(ImportTableCsv(back, TableCsv(line), 0.3, ","), std::nullopt);
+    EXPECT_EQ(InputsOf(back), InputsOf(line));
+    EXPECT_FALSE(back.Calculated);
+}
+
+TEST(TableCsv, ReadsCommasAndDecimalPointsWithQuotedTitles) {
+    const std::string csv =
+        "\"№\",\"Мощность, ВА\",\"Напряжение, В\",\"Длина, м\",\"Сечение, мм.кв.\",\"Материал\","
+        "\"Уд. сопротивление, Ом·мм.кв/м\"\n1,600,220,20.5,2.5,Алюминий,0.0271\n\n2,300,220,5,4,другой,0.05\n";
+    const auto read = ReadTableCsv(csv);
+    ASSERT_TRUE(std::holds_alternative<CellBlock>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<CellBlock>(read),
+              (CellBlock{{"600", "220", "20.5", "2.5", "Алюминий", "0.0271"},
+                         {"300", "220", "5", "4", "другой", "0.05"}}));
+}
+
+TEST(TableCsv, RefusesAnotherFileAndLeavesTheLine) {
+    LineState line = tests::TwoElementLine();
+    const LineState before = line;
+    EXPECT_EQ(ImportTableCsv(line, "a;b;c\r\n1;2;3\r\n", 0.3, ","),
+              "Это не таблица линии: её первая строка начинается со столбцов «№», «Мощность, ВА», "
+              "«Напряжение, В», «Длина, м», «Сечение, мм.кв.», «Материал», «Уд. сопротивление, "
+              "Ом·мм.кв/м»");
+    EXPECT_EQ(ImportTableCsv(line, Header, 0.3, ","), "В файле нет ни одного элемента");
+    EXPECT_EQ(ImportTableCsv(line, Header + "1;2;3\r\n", 0.3, ","),
+              "В строке 2 файла 3 столбца, а исходных данных в таблице 7");
+    EXPECT_EQ(ImportTableCsv(line, Header + "1;100;220;5;3;Медь;0,0175\r\n", 0.3, ",").value_or(""),
+              "В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода выбирается "
+              "из списка: 0,1, 0,22, 0,35, 0,4, 0,5, 0,75, 1, 1,5, 2,5, 4, 6, 10, 16, 25, 35, 50 мм.кв.");
+    EXPECT_EQ(InputsOf(line), InputsOf(before));
+}
+
+TEST(CsvCells, KeepSeparatorsQuotesAndLineEndsInsideQuotes) {
+    EXPECT_EQ(ReadCsvCells("\"a;b\";\"say \"\"hi\"\"\";\"two\r\nlines\"\r\nx;;\n", ';'),
+              (CellBlock{{"a;b", "say \"hi\"", "two\r\nlines"}, {"x", "", ""}}));
+    EXPECT_EQ(ReadCsvCells("last;row", ';'), (CellBlock{{"last", "row"}}));
+    EXPECT_EQ(ReadCsvCells("\"open", ';'), (CellBlock{{"open"}}));
+}
+
+} // namespace
+} // namespace kvarnelis

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Edits in the table as the editor makes them, and the row commands.
+
+#include "linetable/table_edits.h"
+
+#include "core/element.h"
+#include "core/entry_values.h"
+#include "core/wire_tables.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace kvarnelis {
+namespace {
+
+using tests::PrintTo;
+
+const Element A{100, 220, 10, 1.5, CopperResistivity};
+const Element B{200, 230, 20, 2.5, AluminiumResistivity};
+const Element C{300, 240, 30, 4.0, 0.05};
+const Element Start{100, 220, 0.1, 1.5, CopperResistivity}; // the editor's start values
+
+LineState Abc() {
+    LineState line = tests::EmptyLine(220, 3, true);
+    tests::Enter(line, 1, A);
+    tests::Enter(line, 2, B);
+    tests::Enter(line, 3, C);
+    line.Calculated = true;
+    return line;
+}
+
+std::vector<Element> EnteredRun(const LineState& line) {
+    std::vector<Element> run;
+    for (int k = 1; k <= MaxElements && line.EnteredElement[k]; ++k)
+        run.push_back(ElementAt(line, k));
+    return run;
+}
+
+struct EditCase {
+    const char* name;
+    int k;
+    TableColumn column;
+    double value;
+    Element expected;
+};
+
+class CellEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(CellEdit, ChangesThatFieldAloneAsTheEditorWould) {
+    const EditCase& row = GetParam();
+    LineState line = Abc();
+    line.NumberofSink = 4; // row 4 the first not entered
+    const double otherField = 0.3; // Ohm·mm²/m, in the editor's field for another material
+    EditCell(line, row.k, row.column, row.value, otherField);
+    EXPECT_EQ(ElementAt(line, row.k), row.expected);
+    EXPECT_TRUE(line.EnteredElement[row.k]);
+    EXPECT_FALSE(line.Calculated);
+    for (int k = 1; k <= 3; ++k) {
+        if (k != row.k)
+            EXPECT_EQ(ElementAt(line, k), ElementAt(Abc(), k)) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CellEdit,
+    ::testing::Values(
+        EditCase{"Power", 2, TableColumn::Power, 777, {777, 230, 20, 2.5, AluminiumResistivity}},
+        EditCase{"SinkVoltage", 1, TableColumn::SinkVoltage, 110, {100, 110, 10, 1.5, CopperResistivity}},
+        EditCase{"Length", 3, TableColumn::Length, 12.3, {300, 240, 12.3, 4.0, 0.05}},
+        EditCase{"GaugeItem", 1, TableColumn::Gauge, 11, {100, 220, 10, 10, CopperResistivity}},
+        EditCase{"ToAluminium", 1, TableColumn::Material, 1, {100, 220, 10, 1.5, AluminiumResistivity}},
+        EditCase{"ToOtherTakesTheEditorsField", 1, TableColumn::Material, 2, {100, 220, 10, 1.5, 0.3}},
+        EditCase{"OtherStaysOther", 3, TableColumn::Material, 2, {300, 240, 30, 4.0, 0.05}},
+        EditCase{"ResistivityOfCopperIsCopper", 3, TableColumn::Resistivity, CopperResistivity, {300, 240, 30, 4.0, CopperResistivity}},
+        EditCase{"NewRowTakesTheStartValues", 4, TableColumn::Length, 5, {100, 220, 5, 1.5, CopperResistivity}}),
+    ::testing::PrintToStringParamName());
+
+TEST(CellEdit, OnlyTheFirstRowNotEnteredCanBeEdited) {
+    LineState line = Abc();
+    line.NumberofSink = 6;
+    EXPECT_TRUE(RowEditable(line, 4));
+    EXPECT_FALSE(RowEditable(line, 5));
+    EditCell(line, 5, TableColumn::Power, 500, 0.3);
+    EXPECT_FALSE(line.EnteredElement[5]);
+    EXPECT_TRUE(line.Calculated) << "nothing happened";
+    line.NumberofSink = 3;
+    EXPECT_FALSE(RowEditable(line, 4)) << "beyond N";
+}
+
+struct RowCase {
+    const char* name;
+    RowCommand command;
+    int k;
+    std::vector<Element> run;
+    int receivers;
+};
+
+class RowCommands : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(RowCommands, ShiftTheElementsAfterAndChangeN) {
+    const RowCase& row = GetParam();
+    LineState line = Abc();
+    ASSERT_EQ(RowCommandRefusal(line, row.command, row.k), std::nullopt);
+    DoRowCommand(line, row.command, row.k);
+    EXPECT_EQ(EnteredRun(line), row.run);
+    EXPECT_EQ(line.NumberofSink, row.receivers);
+    EXPECT_FALSE(line.Calculated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RowCommands,
+    ::testing::Values(RowCase{"InsertFirst", RowCommand::Insert, 1, {Start, A, B, C}, 4},
+                      RowCase{"InsertMiddle", RowCommand::Insert, 2, {A, Start, B, C}, 4},
+                      RowCase{"DeleteFirst", RowCommand::Delete, 1, {B, C}, 2},
+                      RowCase{"DeleteLast", RowCommand::Delete, 3, {A, B}, 2},
+                      RowCase{"RepeatMiddle", RowCommand::Repeat, 2, {A, B, B, C}, 4},
+                      RowCase{"RepeatLast", RowCommand::Repeat, 3, {A, B, C, C}, 4}),
+    ::testing::PrintToStringParamName());
+
+struct RefusalCase {
+    const char* name;
+    RowCommand command;
+    int receivers;
+    int entered;
+    int k;
+    const char* refusal;
+};
+
+class RowRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RowRefusals, SayWhyAndChangeNothing) {
+    const RefusalCase& row = GetParam();
+    LineState line = tests::EmptyLine(220, row.receivers, true);
+    for (int k = 1; k <= row.entered; ++k)
+        tests::Enter(line, k, A);
+    const LineState before = line;
+    EXPECT_EQ(RowCommandRefusal(line, row.command, row.k), std::optional<std::string>(row.refusal));
+    DoRowCommand(line, row.command, row.k);
+    EXPECT_EQ(EnteredRun(line), EnteredRun(before));
+    EXPECT_EQ(line.NumberofSink, before.NumberofSink);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RowRefusals,
+    ::testing::Values(
+        RefusalCase{"InsertIntoAFullLine", RowCommand::Insert, 50, 50, 10, "В линии не может быть больше 50 приёмников"},
+        RefusalCase{"RepeatWhenElement50IsEntered", RowCommand::Repeat, 10, 50, 10, "В линии не может быть больше 50 приёмников"},
+        RefusalCase{"DeleteTheOnlyOne", RowCommand::Delete, 1, 1, 1, "В линии должен остаться хотя бы один приёмник"},
+        RefusalCase{"InsertPastTheEnteredRun", RowCommand::Insert, 5, 2, 4, "Вставить элемент можно только среди введённых"},
+        RefusalCase{"RepeatNotEntered", RowCommand::Repeat, 5, 2, 3, "Повторить можно только введённый элемент"},
+        RefusalCase{"BeyondN", RowCommand::Delete, 3, 3, 4, "Такого элемента в линии нет"}),
+    ::testing::PrintToStringParamName());
+
+TEST(FillDown, CopiesTheTopCellAsFarAsTheRowsAreEditable) {
+    LineState line = Abc();
+    line.NumberofSink = 6;
+    FillDown(line, TableColumn::Material, 3, 6, 0.3);
+    EXPECT_EQ(line.ResistivityofLine[3], 0.05);
+    EXPECT_EQ(line.ResistivityofLine[4], 0.05) << "another material with its value";
+    EXPECT_TRUE(line.EnteredElement[4]);
+    EXPECT_EQ(line.ResistivityofLine[5], 0.05) << "each new row entered in turn";
+    EXPECT_EQ(line.PowerofSink[6], Start.power);
+
+    LineState gauges = Abc();
+    FillDown(gauges, TableColumn::Gauge, 1, 3, 0.3);
+    EXPECT_EQ(EnteredRun(gauges), (std::vector<Element>{A, {200, 230, 20, 1.5, AluminiumResistivity},
+                                                        {300, 240, 30, 1.5, 0.05}}));
+}
+
+} // namespace
+} // namespace kvarnelis
