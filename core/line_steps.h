@@ -15,6 +15,12 @@ enum class LineStep {
     Reset,        // "Очистка введённых данных"
     Open,         // a line file opened
     Selection,    // the cross-sections of a selection applied
+    TablePaste,   // a block pasted into the line's table
+    TableInsert,  // an element inserted in the table
+    TableDelete,  // an element deleted in the table
+    TableRepeat,  // an element repeated below itself
+    TableFill,    // cells filled down a column
+    TableImport,  // the elements read from a CSV file
 };
 
 // The line's input as a step leaves it: the settings, every element's

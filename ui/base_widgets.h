@@ -51,6 +51,9 @@ struct BaseWidgets {
     QAction* MenuRedo = nullptr;
     QAction* MenuSelectGauges = nullptr;
     QAction* MenuVoltageProfile = nullptr;
+    QAction* MenuLineTable = nullptr;
+    QAction* MenuExportCsv = nullptr;
+    QAction* MenuImportCsv = nullptr;
     QAction* MenuSaveReport = nullptr;
     QAction* MenuPrintReport = nullptr;
     QAction* Menu11 = nullptr;

@@ -59,6 +59,18 @@ QString StepName(LineStep step, int element, const QString& fileName) {
         return QStringLiteral("открытие «%1»").arg(fileName);
     case LineStep::Selection:
         return QStringLiteral("подбор сечений");
+    case LineStep::TablePaste:
+        return QStringLiteral("вставка из буфера");
+    case LineStep::TableInsert:
+        return QStringLiteral("вставка элемента №%1").arg(element);
+    case LineStep::TableDelete:
+        return QStringLiteral("удаление элемента №%1").arg(element);
+    case LineStep::TableRepeat:
+        return QStringLiteral("повтор элемента №%1").arg(element);
+    case LineStep::TableFill:
+        return QStringLiteral("заполнение вниз");
+    case LineStep::TableImport:
+        return QStringLiteral("импорт «%1»").arg(fileName);
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "core/listings.h"
 #include "core/voltage_profile.h"
 #include "report/profile_view.h"
+#include "ui/line_table_window.h"
 #include "report/report.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
@@ -42,6 +43,8 @@ void TBase::ShowResultsState() {
                          palette().color(stale ? QPalette::Disabled : group, QPalette::Text));
     if (colours != MemoListofAnswer->palette())
         MemoListofAnswer->setPalette(colours);
+    if (tableWindow_)
+        tableWindow_->Refresh();
     if (profileWindow_)
         profileWindow_->setProfile(state_.Calculated ? std::optional(ProfileOf(state_))
                                                      : std::nullopt);

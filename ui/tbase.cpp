@@ -106,6 +106,9 @@ void TBase::BindHandlers() {
     onTrigger(MenuSaveFileAs, &TBase::MenuSaveFileAsClick);
     onTrigger(MenuSelectGauges, &TBase::MenuSelectGaugesClick);
     onTrigger(MenuVoltageProfile, &TBase::MenuVoltageProfileClick);
+    onTrigger(MenuLineTable, &TBase::MenuLineTableClick);
+    onTrigger(MenuExportCsv, &TBase::MenuExportCsvClick);
+    onTrigger(MenuImportCsv, &TBase::MenuImportCsvClick);
     onTrigger(MenuSaveReport, &TBase::MenuSaveReportClick);
     onTrigger(MenuPrintReport, &TBase::MenuPrintReportClick);
     onTrigger(Menu11, &TBase::Menu11Click);

@@ -8,9 +8,11 @@
 #include "linefile/line_record.h"
 #include "ui/base_widgets.h"
 #include "ui/line_history.h"
+#include "ui/line_table_model.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,14 +28,16 @@ namespace kvarnelis::ui {
 // The program's one window. Its handlers read the controls, call the core,
 // whose rules and commands decide every change of the line and every listing
 // and message text, and write back what the core returns.
-class TBase : public QMainWindow, private BaseWidgets {
+class LineTableWindow;
+
+class TBase : public QMainWindow, public LineTableHost, private BaseWidgets {
     Q_OBJECT
 
 public:
     explicit TBase(QWidget* parent = nullptr);
     ~TBase() override;
 
-    const LineState& lineState() const { return state_; }
+    const LineState& lineState() const override { return state_; }
 
     // The cross-section text with "." and "," both made the locale's
     // separator, so that "1,5" and "1.5" parse alike.
@@ -53,6 +57,18 @@ public:
     bool SaveReportPdf(const QString& path);
     // The voltage profile's window, once opened; null before.
     report::ProfileView* profileWindow() const { return profileWindow_; }
+
+    // The line's table (line_table.cpp): its window, once opened, and its
+    // changes, each one step of the line.
+    LineTableWindow* tableWindow() const { return tableWindow_; }
+    void EditTableCell(int k, TableColumn column, double value) override;
+    void PasteIntoTable(const QString& text, int k, int column) override;
+    void TableRowCommand(RowCommand command, int k) override;
+    void FillTableDown(const QList<int>& columns, int first, int last) override;
+    // The table as a CSV file, and the elements read from one; each shows
+    // any failure in a message and returns whether it succeeded.
+    bool ExportTableCsv(const QString& path);
+    bool ImportTableCsv(const QString& path);
 
 protected:
     // Enter in one of the element's own fields, which do not take it for
@@ -110,8 +126,11 @@ private:
     struct OpenStep {
         LineStep step;
         std::optional<LineSnapshot> before; // none inside another step
+        std::optional<int> element;         // named in the step, if not the one on show
+        QString fileName;                   // named in the step, if not the line's own
     };
-    OpenStep BeginStep(LineStep step);
+    OpenStep BeginStep(LineStep step, std::optional<int> element = std::nullopt,
+                       const QString& fileName = {});
     void EndStep(const OpenStep& open);
     LineSnapshot Snapshot() const;
     // Undo and redo: the line and its controls as the snapshot holds them,
@@ -124,6 +143,16 @@ private:
     // Cross-section selection (selection.cpp): the dialog, and its proposal
     // applied as one step, then calculated.
     void MenuSelectGaugesClick();
+
+    // The line's table (line_table.cpp).
+    void MenuLineTableClick();
+    void MenuExportCsvClick();
+    void MenuImportCsvClick();
+    // A change made in the table, as one step named after element `named`
+    // (or the one on show); the editor shows elements first..last anew
+    // where it shows one of them.
+    void ChangeFromTable(LineStep step, std::optional<int> named, int first, int last,
+                         const std::function<void()>& change, const QString& fileName = {});
 
     // Results elsewhere (results.cpp): the profile and the report.
     void MenuVoltageProfileClick();
@@ -165,6 +194,7 @@ private:
     // before its widgets go.
     QMetaObject::Connection focusMoves_;
     report::ProfileView* profileWindow_ = nullptr;
+    LineTableWindow* tableWindow_ = nullptr;
 };
 
 } // namespace kvarnelis::ui

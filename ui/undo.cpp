@@ -36,14 +36,15 @@ LineSnapshot TBase::Snapshot() const {
             .file = std::nullopt};
 }
 
-TBase::OpenStep TBase::BeginStep(LineStep step) {
+TBase::OpenStep TBase::BeginStep(LineStep step, std::optional<int> element,
+                                 const QString& fileName) {
     if (inStep_)
-        return {step, std::nullopt};
+        return {step, std::nullopt, std::nullopt, {}};
     inStep_ = true;
     LineSnapshot before = Snapshot();
     if (ChangesFile(step))
         before.file = document_.path();
-    return {step, std::move(before)};
+    return {step, std::move(before), element, fileName};
 }
 
 void TBase::EndStep(const OpenStep& open) {
@@ -56,8 +57,11 @@ void TBase::EndStep(const OpenStep& open) {
     // A change that changed nothing, as the same value again, is no step.
     if (after == *open.before)
         return;
-    const QString fileName = QFileInfo(QString::fromStdString(document_.path())).fileName();
-    const QString text = StepName(open.step, open.before->editor.elementNumber, fileName);
+    const QString fileName =
+        open.fileName.isEmpty() ? QFileInfo(QString::fromStdString(document_.path())).fileName()
+                                : open.fileName;
+    const QString text =
+        StepName(open.step, open.element.value_or(open.before->editor.elementNumber), fileName);
     history_->push(new LineStepCommand(
         open.step, *open.before, std::move(after), typingRun_, text,
         [this](const LineSnapshot& snapshot, LineStep step) { ShowSnapshot(snapshot, step); }));

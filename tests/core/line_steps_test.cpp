@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PutBackCase{"Deviation", LineStep::Deviation, true},
                       PutBackCase{"Reset", LineStep::Reset, false},
                       PutBackCase{"Open", LineStep::Open, false},
-                      PutBackCase{"Selection", LineStep::Selection, false}),
+                      PutBackCase{"Selection", LineStep::Selection, false},
+                      PutBackCase{"TablePaste", LineStep::TablePaste, false},
+                      PutBackCase{"TableImport", LineStep::TableImport, false}),
     ::testing::PrintToStringParamName());
 
 TEST(LineInputs, HoldEveryInputButNotTheResults) {

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The line as a table: its window, its edits as steps of the line, and the
+// table as a CSV file.
+
+#include "ui/tbase.h"
+
+#include "linetable/table_block.h"
+#include "linetable/table_csv.h"
+#include "core/entry_values.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/files.h"
+#include "toolkit/message_box.h"
+#include "toolkit/placement.h"
+#include "ui/line_table_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QUndoStack>
+
+namespace kvarnelis::ui {
+
+namespace {
+
+constexpr qint64 MaxCsvBytes = 1024 * 1024; // a full table takes about 8 KiB
+
+toolkit::FileQuestion CsvQuestion(toolkit::FileChoice choice, const QString& lineFile) {
+    const bool open = choice == toolkit::FileChoice::Open;
+    QString start = QDir::currentPath();
+    if (!lineFile.isEmpty()) {
+        const QFileInfo file(lineFile);
+        start = open ? file.absolutePath() : file.absolutePath() + QLatin1Char('/') +
+                                                  file.completeBaseName() +
+                                                  QStringLiteral(".csv");
+    }
+    return {.choice = choice,
+            .caption = open ? QStringLiteral("Импорт из CSV") : QStringLiteral("Экспорт в CSV"),
+            .filter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)"),
+            .defaultSuffix = QStringLiteral("csv"),
+            .start = start};
+}
+
+} // namespace
+
+void TBase::MenuLineTableClick() {
+    if (!tableWindow_) {
+        tableWindow_ = new LineTableWindow(*this, QString::fromStdString(decimalSeparator_), this);
+        // Undo and redo reach the line from the table's window too.
+        tableWindow_->addActions({MenuUndo, MenuRedo});
+        toolkit::MoveBeside(*tableWindow_, *this);
+    }
+    tableWindow_->Refresh();
+    tableWindow_->show();
+    tableWindow_->raise();
+    tableWindow_->activateWindow();
+}
+
+void TBase::ChangeFromTable(LineStep step, std::optional<int> named, int first, int last,
+                            const std::function<void()>& change, const QString& fileName) {
+    EndTypingRun();
+    const OpenStep open = BeginStep(step, named, fileName);
+    change();
+    {
+        // The line's settings as the table left them; no handler runs, so
+        // nothing walks back.
+        const QSignalBlocker blockers[] = {QSignalBlocker(SpinEditVoltageofLine),
+                                           QSignalBlocker(SpinEditNumberofSink),
+                                           QSignalBlocker(SpinEditPropertyofElement),
+                                           QSignalBlocker(CheckBoxLinewithN)};
+        SpinEditVoltageofLine->setValue(state_.VoltageofLine);
+        SpinEditNumberofSink->setValue(state_.NumberofSink);
+        SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
+        CheckBoxLinewithN->setChecked(state_.DoubleLength == 2);
+    }
+    // The editor shows the new values of the element on show, if they
+    // changed; any other element's fields it leaves alone.
+    const int shown = SpinEditPropertyofElement->value();
+    if (shown >= first && shown <= last && state_.EnteredElement[shown])
+        ShowPropertyofElement();
+    LineChanged();
+    EndStep(open);
+    EndTypingRun();
+}
+
+void TBase::EditTableCell(int k, TableColumn column, double value) {
+    const double other = FloatSpinEditofRandomMaterial->value();
+    ChangeFromTable(LineStep::Element, k, k, k, [&] { EditCell(state_, k, column, value, other); });
+}
+
+void TBase::PasteIntoTable(const QString& text, int k, int column) {
+    LineState pasted = state_;
+    const auto fault = PasteBlock(pasted, SplitRows(text.toStdString(), '\t'), k, column,
+                                  FloatSpinEditofRandomMaterial->value(), decimalSeparator_);
+    if (fault) {
+        toolkit::ShowMessage(QString::fromStdString(*fault));
+        return;
+    }
+    ChangeFromTable(LineStep::TablePaste, std::nullopt, k, MaxElements, [&] { state_ = pasted; });
+}
+
+void TBase::TableRowCommand(RowCommand command, int k) {
+    if (const auto refusal = RowCommandRefusal(state_, command, k)) {
+        toolkit::ShowMessage(QString::fromStdString(*refusal));
+        return;
+    }
+    const LineStep step = command == RowCommand::Insert   ? LineStep::TableInsert
+                          : command == RowCommand::Delete ? LineStep::TableDelete
+                                                          : LineStep::TableRepeat;
+    ChangeFromTable(step, k, k, MaxElements, [&] { DoRowCommand(state_, command, k); });
+}
+
+void TBase::FillTableDown(const QList<int>& columns, int first, int last) {
+    const double other = FloatSpinEditofRandomMaterial->value();
+    ChangeFromTable(LineStep::TableFill, std::nullopt, first, last, [&] {
+        for (const int column : columns)
+            kvarnelis::FillDown(state_, ColumnAt(column), first, last, other);
+    });
+}
+
+bool TBase::ExportTableCsv(const QString& path) {
+    const std::string text = TableCsv(state_);
+    if (const auto fault = toolkit::WriteFileWhole(
+            path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(path), *fault));
+        return false;
+    }
+    return true;
+}
+
+bool TBase::ImportTableCsv(const QString& path) {
+    const toolkit::FileBytes file = toolkit::ReadFileStart(path, MaxCsvBytes);
+    std::optional<std::string> fault;
+    LineState imported = state_;
+    if (!file.bytes)
+        fault = file.fault.toStdString();
+    else if (file.bytes->size() > MaxCsvBytes)
+        fault = "файл слишком велик для таблицы линии";
+    else
+        fault = kvarnelis::ImportTableCsv(imported, file.bytes->toStdString(),
+                                          FloatSpinEditofRandomMaterial->value(),
+                                          decimalSeparator_);
+    if (fault) {
+        QString why = QString::fromStdString(*fault);
+        if (!why.isEmpty())
+            why[0] = why[0].toLower(); // it follows a colon
+        toolkit::ShowMessage(QStringLiteral("Не удалось импортировать «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    ChangeFromTable(LineStep::TableImport, std::nullopt, 1, MaxElements, [&] { state_ = imported; },
+                    QFileInfo(path).fileName());
+    return true;
+}
+
+void TBase::MenuExportCsvClick() {
+    const QString path =
+        toolkit::ChooseFile(CsvQuestion(toolkit::FileChoice::Save, lineFilePath()));
+    if (!path.isEmpty())
+        ExportTableCsv(path);
+}
+
+void TBase::MenuImportCsvClick() {
+    const QString path =
+        toolkit::ChooseFile(CsvQuestion(toolkit::FileChoice::Open, lineFilePath()));
+    if (!path.isEmpty())
+        ImportTableCsv(path);
+}
+
+} // namespace kvarnelis::ui

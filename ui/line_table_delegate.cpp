@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/line_table_delegate.h"
+
+#include "core/entry_values.h"
+#include "core/wire_tables.h"
+#include "linetable/table_columns.h"
+#include "toolkit/float_spin_edit.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+namespace kvarnelis::ui {
+
+namespace {
+
+QSpinBox* IntegerField(QWidget* parent, IntegerRange range) {
+    auto* field = new QSpinBox(parent);
+    field->setRange(range.minimum, range.maximum);
+    return field;
+}
+
+QWidget* RealField(QWidget* parent, RealRange range) {
+    return new toolkit::FloatSpinEdit(range.minimum, range.maximum, range.step, range.decimals,
+                                      range.minimum, parent);
+}
+
+} // namespace
+
+QWidget* LineTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                         const QModelIndex& index) const {
+    QWidget* editor = nullptr;
+    switch (ColumnAt(index.column())) {
+    case TableColumn::Power:
+        editor = IntegerField(parent, PowerRange);
+        break;
+    case TableColumn::SinkVoltage:
+        editor = IntegerField(parent, SinkVoltageRange);
+        break;
+    case TableColumn::Length:
+        editor = RealField(parent, LengthRange);
+        break;
+    case TableColumn::Resistivity:
+        editor = RealField(parent, ResistivityRange);
+        break;
+    case TableColumn::Gauge: {
+        auto* list = new QComboBox(parent);
+        for (const Gauge& gauge : GaugeList)
+            list->addItem(QString::fromUtf8(gauge.text));
+        editor = list;
+        break;
+    }
+    case TableColumn::Material: {
+        auto* list = new QComboBox(parent);
+        for (const MaterialEntry& material : Materials)
+            list->addItem(QString::fromUtf8(material.item.data(),
+                                            static_cast<qsizetype>(material.item.size())));
+        editor = list;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    editor->setObjectName(QStringLiteral("LineTableCellEditor"));
+    return editor;
+}
+
+void LineTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const double value = index.data(Qt::EditRole).toDouble();
+    if (auto* list = qobject_cast<QComboBox*>(editor))
+        list->setCurrentIndex(static_cast<int>(value));
+    else if (auto* integer = qobject_cast<QSpinBox*>(editor))
+        integer->setValue(static_cast<int>(value));
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
+        real->setValue(value);
+}
+
+void LineTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    double value = 0;
+    if (auto* list = qobject_cast<QComboBox*>(editor))
+        value = list->currentIndex();
+    else if (auto* integer = qobject_cast<QSpinBox*>(editor)) {
+        integer->interpretText();
+        value = integer->value();
+    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
+        real->interpretText();
+        value = real->value();
+    }
+    model->setData(index, value, Qt::EditRole);
+}
+
+} // namespace kvarnelis::ui

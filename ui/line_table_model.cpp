@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/line_table_model.h"
+
+#include "core/element.h"
+#include "core/entry_values.h"
+#include "core/wire_tables.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QIcon>
+#include <QStyle>
+
+namespace kvarnelis::ui {
+
+LineTableModel::LineTableModel(LineTableHost& host, QString decimalSeparator, QObject* parent)
+    : QAbstractTableModel(parent)
+    , host_(host)
+    , decimalSeparator_(decimalSeparator.toStdString())
+    , rows_(ElementsInUse(host.lineState())) {}
+
+int LineTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int LineTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : TableColumnCount;
+}
+
+QVariant LineTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_)
+        return {};
+    const int k = index.row() + 1;
+    const TableColumn column = ColumnAt(index.column());
+    const bool problem = RowHasProblem(line(), k);
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(CellText(line(), k, column, decimalSeparator_));
+    case Qt::EditRole: {
+        // A row not yet entered starts from the editor's start values.
+        if (line().EnteredElement[k])
+            return CellValue(line(), k, column);
+        LineState start = line();
+        StoreElement(start, k, {ElementDefaults.power, ElementDefaults.sinkVoltage,
+                                ElementDefaults.length, GaugeList[ElementDefaults.gaugeIndex].value,
+                                MaterialOf(ElementDefaults.material).resistivity});
+        return CellValue(start, k, column);
+    }
+    case Qt::TextAlignmentRole:
+        return column == TableColumn::Material
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::DecorationRole:
+        // Marked by a shape as well as a colour, for a reader who cannot
+        // tell the colour.
+        if (problem && column == TableColumn::Number)
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return {};
+    case Qt::BackgroundRole:
+        if (problem)
+            return QColor(255, 222, 214);
+        return {};
+    case Qt::ForegroundRole:
+        if (problem)
+            return QColor(Qt::black);
+        return {};
+    case Qt::ToolTipRole:
+        if (problem)
+            return QStringLiteral("Проверка найдёт здесь проблему");
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant LineTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= TableColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromUtf8(ColumnTitle(ColumnAt(section)).data(),
+                             static_cast<qsizetype>(ColumnTitle(ColumnAt(section)).size()));
+}
+
+Qt::ItemFlags LineTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && IsInputColumn(index.column()) && RowEditable(line(), index.row() + 1))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    host_.EditTableCell(index.row() + 1, ColumnAt(index.column()), value.toDouble());
+    return true;
+}
+
+void LineTableModel::Refresh() {
+    const int rows = ElementsInUse(line());
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (rows_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, TableColumnCount - 1));
+}
+
+} // namespace kvarnelis::ui

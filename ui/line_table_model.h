@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/line_state.h"
+#include "linetable/table_columns.h"
+#include "linetable/table_edits.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+namespace kvarnelis::ui {
+
+// What the table asks of the window that holds the line: every change goes
+// through the window, as one step of its history.
+class LineTableHost {
+public:
+    virtual const LineState& lineState() const = 0;
+    virtual void EditTableCell(int k, TableColumn column, double value) = 0;
+    virtual void PasteIntoTable(const QString& text, int k, int column) = 0;
+    virtual void TableRowCommand(RowCommand command, int k) = 0;
+    // Rows first..last of each column, first's value down.
+    virtual void FillTableDown(const QList<int>& columns, int first, int last) = 0;
+
+protected:
+    ~LineTableHost() = default;
+};
+
+// Rows 1..N of the line, one per element, its input and its results; the
+// input of an editable row is edited as the window's editor would.
+class LineTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    LineTableModel(LineTableHost& host, QString decimalSeparator, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // The line has changed: rows come and go with N, every cell is shown anew.
+    void Refresh();
+
+private:
+    const LineState& line() const { return host_.lineState(); }
+
+    LineTableHost& host_;
+    std::string decimalSeparator_;
+    int rows_ = 0;
+};
+
+} // namespace kvarnelis::ui

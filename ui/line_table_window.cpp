@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/line_table_window.h"
+
+#include "core/entry_values.h"
+#include "linetable/table_columns.h"
+#include "ui/line_table_delegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace kvarnelis::ui {
+
+LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSeparator,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , host_(host)
+    , model_(new LineTableModel(host, decimalSeparator, this))
+    , view_(new QTableView(this)) {
+    setObjectName(QStringLiteral("LineTableWindow"));
+    setWindowTitle(QStringLiteral("Таблица линии"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    view_->setObjectName(QStringLiteral("LineTableView"));
+    view_->setModel(model_);
+    view_->setItemDelegate(new LineTableDelegate(view_));
+    view_->verticalHeader()->hide();
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(AddCommand("TableCopy", QStringLiteral("Копировать"), QKeySequence::Copy),
+            &QAction::triggered, this, &LineTableWindow::Copy);
+    connect(AddCommand("TablePaste", QStringLiteral("Вставить"), QKeySequence::Paste),
+            &QAction::triggered, this, &LineTableWindow::Paste);
+    auto* separator = new QAction(view_);
+    separator->setSeparator(true);
+    view_->addAction(separator);
+    connect(AddCommand("TableInsertElement", QStringLiteral("Вставить элемент"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Plus)),
+            &QAction::triggered, this, [this] { RowCommandOnCurrent(RowCommand::Insert); });
+    connect(AddCommand("TableDeleteElement", QStringLiteral("Удалить элемент"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Minus)),
+            &QAction::triggered, this, [this] { RowCommandOnCurrent(RowCommand::Delete); });
+    connect(AddCommand("TableRepeatElement", QStringLiteral("Повторить элемент"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
+            &QAction::triggered, this, [this] { RowCommandOnCurrent(RowCommand::Repeat); });
+    connect(AddCommand("TableFillDown", QStringLiteral("Заполнить вниз"),
+                       QKeySequence(Qt::CTRL | Qt::Key_D)),
+            &QAction::triggered, this, &LineTableWindow::FillDown);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    resize(900, 420);
+}
+
+QAction* LineTableWindow::AddCommand(const char* name, const QString& caption,
+                                     const QKeySequence& key) {
+    auto* command = new QAction(caption, view_);
+    command->setObjectName(QString::fromLatin1(name));
+    command->setShortcut(key);
+    command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    command->setShortcutVisibleInContextMenu(true);
+    view_->addAction(command);
+    return command;
+}
+
+void LineTableWindow::Refresh() {
+    model_->Refresh();
+}
+
+int LineTableWindow::CurrentElement() const {
+    const QModelIndex current = view_->currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+QString LineTableWindow::SelectedText() const {
+    const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return {};
+    int top = selected.first().row(), bottom = top;
+    int left = selected.first().column(), right = left;
+    std::set<std::pair<int, int>> cells;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+        cells.insert({index.row(), index.column()});
+    }
+    QStringList rows;
+    for (int row = top; row <= bottom; ++row) {
+        QStringList texts;
+        for (int column = left; column <= right; ++column) {
+            texts << (cells.count({row, column})
+                          ? QString::fromStdString(CellText(host_.lineState(), row + 1,
+                                                            ColumnAt(column), ","))
+                          : QString());
+        }
+        rows << texts.join(QLatin1Char('\t'));
+    }
+    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void LineTableWindow::Copy() {
+    QApplication::clipboard()->setText(SelectedText());
+}
+
+void LineTableWindow::Paste() {
+    const QModelIndex current = view_->currentIndex();
+    host_.PasteIntoTable(QApplication::clipboard()->text(), current.isValid() ? current.row() + 1 : 1,
+                         current.isValid() ? current.column() : FirstInputColumn);
+}
+
+void LineTableWindow::RowCommandOnCurrent(RowCommand command) {
+    host_.TableRowCommand(command, CurrentElement());
+}
+
+void LineTableWindow::FillDown() {
+    // Each selected column from its top selected cell to its bottom one.
+    std::map<int, std::pair<int, int>> spans; // column: first and last element
+    for (const QModelIndex& index : view_->selectionModel()->selectedIndexes()) {
+        auto [span, added] = spans.try_emplace(index.column(), index.row() + 1, index.row() + 1);
+        span->second.first = std::min(span->second.first, index.row() + 1);
+        span->second.second = std::max(span->second.second, index.row() + 1);
+    }
+    if (spans.empty())
+        return;
+    QList<int> columns;
+    int first = MaxElements, last = 0;
+    for (const auto& [column, span] : spans) {
+        columns << column;
+        first = std::min(first, span.first);
+        last = std::max(last, span.second);
+    }
+    host_.FillTableDown(columns, first, last);
+}
+
+} // namespace kvarnelis::ui

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/line_table_model.h"
+
+#include <QWidget>
+
+class QAction;
+class QTableView;
+
+namespace kvarnelis::ui {
+
+// "Таблица линии": every element and its results at a glance, edited and
+// pasted as in a spreadsheet. A window of its own beside the main one.
+class LineTableWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    LineTableWindow(LineTableHost& host, const QString& decimalSeparator,
+                    QWidget* parent = nullptr);
+
+    // Follows every change of the line.
+    void Refresh();
+
+    QTableView* view() const { return view_; }
+    LineTableModel* model() const { return model_; }
+
+    // The selected cells as tab-separated text with the decimal comma, as
+    // a spreadsheet in a Russian locale reads it.
+    QString SelectedText() const;
+
+private:
+    QAction* AddCommand(const char* name, const QString& caption, const QKeySequence& key);
+    void Copy();
+    void Paste();
+    void RowCommandOnCurrent(RowCommand command);
+    void FillDown();
+    int CurrentElement() const;
+
+    LineTableHost& host_;
+    LineTableModel* model_;
+    QTableView* view_;
+};
+
+} // namespace kvarnelis::ui
