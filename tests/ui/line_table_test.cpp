@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Таблица линии" at the window: what it shows, its edits against the same
+// change made in the editor, paste and copy, the row commands, and the
+// table as a CSV file.
+
+#include "core/entry_values.h"
+#include "core/line_steps.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/ui/base_window.h"
+#include "linetable/table_columns.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/radio_group.h"
+#include "ui/line_table_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kvarnelis::tests {
+namespace {
+
+using tests::PrintTo;
+
+const std::vector<TypedElement> Abc{
+    {100, 220, 10, Gauge1_5, Copper},
+    {200, 220, 20, Gauge2_5, Aluminium},
+    {300, 220, 30, Gauge1_0, Other, 0.05},
+};
+
+class LineTable : public BaseWindowTest {
+protected:
+    ui::LineTableWindow* Open() {
+        Trigger("MenuLineTable");
+        auto* table = window->findChild<ui::LineTableWindow*>("LineTableWindow");
+        EXPECT_NE(table, nullptr);
+        return table;
+    }
+    QTableView* View() { return Open()->findChild<QTableView*>("LineTableView"); }
+    QString Cell(int k, TableColumn column) {
+        return View()->model()->index(k - 1, static_cast<int>(column)).data().toString();
+    }
+    QAction* Command(const char* name) { return Open()->findChild<QAction*>(name); }
+    void At(int k, TableColumn column) {
+        QTableView* view = View();
+        view->setCurrentIndex(view->model()->index(k - 1, static_cast<int>(column)));
+    }
+    // Edits the cell in the view's own editor for it, and commits.
+    void Edit(int k, TableColumn column, double value) {
+        QTableView* view = View();
+        const QModelIndex index = view->model()->index(k - 1, static_cast<int>(column));
+        view->setCurrentIndex(index);
+        view->edit(index);
+        QWidget* editor = view->findChild<QWidget*>("LineTableCellEditor");
+        ASSERT_NE(editor, nullptr) << "no editor opens";
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            list->setCurrentIndex(static_cast<int>(value));
+        else if (auto* integer = qobject_cast<QSpinBox*>(editor))
+            integer->setValue(static_cast<int>(value));
+        else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
+            real->setValue(value);
+        QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                        QAbstractItemDelegate::NoHint));
+    }
+    // The same change as the user makes it in the editor: the element
+    // shown, the one field changed, "Применить".
+    void EditInEditor(int k, TableColumn column, double value) {
+        Spin("SpinEditPropertyofElement")->setValue(k);
+        if (State().EnteredElement[k]) {
+            Click("BitBtnShowPropertyofElement");
+        } else {
+            // A new element in the table starts from the editor's start values.
+            Spin("SpinEditPowerofSink")->setValue(ElementDefaults.power);
+            Spin("SpinEditVoltageofSink")->setValue(ElementDefaults.sinkVoltage);
+            FloatSpin("FloatSpinEditLengthofLine")->setValue(ElementDefaults.length);
+            Find<QComboBox>("ComboBoxGauge")->setCurrentIndex(ElementDefaults.gaugeIndex);
+            Find<toolkit::RadioGroup>("RadioGroupofMaterial")->setItemIndex(Copper);
+        }
+        auto* material = Find<toolkit::RadioGroup>("RadioGroupofMaterial");
+        switch (column) {
+        case TableColumn::Power:
+            Spin("SpinEditPowerofSink")->setValue(static_cast<int>(value));
+            break;
+        case TableColumn::SinkVoltage:
+            Spin("SpinEditVoltageofSink")->setValue(static_cast<int>(value));
+            break;
+        case TableColumn::Length:
+            FloatSpin("FloatSpinEditLengthofLine")->setValue(value);
+            break;
+        case TableColumn::Gauge:
+            Find<QComboBox>("ComboBoxGauge")->setCurrentIndex(static_cast<int>(value));
+            break;
+        case TableColumn::Material:
+            material->setItemIndex(static_cast<int>(value));
+            break;
+        case TableColumn::Resistivity:
+            material->setItemIndex(Other);
+            FloatSpin("FloatSpinEditofRandomMaterial")->setValue(value);
+            break;
+        default:
+            break;
+        }
+        Click("BitBtnAcceptPropertyofElement");
+    }
+};
+
+TEST_F(LineTable, ShowsTheLineAndItsResultsOnceCalculated) {
+    EnterLine(110, false, ThreeElementLine);
+    QTableView* view = View();
+    EXPECT_EQ(Open()->windowTitle(), "Таблица линии");
+    EXPECT_EQ(Find<QAction>("MenuLineTable")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    QStringList titles;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        titles << view->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles, (QStringList{"№", "Мощность, ВА", "Напряжение, В", "Длина, м",
+                                   "Сечение, мм.кв.", "Материал", "Уд. сопротивление, Ом·мм.кв/м",
+                                   "Ток участка, А", "Допустимый ток, А", "Загрузка, %",
+                                   "Напряжение на приёмнике, В", "Падение, В", "Падение, %",
+                                   "Запас, В"}));
+    EXPECT_EQ(Cell(3, TableColumn::Voltage), "") << "no results before the calculation";
+
+    Click("ToolButtonStart");
+    messages.take();
+    // The receivers' voltages as the result listing has them.
+    const QStringList listing = PaneLines("MemoListofAnswer");
+    for (int k = 1; k <= 3; ++k) {
+        const QString voltage = Cell(k, TableColumn::Voltage).replace(',', '.');
+        EXPECT_TRUE(listing.contains(
+            QStringLiteral("Напряжение на приёмнике энергии №%1 = %2В").arg(k).arg(voltage)))
+            << voltage.toStdString();
+    }
+    // The tests run in the C locale, whose separator is the point.
+    EXPECT_EQ(Cell(1, TableColumn::Current), "5.00");
+    EXPECT_EQ(Cell(3, TableColumn::DropPercent), "77.27");
+    EXPECT_EQ(view->model()->index(2, 0).data(Qt::ToolTipRole).toString(),
+              "Проверка найдёт здесь проблему");
+    EXPECT_FALSE(view->model()->index(2, 0).data(Qt::DecorationRole).isNull()) << "an icon";
+
+    Spin("SpinEditVoltageofLine")->setValue(120);
+    EXPECT_EQ(Cell(3, TableColumn::Voltage), "") << "follows the line at once";
+}
+
+struct EditCase {
+    const char* name;
+    int k;
+    TableColumn column;
+    double value;
+};
+
+class TableEdit : public LineTable, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(TableEdit, IsTheSameChangeAsInTheEditor) {
+    const EditCase& row = GetParam();
+    EnterLine(220, true, Abc);
+    Spin("SpinEditNumberofSink")->setValue(4);
+    Click("ToolButtonStart");
+    messages.take();
+    const LineState before = State();
+
+    EditInEditor(row.k, row.column, row.value);
+    const LineInputs byEditor = InputsOf(State());
+    EXPECT_FALSE(State().Calculated);
+    Trigger("MenuUndo");
+    ASSERT_EQ(InputsOf(State()), InputsOf(before));
+
+    Spin("SpinEditPropertyofElement")->setValue(1);
+    Click("BitBtnShowPropertyofElement");
+    Edit(row.k, row.column, row.value);
+    EXPECT_EQ(InputsOf(State()), byEditor);
+    EXPECT_FALSE(State().Calculated);
+    EXPECT_EQ(messages.take(), QStringList{}) << "no walk-back message";
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), QStringLiteral("Отменить: элемент №%1").arg(row.k));
+    // The editor shows the element's new values when it shows that element.
+    if (row.k == 1) {
+        EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), State().PowerofSink[1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TableEdit,
+    ::testing::Values(EditCase{"Power", 1, TableColumn::Power, 750},
+                      EditCase{"SinkVoltage", 2, TableColumn::SinkVoltage, 230},
+                      EditCase{"Length", 3, TableColumn::Length, 12.3},
+                      EditCase{"Gauge", 1, TableColumn::Gauge, 11},
+                      EditCase{"Material", 2, TableColumn::Material, Copper},
+                      EditCase{"ToOther", 1, TableColumn::Material, Other},
+                      EditCase{"Resistivity", 3, TableColumn::Resistivity, 0.12},
+                      EditCase{"NewElement", 4, TableColumn::Length, 5}),
+    ::testing::PrintToStringParamName());
+
+TEST_F(LineTable, LeavesTheEditorAloneWhenItShowsAnotherElement) {
+    EnterLine(220, true, Abc);
+    Spin("SpinEditPropertyofElement")->setValue(2);
+    Click("BitBtnShowPropertyofElement");
+    Spin("SpinEditPowerofSink")->setValue(999); // typed, not yet accepted
+    Edit(1, TableColumn::Power, 750);
+    EXPECT_EQ(State().PowerofSink[1], 750);
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 999);
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 2);
+}
+
+TEST_F(LineTable, OnlyTheFirstRowNotEnteredIsEditable) {
+    EnterLine(220, true, Abc);
+    Spin("SpinEditNumberofSink")->setValue(5);
+    const QAbstractItemModel* model = View()->model();
+    EXPECT_TRUE(model->flags(model->index(3, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(4, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(0, 7)) & Qt::ItemIsEditable) << "results";
+    EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable) << "the number";
+    EXPECT_EQ(Cell(4, TableColumn::Power), "");
+}
+
+TEST_F(LineTable, PastesABlockAsOneStepAndRaisesN) {
+    EnterLine(220, true, Abc);
+    QApplication::clipboard()->setText("500\t230\t12,5\n600\t230\t7.5\n");
+    At(3, TableColumn::Power);
+    Command("TablePaste")->trigger();
+    EXPECT_EQ(messages.take(), QStringList{});
+    EXPECT_EQ(State().NumberofSink, 4);
+    EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 4);
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 4);
+    EXPECT_EQ(State().PowerofSink[3], 500);
+    EXPECT_EQ(State().LengthofLine[4], 7.5);
+    EXPECT_TRUE(State().EnteredElement[4]);
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: вставка из буфера");
+    Trigger("MenuUndo");
+    EXPECT_EQ(State().NumberofSink, 3);
+    EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 3);
+    EXPECT_EQ(State().PowerofSink[3], 300);
+}
+
+const std::string FortyEightRows = [] {
+    std::string rows;
+    for (int i = 0; i < 48; ++i)
+        rows += "100\n";
+    return rows;
+}();
+
+struct BadPaste {
+    const char* name;
+    const char* text;
+    int k;
+    TableColumn column;
+    const char* message;
+};
+
+class TablePasteFault : public LineTable, public ::testing::WithParamInterface<BadPaste> {};
+
+TEST_P(TablePasteFault, SaysWhereAndChangesNothing) {
+    EnterLine(220, true, Abc);
+    Spin("SpinEditNumberofSink")->setValue(4);
+    const LineInputs before = InputsOf(State());
+    QApplication::clipboard()->setText(GetParam().text);
+    At(GetParam().k, GetParam().column);
+    Command("TablePaste")->trigger();
+    EXPECT_EQ(messages.take(), QStringList{GetParam().message});
+    EXPECT_EQ(InputsOf(State()), before);
+    EXPECT_FALSE(Find<QAction>("MenuUndo")->text().contains("вставка"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TablePasteFault,
+    ::testing::Values(
+        BadPaste{"OutOfRange", "30000", 2, TableColumn::Power,
+                 "В строке №2, в столбце «Мощность, ВА» стоит «30000», а мощность приёмника бывает "
+                 "целым от 1 до 20000 ВА"},
+        BadPaste{"GaugeNotListed", "3", 1, TableColumn::Gauge,
+                 "В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода "
+                 "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, 4, 6, 10, "
+                 "16, 25, 35, 50 мм.кв."},
+        BadPaste{"UnknownMaterial", "сталь", 1, TableColumn::Material,
+                 "В строке №1, в столбце «Материал» стоит «сталь», а материал — это «Медь», "
+                 "«Алюминий», «другой» или удельное сопротивление в Ом·мм.кв/м"},
+        BadPaste{"TooManyRows", FortyEightRows.c_str(), 4, TableColumn::Power,
+                 "В линии не может быть больше 50 приёмников, а вставляемый блок доходит до "
+                 "строки №51"},
+        BadPaste{"Ragged", "1\t2\n3", 1, TableColumn::Power,
+                 "Вставляемый блок неровный: в его первой строке 2 столбца, а в строке 2 — 1"},
+        BadPaste{"EmptyClipboard", "", 1, TableColumn::Power,
+                 "В буфере обмена нет данных для вставки"}),
+    ::testing::PrintToStringParamName());
+
+TEST_F(LineTable, CopiesWithTheDecimalCommaWhateverTheLocale) {
+    EnterLine(220, true, Abc);
+    QTableView* view = View();
+    view->selectionModel()->select(
+        QItemSelection(view->model()->index(0, 3), view->model()->index(1, 5)),
+        QItemSelectionModel::Select);
+    Command("TableCopy")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "10,0\t1,5\tМедь\n20,0\t2,5\tАлюминий\n");
+}
+
+struct RowCase {
+    const char* name;
+    const char* command;
+    int k;
+    std::vector<int> powers; // of elements 1.. after it
+    const char* undo;
+};
+
+class TableRowCommand : public LineTable, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(TableRowCommand, ShiftsTheElementsAsOneStep) {
+    const RowCase& row = GetParam();
+    EnterLine(220, true, Abc);
+    At(row.k, TableColumn::Power);
+    Command(row.command)->trigger();
+    std::vector<int> powers;
+    for (int k = 1; State().EnteredElement[k]; ++k)
+        powers.push_back(State().PowerofSink[k]);
+    EXPECT_EQ(powers, row.powers);
+    EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), static_cast<int>(row.powers.size()));
+    EXPECT_EQ(View()->model()->rowCount(), static_cast<int>(row.powers.size()));
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), row.undo);
+    Trigger("MenuUndo");
+    EXPECT_EQ(State().NumberofSink, 3);
+    EXPECT_EQ(State().PowerofSink[2], 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TableRowCommand,
+    ::testing::Values(
+        RowCase{"Insert", "TableInsertElement", 2, {100, 100, 200, 300}, "Отменить: вставка элемента №2"},
+        RowCase{"Delete", "TableDeleteElement", 2, {100, 300}, "Отменить: удаление элемента №2"},
+        RowCase{"Repeat", "TableRepeatElement", 2, {100, 200, 200, 300}, "Отменить: повтор элемента №2"}),
+    ::testing::PrintToStringParamName());
+
+TEST_F(LineTable, RowCommandsSayWhyTheyCannotBeDone) {
+    EnterLine(220, true, {{100, 220, 10, Gauge1_5, Copper}});
+    At(1, TableColumn::Power);
+    Command("TableDeleteElement")->trigger();
+    EXPECT_EQ(messages.take(), QStringList{"В линии должен остаться хотя бы один приёмник"});
+    EXPECT_EQ(State().NumberofSink, 1);
+    EXPECT_EQ(Command("TableInsertElement")->text(), "Вставить элемент");
+    EXPECT_FALSE(Command("TableInsertElement")->shortcut().isEmpty()) << "named in the menu";
+}
+
+TEST_F(LineTable, FillsDownTheSelectedCells) {
+    EnterLine(220, true, Abc);
+    QTableView* view = View();
+    view->selectionModel()->select(
+        QItemSelection(view->model()->index(0, 5), view->model()->index(2, 5)),
+        QItemSelectionModel::Select);
+    Command("TableFillDown")->trigger();
+    EXPECT_EQ(State().ResistivityofLine[2], CopperResistivity);
+    EXPECT_EQ(State().ResistivityofLine[3], CopperResistivity);
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: заполнение вниз");
+}
+
+TEST_F(LineTable, ExportThenImportGivesTheSameLine) {
+    EnterLine(230, false, Abc);
+    Click("ToolButtonStart");
+    messages.take();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("линия.csv");
+    DialogAnswers dialogs;
+    dialogs.paths = {path, path};
+    dialogs.answers = {toolkit::SaveAnswer::Discard};
+    Trigger("MenuExportCsv");
+    const LineInputs exported = InputsOf(State());
+
+    Click("ToolButtonResetState");
+    messages.take();
+    Trigger("MenuImportCsv");
+    EXPECT_EQ(messages.take(), QStringList{});
+    ASSERT_EQ(dialogs.fileQuestions.size(), 2u);
+    EXPECT_EQ(dialogs.fileQuestions[0].caption, "Экспорт в CSV");
+    EXPECT_EQ(dialogs.fileQuestions[1].caption, "Импорт из CSV");
+    LineInputs imported = InputsOf(State());
+    EXPECT_EQ(imported.PowerofSink, exported.PowerofSink);
+    EXPECT_EQ(imported.LengthofLine, exported.LengthofLine);
+    EXPECT_EQ(imported.GaugeofLine, exported.GaugeofLine);
+    EXPECT_EQ(imported.ResistivityofLine, exported.ResistivityofLine);
+    EXPECT_EQ(imported.EnteredElement, exported.EnteredElement);
+    EXPECT_EQ(imported.NumberofSink, 3);
+    EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 3);
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: импорт «линия.csv»");
+}
+
+TEST_F(LineTable, RefusesAFileThatIsNoTable) {
+    EnterLine(230, false, Abc);
+    const LineInputs before = InputsOf(State());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("чужой.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a;b\r\n1;2\r\n");
+    file.close();
+    EXPECT_FALSE(window->ImportTableCsv(path));
+    const QStringList shown = messages.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Не удалось импортировать «%1»: это не таблица линии")
+                                        .arg(QDir::toNativeSeparators(path))))
+        << shown[0].toStdString();
+    EXPECT_EQ(InputsOf(State()), before);
+}
+
+} // namespace
+} // namespace kvarnelis::tests
