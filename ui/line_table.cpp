@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace kvarnelis::ui {
 
 namespace {
@@ -74,6 +76,11 @@ void TBase::ChangeFromTable(LineStep step, std::optional<int> named, int first, 
         SpinEditNumberofSink->setValue(state_.NumberofSink);
         SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
         CheckBoxLinewithN->setChecked(state_.DoubleLength == 2);
+        // A deleted element can leave the number on show past the first
+        // element not entered, where the editor never lets it rest.
+        const int reach = std::min(state_.NumberofSink, FirstUnentered(state_));
+        if (SpinEditPropertyofElement->value() > reach)
+            SpinEditPropertyofElement->setValue(reach);
     }
     // The editor shows the new values of the element on show, if they
     // changed; any other element's fields it leaves alone.

@@ -8,6 +8,9 @@ namespace kvarnelis::session {
 
 namespace {
 
+// The table's row is this modulo the rows it has.
+constexpr int Rows = 1000;
+
 // A text a user might type into a spin edit: mostly numbers in and out of
 // range, now and then letters, signs, separators or nothing.
 QString RandomText(std::mt19937_64& random, SpinControl control) {
@@ -80,6 +83,16 @@ QString Describe(const Action& action) {
         return "undo";
     case ActionKind::Redo:
         return "redo";
+    case ActionKind::TableEdit:
+        return QStringLiteral("table: row %1 column %2 to %3")
+            .arg(action.index)
+            .arg(action.column)
+            .arg(action.value);
+    case ActionKind::TablePaste:
+        return "table: paste \"" + QString(action.text).replace('\n', "\\n") + "\" at row " +
+               QString::number(action.index);
+    case ActionKind::TableRow:
+        return QStringLiteral("table: row command %1 at row %2").arg(action.column).arg(action.index);
     }
     return {};
 }
@@ -120,18 +133,36 @@ std::vector<Action> RandomActions(std::uint64_t seed, int count) {
             action.kind = ActionKind::ToggleDoubleLength;
         } else if (roll < 59) {
             action.kind = ActionKind::EnterInGauge;
-        } else if (roll < 84) {
+        } else if (roll < 79) {
             action.kind = ActionKind::Click;
             // "Применить" most, the reset least.
             static const int buttons[] = {0, 0, 0, 0, 0, 0, 1, 2, 2, 2, 3, 4, 4, 5};
             action.index = buttons[pick(std::size(buttons))];
-        } else if (roll < 89) {
+        } else if (roll < 84) {
             action.kind = ActionKind::Menu;
             action.index = pick(static_cast<int>(std::size(MenuNames)));
-        } else {
+        } else if (roll < 95) {
             // Undo more often than redo, so that the history both grows and
             // is walked back, now and then to its start.
             action.kind = pick(3) ? ActionKind::Undo : ActionKind::Redo;
+        } else if (roll < 97) {
+            action.kind = ActionKind::TableEdit;
+            action.index = pick(Rows);
+            action.column = 1 + pick(4);
+            action.value = action.column == 1   ? 1 + pick(20000)
+                           : action.column == 2 ? 1 + pick(1000)
+                           : action.column == 3 ? (1 + pick(10000)) / 10.0
+                                                : pick(16);
+        } else if (roll < 99) {
+            action.kind = ActionKind::TablePaste;
+            action.index = pick(Rows);
+            const int rows = 1 + pick(pick(8) ? 4 : 60);
+            for (int r = 0; r < rows; ++r)
+                action.text += QString::number(pick(20) ? 1 + pick(20000) : pick(40000)) + '\n';
+        } else {
+            action.kind = ActionKind::TableRow;
+            action.index = pick(Rows);
+            action.column = pick(3);
         }
         actions.push_back(action);
     }

@@ -27,13 +27,18 @@ enum class ActionKind {
     Menu,         // index into MenuNames
     Undo,         // "Отменить"
     Redo,         // "Повторить"
+    TableEdit,    // the line's table: a cell edited in its own field
+    TablePaste,   // powers pasted from the clipboard, one a row
+    TableRow,     // a row command: insert (column 0), delete (1), repeat (2)
 };
 
 struct Action {
     ActionKind kind;
     SpinControl spin = SpinControl::Supply;
     QString text = {};
-    int index = 0;
+    int index = 0; // for the table: the row, taken modulo the rows there are
+    int column = 0;
+    double value = 0;
 };
 
 // The controls the actions name, by their objectNames.

@@ -5,7 +5,10 @@
 #include "ui/tbase.h"
 
 #include <QAction>
+#include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QClipboard>
+#include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -224,7 +227,63 @@ void Session::Do(const Action& action) {
         window_->findChild<QAction*>("MenuRedo")->trigger();
         model_.Redo();
         break;
+    case ActionKind::TableEdit:
+    case ActionKind::TablePaste:
+    case ActionKind::TableRow:
+        DoInTable(action);
+        break;
     }
+}
+
+void Session::DoInTable(const Action& action) {
+    window_->findChild<QAction*>("MenuLineTable")->trigger();
+    model_.EndTypingRun();
+    auto* table = window_->findChild<QWidget*>("LineTableWindow");
+    auto* view = table->findChild<QTableView*>("LineTableView");
+    const int rows = view->model()->rowCount();
+    const int k = 1 + action.index % rows;
+    switch (action.kind) {
+    case ActionKind::TableEdit: {
+        const QModelIndex index = view->model()->index(k - 1, action.column);
+        if (!(view->model()->flags(index) & Qt::ItemIsEditable))
+            break; // nothing to edit; the model knows
+        view->setCurrentIndex(index);
+        view->edit(index);
+        QWidget* editor = view->indexWidget(index);
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            list->setCurrentIndex(static_cast<int>(action.value));
+        else if (auto* integer = qobject_cast<QSpinBox*>(editor))
+            integer->setValue(static_cast<int>(action.value));
+        else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
+            real->setValue(action.value);
+        QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                        QAbstractItemDelegate::NoHint));
+        break;
+    }
+    case ActionKind::TablePaste: {
+        view->setCurrentIndex(view->model()->index(k - 1, 1));
+        QApplication::clipboard()->setText(action.text);
+        table->findChild<QAction*>("TablePaste")->trigger();
+        std::vector<int> powers;
+        for (const QString& line : action.text.split('\n', Qt::SkipEmptyParts))
+            powers.push_back(line.toInt());
+        model_.TablePaste(k, powers);
+        return;
+    }
+    case ActionKind::TableRow: {
+        static const char* const commands[] = {"TableInsertElement", "TableDeleteElement",
+                                               "TableRepeatElement"};
+        view->setCurrentIndex(view->model()->index(k - 1, 1));
+        table->findChild<QAction*>(commands[action.column])->trigger();
+        model_.TableRow(action.column, k);
+        return;
+    }
+    default:
+        return;
+    }
+    model_.TableEdit(k, action.column, action.value);
 }
 
 void Session::UndoAll() {

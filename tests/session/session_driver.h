@@ -54,6 +54,7 @@ private:
     void ModelValue(SpinControl control, double value);
     void ClickInModel(int button);
     void MenuInModel(int command);
+    void DoInTable(const Action& action);
 
     tests::MessageCapture messages_;
     toolkit::SaveQuestionHandler previousQuestion_;

@@ -392,3 +392,130 @@ QStringList SessionModel::takeMessages() {
 }
 
 } // namespace kvarnelis::session
+
+namespace kvarnelis::session {
+
+int SessionModel::FirstUnentered() const {
+    int k = 1;
+    while (k <= Elements && elements[k].entered)
+        ++k;
+    return k;
+}
+
+void SessionModel::AfterTable(int first, int last) {
+    receiversControl = receivers;
+    elementMaximum = receivers;
+    elementNumber = std::clamp(elementNumber, 1, std::min(receivers, FirstUnentered()));
+    if (elementNumber >= first && elementNumber <= last && elements[elementNumber].entered)
+        ShowElement();
+}
+
+void SessionModel::TableEdit(int k, int column, double value) {
+    if (k > receivers || k > FirstUnentered())
+        return; // the cell takes no edit
+    EndTypingRun();
+    const ModelSnapshot before = Snap();
+    const bool began = Begin();
+    ModelElement& element = elements[k];
+    if (!element.entered)
+        element = {100, 220, 0.1, 1.5, Copper, false};
+    if (column == 1)
+        element.power = static_cast<int>(value);
+    else if (column == 2)
+        element.voltage = static_cast<int>(value);
+    else if (column == 3)
+        element.length = value;
+    else
+        element.gauge = GaugeValues[static_cast<int>(value)];
+    element.entered = true;
+    dataEntered = true;
+    calculated = false;
+    AfterTable(k, k);
+    End(began, ModelStep::Table, before);
+    EndTypingRun();
+}
+
+void SessionModel::TablePaste(int k, const std::vector<int>& powers) {
+    const int last = k + static_cast<int>(powers.size()) - 1;
+    if (last > Elements) {
+        messages.append(QStringLiteral("В линии не может быть больше 50 приёмников, а вставляемый "
+                                       "блок доходит до строки №%1")
+                            .arg(last));
+        return;
+    }
+    if (k > FirstUnentered()) {
+        messages.append(QStringLiteral("Вставлять можно в строки введённых элементов и в первую "
+                                       "строку без данных, №%1")
+                            .arg(FirstUnentered()));
+        return;
+    }
+    for (std::size_t r = 0; r < powers.size(); ++r) {
+        if (powers[r] < 1 || powers[r] > 20000) {
+            messages.append(QStringLiteral("В строке №%1, в столбце «Мощность, ВА» стоит «%2», а "
+                                           "мощность приёмника бывает целым от 1 до 20000 ВА")
+                                .arg(k + static_cast<int>(r))
+                                .arg(powers[r]));
+            return;
+        }
+    }
+    EndTypingRun();
+    const ModelSnapshot before = Snap();
+    const bool began = Begin();
+    for (std::size_t r = 0; r < powers.size(); ++r) {
+        const int e = k + static_cast<int>(r);
+        receivers = std::max(receivers, e);
+        if (!elements[e].entered)
+            elements[e] = {100, 220, 0.1, 1.5, Copper, false};
+        elements[e].power = powers[r];
+        elements[e].entered = true;
+    }
+    dataEntered = true;
+    calculated = false;
+    AfterTable(k, Elements);
+    End(began, ModelStep::Table, before);
+    EndTypingRun();
+}
+
+void SessionModel::TableRow(int command, int k) {
+    const bool grows = command != 1;
+    if (grows && (receivers >= Elements || elements[Elements].entered)) {
+        messages.append("В линии не может быть больше 50 приёмников");
+        return;
+    }
+    if (command == 1 && receivers <= 1) {
+        messages.append("В линии должен остаться хотя бы один приёмник");
+        return;
+    }
+    if (command == 0 && k > FirstUnentered()) {
+        messages.append("Вставить элемент можно только среди введённых");
+        return;
+    }
+    if (command == 2 && !elements[k].entered) {
+        messages.append("Повторить можно только введённый элемент");
+        return;
+    }
+    EndTypingRun();
+    const ModelSnapshot before = Snap();
+    const bool began = Begin();
+    if (command == 1) {
+        for (int i = k; i < Elements; ++i)
+            elements[i] = elements[i + 1];
+        elements[Elements] = {};
+        --receivers;
+    } else {
+        const int at = command == 0 ? k : k + 1;
+        const ModelElement copy = command == 0 ? ModelElement{100, 220, 0.1, 1.5, Copper, true}
+                                               : elements[k];
+        for (int i = Elements; i > at; --i)
+            elements[i] = elements[i - 1];
+        elements[at] = copy;
+        ++receivers;
+    }
+    dataEntered = true;
+    calculated = false;
+    AfterTable(k, Elements);
+    End(began, ModelStep::Table, before);
+    EndTypingRun();
+}
+
+} // namespace kvarnelis::session

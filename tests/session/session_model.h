@@ -30,7 +30,7 @@ struct ModelElement {
 
 // The steps undo takes back, and what a step leaves: the line's input and
 // the editor's fields; every other control follows from these.
-enum class ModelStep { Element, Supply, Receivers, DoubleLength, Deviation, Reset };
+enum class ModelStep { Element, Supply, Receivers, DoubleLength, Deviation, Reset, Table };
 
 struct ModelSnapshot {
     int supply = 0, receivers = 0, deviation = 0, lengthFactor = 0;
@@ -99,6 +99,13 @@ public:
     void About();
     void Undo();
     void Redo();
+    // The line's table: a cell of row k edited in its own field (column 1
+    // the power, 2 the voltage, 3 the length, 4 the cross-section's item);
+    // powers pasted into rows k..; an element inserted (0), deleted (1) or
+    // repeated (2) at row k.
+    void TableEdit(int k, int column, double value);
+    void TablePaste(int k, const std::vector<int>& powers);
+    void TableRow(int command, int k);
     // A command given: typing in a field starts a new step.
     void EndTypingRun() { ++typingRun_; }
     bool CanUndo() const { return index_ > 0; }
@@ -119,6 +126,11 @@ private:
     void Restore(const ModelSnapshot& snapshot, ModelStep step);
 
     void ChooseDeviationMarks(int percent);
+    int FirstUnentered() const;
+    // After a change in the table: N in its control, the element number held
+    // within it with no walk-back, and the editor showing rows first..last
+    // anew where it shows one of them.
+    void AfterTable(int first, int last);
     void SetElementNumber(int value);
     void SetElementMaximum(int value);
     void ShowElement();

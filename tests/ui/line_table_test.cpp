@@ -56,7 +56,7 @@ protected:
         const QModelIndex index = view->model()->index(k - 1, static_cast<int>(column));
         view->setCurrentIndex(index);
         view->edit(index);
-        QWidget* editor = view->findChild<QWidget*>("LineTableCellEditor");
+        QWidget* editor = view->indexWidget(index);
         ASSERT_NE(editor, nullptr) << "no editor opens";
         if (auto* list = qobject_cast<QComboBox*>(editor))
             list->setCurrentIndex(static_cast<int>(value));
@@ -341,6 +341,18 @@ TEST_F(LineTable, RowCommandsSayWhyTheyCannotBeDone) {
     EXPECT_EQ(State().NumberofSink, 1);
     EXPECT_EQ(Command("TableInsertElement")->text(), "Вставить элемент");
     EXPECT_FALSE(Command("TableInsertElement")->shortcut().isEmpty()) << "named in the menu";
+}
+
+TEST_F(LineTable, DeletingKeepsTheElementNumberWithinReach) {
+    Spin("SpinEditNumberofSink")->setValue(5);
+    Accept({100, 220, 10, Gauge1_5, Copper});
+    Accept({200, 220, 20, Gauge1_5, Copper});
+    ASSERT_EQ(Spin("SpinEditPropertyofElement")->value(), 3) << "a new element on show";
+    At(1, TableColumn::Power);
+    Command("TableDeleteElement")->trigger();
+    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 2) << "the first not entered";
+    Spin("SpinEditPropertyofElement")->interpretText();
+    EXPECT_EQ(messages.take(), QStringList{}) << "nothing to walk back";
 }
 
 TEST_F(LineTable, FillsDownTheSelectedCells) {
