@@ -102,7 +102,7 @@ CellBlock ReadCsvCells(std::string_view text, char separator) {
     return rows;
 }
 
-std::variant<CellBlock, std::string> ReadTableCsv(std::string_view text) {
+std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
     const auto headerEnd = text.find_first_of("\r\n");
@@ -121,7 +121,7 @@ std::variant<CellBlock, std::string> ReadTableCsv(std::string_view text) {
         if (rows[0][static_cast<std::size_t>(c)] != ColumnTitle(ColumnAt(c)))
             return notTable;
     }
-    CellBlock block;
+    TableFile table;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         if (Blank(rows[r]))
             continue;
@@ -131,12 +131,25 @@ std::variant<CellBlock, std::string> ReadTableCsv(std::string_view text) {
                    (rows[r].size() == 1 ? "" : "а") + ", а исходных данных в таблице " +
                    std::to_string(LastInputColumn + 1);
         }
-        block.emplace_back(rows[r].begin() + FirstInputColumn,
-                           rows[r].begin() + LastInputColumn + 1);
+        const std::vector<std::string> input(rows[r].begin() + FirstInputColumn,
+                                             rows[r].begin() + LastInputColumn + 1);
+        ++table.rows;
+        if (Blank(input))
+            continue; // an element not entered
+        if (static_cast<int>(table.entered.size()) + 1 < table.rows) {
+            return "В строке " + std::to_string(r + 1) +
+                   " файла есть данные, а выше неё строка без данных: введённые элементы "
+                   "идут подряд от первого";
+        }
+        table.entered.push_back(input);
     }
-    if (block.empty())
+    if (table.entered.empty())
         return std::string("В файле нет ни одного элемента");
-    return block;
+    if (table.rows > MaxElements) {
+        return "В файле " + std::to_string(table.rows) + " строк элементов, а в линии не может "
+               "быть больше " + std::to_string(MaxElements) + " приёмников";
+    }
+    return table;
 }
 
 std::optional<std::string> ImportTableCsv(LineState& state, std::string_view text,
@@ -145,7 +158,7 @@ std::optional<std::string> ImportTableCsv(LineState& state, std::string_view tex
     auto read = ReadTableCsv(text);
     if (const auto* fault = std::get_if<std::string>(&read))
         return *fault;
-    const CellBlock& block = std::get<CellBlock>(read);
+    const TableFile& table = std::get<TableFile>(read);
     LineState work = state;
     for (int k = 1; k <= MaxElements; ++k) {
         StoreElement(work, k, {});
@@ -153,10 +166,10 @@ std::optional<std::string> ImportTableCsv(LineState& state, std::string_view tex
     }
     work.NumberofSink = 1;
     MarkResultsStale(work);
-    if (auto fault = PasteBlock(work, block, 1, FirstInputColumn, otherResistivity,
+    if (auto fault = PasteBlock(work, table.entered, 1, FirstInputColumn, otherResistivity,
                                 decimalSeparator))
         return fault;
-    work.NumberofSink = static_cast<int>(block.size());
+    work.NumberofSink = table.rows;
     state = work;
     return std::nullopt;
 }

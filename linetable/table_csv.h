@@ -21,10 +21,19 @@ std::string TableCsv(const LineState& state);
 // quotes doubled and line ends; LF or CRLF ends a row.
 CellBlock ReadCsvCells(std::string_view text, char separator);
 
-// The input columns of a table file, Power..Resistivity of each row, from
-// a file of TableCsv's format, or one with commas between the cells and
+// What a table file holds: the input columns, Power..Resistivity, of the
+// rows of entered elements, and the number of rows, N. Rows of elements not
+// entered, with no input, may follow the entered ones.
+struct TableFile {
+    CellBlock entered;
+    int rows = 0;
+
+    bool operator==(const TableFile&) const = default;
+};
+
+// A file of TableCsv's format, or one with commas between the cells and
 // decimal points. A file of another shape gives its fault's message.
-std::variant<CellBlock, std::string> ReadTableCsv(std::string_view text);
+std::variant<TableFile, std::string> ReadTableCsv(std::string_view text);
 
 // The line with its elements replaced by the rows of a table file, N the
 // number of rows; the settings stay. Checked whole as a paste is: on a

@@ -45,15 +45,31 @@ TEST(TableCsv, ExportThenImportGivesTheSameLine) {
     EXPECT_FALSE(back.Calculated);
 }
 
+TEST(TableCsv, RowsNotEnteredComeBackAsN) {
+    LineState line = tests::TwoElementLine();
+    line.NumberofSink = 5;
+    LineState back = tests::OneElementLine();
+    ASSERT_EQ(ImportTableCsv(back, TableCsv(line), 0.3, ","), std::nullopt);
+    EXPECT_EQ(back.NumberofSink, 5);
+    EXPECT_TRUE(back.EnteredElement[2]);
+    EXPECT_FALSE(back.EnteredElement[3]);
+
+    const std::string gap = Header + "1;100;220;5;1,5;Медь;0,0175\r\n2;;;;;;\r\n3;100;220;5;1,5;Медь;0,0175\r\n";
+    EXPECT_EQ(ImportTableCsv(back, gap, 0.3, ","),
+              "В строке 4 файла есть данные, а выше неё строка без данных: введённые элементы "
+              "идут подряд от первого");
+}
+
 TEST(TableCsv, ReadsCommasAndDecimalPointsWithQuotedTitles) {
     const std::string csv =
         "\"№\",\"Мощность, ВА\",\"Напряжение, В\",\"Длина, м\",\"Сечение, мм.кв.\",\"Материал\","
         "\"Уд. сопротивление, Ом·мм.кв/м\"\n1,600,220,20.5,2.5,Алюминий,0.0271\n\n2,300,220,5,4,другой,0.05\n";
     const auto read = ReadTableCsv(csv);
-    ASSERT_TRUE(std::holds_alternative<CellBlock>(read)) << std::get<std::string>(read);
-    EXPECT_EQ(std::get<CellBlock>(read),
-              (CellBlock{{"600", "220", "20.5", "2.5", "Алюминий", "0.0271"},
-                         {"300", "220", "5", "4", "другой", "0.05"}}));
+    ASSERT_TRUE(std::holds_alternative<TableFile>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<TableFile>(read),
+              (TableFile{{{"600", "220", "20.5", "2.5", "Алюминий", "0.0271"},
+                          {"300", "220", "5", "4", "другой", "0.05"}},
+                         2}));
 }
 
 TEST(TableCsv, RefusesAnotherFileAndLeavesTheLine) {
