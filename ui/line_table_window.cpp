@@ -33,7 +33,9 @@ LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSepa
     view_->setModel(model_);
     view_->setItemDelegate(new LineTableDelegate(view_));
     view_->verticalHeader()->hide();
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to the titles and the cells once; sizing to the contents on
+    // every change would measure every cell at every key typed.
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -61,6 +63,7 @@ LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSepa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    view_->resizeColumnsToContents();
     resize(900, 420);
 }
 
