@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -64,7 +66,13 @@ LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSepa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     view_->resizeColumnsToContents();
-    resize(900, 420);
+    // Wide enough for every column, as far as the screen allows.
+    int columns = 0;
+    for (int c = 0; c < TableColumnCount; ++c)
+        columns += view_->horizontalHeader()->sectionSize(c);
+    const int frame = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(columns + frame, screen.width()), std::min(420, screen.height()));
 }
 
 QAction* LineTableWindow::AddCommand(const char* name, const QString& caption,
