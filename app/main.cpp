@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_line.h"
 #include "toolkit/application.h"
 #include "ui/tbase.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    // Any option is for the program without its window.
+    if (kvarnelis::cli::WantsCommandLine(argc, argv))
+        return kvarnelis::cli::RunCommandLine(argc, argv);
     return kvarnelis::toolkit::RunApplication(argc, argv, [] {
         auto window = std::make_unique<kvarnelis::ui::TBase>();
         // A line file named on the command line, as a desktop passes one on a

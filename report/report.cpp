@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/report.h"
 
+#include "core/commands.h"
+#include "core/listings.h"
 #include "report/profile_chart.h"
 #include "toolkit/files.h"
 #include "toolkit/fonts.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -48,6 +51,19 @@ std::vector<Item> Items(const ReportContent& content) {
 }
 
 } // namespace
+
+ReportContent ReportOf(const LineState& state, std::string_view decimalSeparator,
+                       const QString& programName) {
+    return {.title = QStringLiteral("%1 — расчёт падения напряжения, %2")
+                         .arg(programName, QDateTime::currentDateTime().toString(
+                                               QStringLiteral("dd.MM.yyyy HH:mm"))),
+            .inputListing = QString::fromStdString(LineListing(state, decimalSeparator)),
+            .resultListing = QString::fromStdString(AnswerListing(state)),
+            .checkHeading =
+                QStringLiteral("Проверка линии при отклонении %1 %").arg(state.DeviationofVoltage),
+            .checkReport = QString::fromStdString(CheckMessage(state)),
+            .profile = ProfileOf(state)};
+}
 
 int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
     device.setPageLayout(QPageLayout(

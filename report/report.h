@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/line_state.h"
 #include "core/voltage_profile.h"
 
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 class QPagedPaintDevice;
 
@@ -22,6 +24,11 @@ struct ReportContent {
     QString checkReport;
     VoltageProfile profile;
 };
+
+// The report of a calculated line, now: the listings with decimalSeparator
+// as the window shows them, the check at the line's deviation.
+ReportContent ReportOf(const LineState& state, std::string_view decimalSeparator,
+                       const QString& programName);
 
 // Lays the report out on A4 portrait pages of device, in a fixed-pitch font,
 // breaking pages only between lines and numbering every page. Returns the

@@ -78,16 +78,7 @@ bool TBase::HaveResults() {
 }
 
 report::ReportContent TBase::CurrentReport() const {
-    return {.title =
-                QStringLiteral("%1 — расчёт падения напряжения, %2")
-                    .arg(QString::fromUtf8(ProgramName),
-                         QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
-            .inputListing = QString::fromStdString(LineListing(state_, decimalSeparator_)),
-            .resultListing = QString::fromStdString(AnswerListing(state_)),
-            .checkHeading =
-                QStringLiteral("Проверка линии при отклонении %1 %").arg(state_.DeviationofVoltage),
-            .checkReport = QString::fromStdString(CheckMessage(state_)),
-            .profile = ProfileOf(state_)};
+    return report::ReportOf(state_, decimalSeparator_, QString::fromUtf8(ProgramName));
 }
 
 bool TBase::SaveReportPdf(const QString& path) {

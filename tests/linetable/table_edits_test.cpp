@@ -57,8 +57,9 @@ TEST_P(CellEdit, ChangesThatFieldAloneAsTheEditorWould) {
     EXPECT_TRUE(line.EnteredElement[row.k]);
     EXPECT_FALSE(line.Calculated);
     for (int k = 1; k <= 3; ++k) {
-        if (k != row.k)
+        if (k != row.k) {
             EXPECT_EQ(ElementAt(line, k), ElementAt(Abc(), k)) << k;
+        }
     }
 }
 

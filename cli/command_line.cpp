@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_line.h"
+
+#include "cli/line_commands.h"
+#include "core/entry_values.h"
+#include "core/wire_tables.h"
+#include "toolkit/translation.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace kvarnelis::cli {
+
+namespace {
+
+void Print(const std::string& text, std::FILE* stream) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+int Fail(const QString& text) {
+    Print("Кварнелис: " + text.toStdString() + "\n", stderr);
+    return Refused;
+}
+
+std::optional<int> GaugeItem(QString text) {
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    for (std::size_t g = 0; g < GaugeList.size(); ++g) {
+        if (text == QString::fromUtf8(GaugeList[g].text) ||
+            text + QStringLiteral(",0") == QString::fromUtf8(GaugeList[g].text))
+            return static_cast<int>(g);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool WantsCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-' && argv[i][1] != '\0')
+            return true;
+    }
+    return false;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    // The report draws its profile and lays out its text, which takes fonts
+    // and so a GUI application; offscreen, since there may be no display.
+    bool drawing = false;
+    for (int i = 1; i < argc; ++i)
+        drawing = drawing || std::strcmp(argv[i], "--report") == 0;
+    if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        drawing ? std::make_unique<QGuiApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kvarnelis"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KVARNELIS_VERSION));
+    toolkit::InstallRussianTranslation();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Кварнелис: падение напряжения вдоль линии с приёмниками.\n"
+        "Без параметров или с одним файлом линии открывает окно программы."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Рассчитать и проверить линии из файлов ФАЙЛ…: введённые данные, "
+                       "результат и проверка, как в окне. Код выхода 0 — проблем нет, "
+                       "1 — проблемы найдены, 2 — файл не прочитан."));
+    const QCommandLineOption deviation(
+        QStringLiteral("deviation"),
+        QStringLiteral("Для --check: допустимое отклонение напряжения, %1 % вместо "
+                       "записанного в файле.")
+            .arg(QString::fromStdString(DeviationChoices())),
+        QStringLiteral("ПРОЦЕНТ"));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Записать отчёт о рассчитанной линии ФАЙЛ в PDF-файл ОТЧЁТ."));
+    const QCommandLineOption select(
+        QStringLiteral("select"),
+        QStringLiteral("Подобрать сечения для линии ФАЙЛ и вывести их таблицей. Код выхода "
+                       "1 — подобрать нельзя."));
+    const QCommandLineOption uniform(QStringLiteral("uniform"),
+                                     QStringLiteral("Для --select: одно сечение на всю линию."));
+    const QCommandLineOption smallest(
+        QStringLiteral("smallest"),
+        QStringLiteral("Для --select: наименьшее сечение, мм.кв. (по умолчанию 1,5)."),
+        QStringLiteral("СЕЧЕНИЕ"));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Для --select: записать линию с подобранными сечениями в файл."),
+        QStringLiteral("ФАЙЛ"));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QStringLiteral("Записать таблицу рассчитанной линии ФАЙЛ в файл CSV."));
+    parser.addOptions({check, deviation, report, select, uniform, smallest, output, csv});
+    parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Файл линии (*.kvl)."),
+                                 QStringLiteral("[ФАЙЛ…]"));
+    // A mistyped option is refused as a file is, with status 2; status 1
+    // means a problem in a line.
+    if (!parser.parse(QCoreApplication::arguments()))
+        return Fail(parser.errorText());
+    if (parser.isSet(help))
+        parser.showHelp(Passed);
+    if (parser.isSet(version))
+        parser.showVersion();
+
+    const QStringList files = parser.positionalArguments();
+    const int commands = int(parser.isSet(check)) + int(parser.isSet(report)) +
+                         int(parser.isSet(select)) + int(parser.isSet(csv));
+    if (commands != 1)
+        return Fail(QStringLiteral("укажите одну команду: --check, --report, --select или --csv; "
+                                   "подробнее — kvarnelis --help"));
+    const std::string separator = QLocale().decimalPoint().toStdString();
+
+    CommandResult result;
+    if (parser.isSet(check)) {
+        if (files.isEmpty())
+            return Fail(QStringLiteral("для --check нужен хотя бы один файл линии"));
+        std::optional<int> percent;
+        if (parser.isSet(deviation)) {
+            bool number = false;
+            const int value = parser.value(deviation).toInt(&number);
+            if (!number || std::find(std::begin(Deviations), std::end(Deviations), value) ==
+                               std::end(Deviations))
+                return Fail(QStringLiteral("отклонение «%1» не из списка: %2")
+                                .arg(parser.value(deviation),
+                                     QString::fromStdString(DeviationChoices())));
+            percent = value;
+        }
+        result = CheckLines(files, percent, separator);
+    } else if (parser.isSet(select)) {
+        if (files.size() != 1)
+            return Fail(QStringLiteral("для --select нужен один файл линии"));
+        int least = DefaultGaugeIndex;
+        if (parser.isSet(smallest)) {
+            const auto item = GaugeItem(parser.value(smallest));
+            if (!item)
+                return Fail(QStringLiteral("сечения «%1» нет в списке").arg(parser.value(smallest)));
+            least = *item;
+        }
+        result = SelectGauges(files[0],
+                              parser.isSet(uniform) ? SelectionWay::Uniform
+                                                    : SelectionWay::PerSection,
+                              least,
+                              parser.isSet(output) ? std::optional(parser.value(output))
+                                                   : std::nullopt);
+    } else if (files.size() != 2) {
+        return Fail(parser.isSet(report) ? QStringLiteral("для --report нужны файл линии и файл отчёта")
+                                         : QStringLiteral("для --csv нужны файл линии и файл CSV"));
+    } else if (parser.isSet(report)) {
+        result = WriteReport(files[0], files[1], separator);
+    } else {
+        result = ExportCsv(files[0], files[1]);
+    }
+    Print(result.out, stdout);
+    Print(result.err, stderr);
+    return result.status;
+}
+
+} // namespace kvarnelis::cli

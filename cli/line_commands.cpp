@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/line_commands.h"
+
+#include "core/commands.h"
+#include "core/element_entry.h"
+#include "core/line_check.h"
+#include "core/wire_tables.h"
+#include "linefile/line_file.h"
+#include "linefile/line_record.h"
+#include "linetable/table_csv.h"
+#include "report/report.h"
+#include "toolkit/files.h"
+#include "ui/base_layout.h"
+#include "ui/gauge_proposal_model.h"
+#include "ui/gauge_selection_dialog.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace kvarnelis::cli {
+
+namespace {
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// One LF at the end, whatever the text ended with.
+std::string Ended(std::string text) {
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text + '\n';
+}
+
+std::string Fault(const QString& text) {
+    return "Кварнелис: " + Utf8(text) + "\n";
+}
+
+// The line read and calculated, or why not.
+std::variant<LineState, QString> CalculatedLine(const QString& path,
+                                                const std::string& separator) {
+    auto read = ReadLine(path);
+    if (auto* fault = std::get_if<QString>(&read))
+        return *fault;
+    LineState line = std::get<LineState>(read);
+    if (const auto refusal = CalculationRefusal(line)) {
+        return QStringLiteral("не удалось рассчитать «%1»: %2")
+            .arg(Shown(path), QString::fromStdString(*refusal));
+    }
+    RunCalculation(line, separator);
+    return line;
+}
+
+std::optional<QString> Write(const QString& path, const std::string& text) {
+    if (const auto fault = toolkit::WriteFileWhole(
+            path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
+        return QStringLiteral("не удалось сохранить «%1»: %2").arg(Shown(path), *fault);
+    return std::nullopt;
+}
+
+// Columns padded to their widest cell, two spaces apart.
+std::string TextTable(const QList<QStringList>& rows) {
+    QList<int> widths;
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c)
+                widths << 0;
+            widths[c] = std::max(widths[c], static_cast<int>(row[c].size()));
+        }
+    }
+    QString text;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (int c = 0; c < row.size(); ++c)
+            line += (c ? QStringLiteral("  ") : QString()) + row[c].leftJustified(widths[c]);
+        text += line.trimmed() + QLatin1Char('\n');
+    }
+    return Utf8(text);
+}
+
+} // namespace
+
+std::variant<LineState, QString> ReadLine(const QString& path) {
+    const toolkit::FileBytes file = toolkit::ReadFileStart(path, MaxLineFileBytes);
+    const ReadResult read = file.bytes ? ReadLineFile(file.bytes->constData(),
+                                                      static_cast<std::size_t>(file.bytes->size()))
+                                       : ReadResult{std::nullopt, file.fault.toStdString()};
+    if (!read.line) {
+        return QStringLiteral("не удалось открыть «%1»: %2")
+            .arg(Shown(path), QString::fromStdString(read.fault));
+    }
+    return LineFrom(*read.line);
+}
+
+CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
+                         const std::string& decimalSeparator) {
+    CommandResult result;
+    bool first = true;
+    for (const QString& path : paths) {
+        auto read = ReadLine(path);
+        LineState* line = std::get_if<LineState>(&read);
+        if (line && deviation)
+            ChangeDeviation(*line, *deviation);
+        std::optional<std::string> refusal;
+        if (!line)
+            refusal = Fault(std::get<QString>(read));
+        else if (const auto why = CalculationRefusal(*line))
+            refusal = Fault(QStringLiteral("не удалось рассчитать «%1»: %2")
+                                .arg(Shown(path), QString::fromStdString(*why)));
+        if (refusal) {
+            result.err += *refusal;
+            result.status = Refused;
+            continue;
+        }
+        const Outcome calculated = RunCalculation(*line, decimalSeparator);
+        std::string part;
+        if (paths.size() > 1)
+            part += (first ? "" : "\n") + Utf8(path) + "\n";
+        first = false;
+        part += Ended(calculated.inputListing.value_or("")) + "\n" +
+                Ended(calculated.resultListing.value_or("")) + "\n" +
+                Ended(CheckMessage(*line));
+        result.out += part;
+        if (!CheckPasses(*line) && result.status == Passed)
+            result.status = ProblemFound;
+    }
+    return result;
+}
+
+CommandResult ExportCsv(const QString& path, const QString& out) {
+    auto line = CalculatedLine(path, ",");
+    if (auto* fault = std::get_if<QString>(&line))
+        return {{}, Fault(*fault), Refused};
+    if (const auto fault = Write(out, TableCsv(std::get<LineState>(line))))
+        return {{}, Fault(*fault), Refused};
+    return {};
+}
+
+CommandResult SelectGauges(const QString& path, SelectionWay way, int smallest,
+                           const std::optional<QString>& out) {
+    auto read = ReadLine(path);
+    if (auto* fault = std::get_if<QString>(&read))
+        return {{}, Fault(*fault), Refused};
+    LineState line = std::get<LineState>(read);
+    if (const auto refusal = CalculationRefusal(line)) {
+        return {{},
+                Fault(QStringLiteral("не удалось подобрать сечения для «%1»: %2")
+                          .arg(Shown(path), QString::fromStdString(*refusal))),
+                Refused};
+    }
+    const GaugeProposal proposal = ProposeGauges(line, way, smallest);
+    // The dialog's own table and summary, as text.
+    ui::GaugeProposalModel model(line);
+    model.setProposal(proposal);
+    QList<QStringList> rows;
+    QStringList header;
+    for (int c = 0; c < model.columnCount(); ++c)
+        header << model.headerData(c, Qt::Horizontal).toString();
+    rows << header;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model.columnCount(); ++c)
+            row << model.index(r, c).data().toString();
+        rows << row;
+    }
+    CommandResult result{TextTable(rows) + "\n" +
+                             Ended(Utf8(ui::SelectionSummary(line, proposal))),
+                         {}, proposal.found ? Passed : ProblemFound};
+    if (proposal.found && out) {
+        ApplyGauges(line, proposal);
+        if (const auto fault = Write(*out, WriteLineFile(RecordOf(line))))
+            return {result.out, Fault(*fault), Refused};
+    }
+    return result;
+}
+
+CommandResult WriteReport(const QString& path, const QString& out,
+                          const std::string& decimalSeparator) {
+    auto line = CalculatedLine(path, decimalSeparator);
+    if (auto* fault = std::get_if<QString>(&line))
+        return {{}, Fault(*fault), Refused};
+    if (const auto fault = report::WriteReportPdf(
+            out, report::ReportOf(std::get<LineState>(line), decimalSeparator,
+                                   QString::fromUtf8(ui::ProgramName))))
+        return {{}, Fault(QStringLiteral("не удалось сохранить «%1»: %2").arg(Shown(out), *fault)),
+                Refused};
+    return {};
+}
+
+} // namespace kvarnelis::cli

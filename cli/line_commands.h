@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/gauge_selection.h"
+#include "core/line_state.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace kvarnelis::cli {
+
+// What a command leaves: its text for standard output and standard error,
+// and the exit status.
+struct CommandResult {
+    std::string out;
+    std::string err;
+    int status = 0;
+};
+
+// Exit statuses.
+inline constexpr int Passed = 0;
+inline constexpr int ProblemFound = 1;
+inline constexpr int Refused = 2;
+
+// A line file read and ready to calculate, or why not, in a sentence.
+std::variant<LineState, QString> ReadLine(const QString& path);
+
+// "--check": for each file the input listing, the result listing and the
+// check's text, as the window shows them, with decimalSeparator; the path
+// before each part when there are several files. A deviation, when given,
+// replaces the one stored.
+CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
+                         const std::string& decimalSeparator);
+
+// "--csv": the table of the line, calculated, as its export writes it.
+CommandResult ExportCsv(const QString& path, const QString& out);
+
+// "--select": the cross-section proposal as a text table and its summary;
+// with `out`, the line with the proposal applied written there.
+CommandResult SelectGauges(const QString& path, SelectionWay way, int smallest,
+                           const std::optional<QString>& out);
+
+// "--report": the report of the line, calculated, as a PDF file.
+CommandResult WriteReport(const QString& path, const QString& out,
+                          const std::string& decimalSeparator);
+
+} // namespace kvarnelis::cli

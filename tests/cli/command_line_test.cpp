@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line through the real program, with no display: what
+// "--check", "--select", "--csv" and "--report" print and write, held
+// against what the window shows for the same file, and the exit statuses.
+
+#include "core/element.h"
+#include "core/wire_tables.h"
+#include "linefile/line_file.h"
+#include "linefile/line_record.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
+#include "tests/support/message_capture.h"
+#include "toolkit/text_pane.h"
+#include "ui/tbase.h"
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace kvarnelis::tests {
+namespace {
+
+struct Finished {
+    QString out;
+    QString err;
+    int status = -1;
+};
+
+// The program as a script runs it: no display, no platform chosen.
+Finished Kvarnelis(const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KVARNELIS_EXECUTABLE), arguments);
+    EXPECT_TRUE(program.waitForFinished(120000));
+    return {QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError()), program.exitCode()};
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    QString Write(const char* name, const LineState& line) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(WriteLineFile(RecordOf(line))));
+        return path;
+    }
+    QString Garbage() {
+        const QString path = folder.filePath("чужой.kvl");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ not a line");
+        return path;
+    }
+    // What the window shows for the file: the two panes after the
+    // calculation, then the check's box, each with one line end.
+    QString Window(const QString& path) {
+        ui::TBase window;
+        EXPECT_TRUE(window.OpenLineFile(path));
+        window.findChild<QToolButton*>("ToolButtonStart")->click();
+        window.findChild<QToolButton*>("ToolButtonCheckedScheme")->click();
+        const QStringList shown = messages.take();
+        const auto pane = [&](const char* name) {
+            return window.findChild<toolkit::TextPane*>(name)->toPlainText();
+        };
+        QString check = shown.value(1);
+        while (check.endsWith('\n'))
+            check.chop(1);
+        return pane("MemoListofElement") + "\n\n" + pane("MemoListofAnswer") + "\n\n" + check +
+               "\n";
+    }
+
+    QTemporaryDir folder;
+    MessageCapture messages;
+};
+
+LineState Passing() {
+    LineState line = EmptyLine(220, 2, true);
+    Enter(line, 1, {600, 220, 20, 10, AluminiumResistivity});
+    Enter(line, 2, {600, 220, 20, 10, AluminiumResistivity});
+    line.DeviationofVoltage = 5;
+    return line;
+}
+
+LineState Failing() {
+    LineState line = EmptyLine(220, 8, true);
+    for (int k = 1; k <= 8; ++k)
+        Enter(line, k, {600, 220, 20, 2.5, AluminiumResistivity});
+    line.DeviationofVoltage = 5;
+    return line;
+}
+
+TEST_F(CommandLine, CheckPrintsWhatTheWindowShows) {
+    const QString failing = Write("линия.kvl", Failing());
+    const Finished one = Kvarnelis({"--check", failing});
+    EXPECT_EQ(one.status, 1) << "a problem found";
+    EXPECT_EQ(one.out, Window(failing));
+    EXPECT_EQ(one.err, "");
+
+    const QString passing = Write("хорошая.kvl", Passing());
+    const Finished two = Kvarnelis({"--check", passing, failing});
+    EXPECT_EQ(two.out, passing + "\n" + Window(passing) + "\n" + failing + "\n" + Window(failing));
+    EXPECT_EQ(Kvarnelis({"--check", passing}).status, 0);
+}
+
+TEST_F(CommandLine, ABadFileAmongGoodOnesIsSaidAndTheOthersAreDone) {
+    const QString passing = Write("хорошая.kvl", Passing());
+    const QString garbage = Garbage();
+    const Finished run = Kvarnelis({"--check", garbage, passing});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith("Кварнелис: не удалось открыть «" + garbage + "»: "))
+        << run.err.toStdString();
+    EXPECT_EQ(run.out, passing + "\n" + Window(passing)) << "the good file still done";
+}
+
+TEST_F(CommandLine, TheDeviationGivenReplacesTheFilesOwn) {
+    const QString passing = Write("хорошая.kvl", Passing());
+    EXPECT_EQ(Kvarnelis({"--check", "--deviation", "15", passing}).status, 0);
+    const Finished wrong = Kvarnelis({"--check", "--deviation", "7", passing});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "Кварнелис: отклонение «7» не из списка: 5, 10 или 15\n");
+    EXPECT_EQ(wrong.out, "");
+}
+
+TEST_F(CommandLine, SelectPrintsTheProposalAndWritesALineThatPasses) {
+    const QString failing = Write("линия.kvl", Failing());
+    const QString chosen = folder.filePath("подобрано.kvl");
+    const Finished run = Kvarnelis({"--select", failing, "--uniform", "-o", chosen});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n');
+    EXPECT_TRUE(lines[0].startsWith("Участок  Материал  Длина, м")) << lines[0].toStdString();
+    EXPECT_EQ(lines.filter("Алюминий").size(), 8);
+    EXPECT_TRUE(run.out.contains("Наименьшее напряжение — 209.77 В на приёмнике №8"))
+        << run.out.toStdString();
+    EXPECT_EQ(Kvarnelis({"--check", chosen}).status, 0) << "the line written passes";
+
+    LineState hopeless = EmptyLine(220, 1, true);
+    Enter(hopeless, 1, {20000, 220, 1000, 1.5, CopperResistivity});
+    EXPECT_EQ(Kvarnelis({"--select", Write("безнадёжная.kvl", hopeless)}).status, 1);
+    EXPECT_EQ(Kvarnelis({"--select", failing, "--smallest", "3"}).err,
+              "Кварнелис: сечения «3» нет в списке\n");
+}
+
+TEST_F(CommandLine, CsvWritesWhatTheExportWrites) {
+    const QString failing = Write("линия.kvl", Failing());
+    const QString byCommand = folder.filePath("команда.csv");
+    EXPECT_EQ(Kvarnelis({"--csv", failing, byCommand}).status, 0);
+    ui::TBase window;
+    window.OpenLineFile(failing);
+    window.findChild<QToolButton*>("ToolButtonStart")->click();
+    const QString byWindow = folder.filePath("окно.csv");
+    ASSERT_TRUE(window.ExportTableCsv(byWindow));
+    QFile a(byCommand), b(byWindow);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+TEST_F(CommandLine, ReportIsWrittenWithNoDisplay) {
+    const QString failing = Write("линия.kvl", Failing());
+    const QString pdf = folder.filePath("отчёт.pdf");
+    const Finished run = Kvarnelis({"--report", failing, pdf});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(read.contains("Напряжение на приёмнике энергии №8 = 183.39В")) << read.toStdString();
+}
+
+struct UsageCase {
+    const char* name;
+    QStringList arguments;
+    int status;
+    const char* shows; // at the start of standard output, or of standard error
+};
+
+class Usage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(Usage, AnswersInRussian) {
+    const Finished run = Kvarnelis(GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_TRUE((run.out + run.err).startsWith(QString::fromUtf8(GetParam().shows)))
+        << (run.out + run.err).toStdString();
+}
+
+using tests::PrintTo;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Usage,
+    ::testing::Values(UsageCase{"Help", {"--help"}, 0, "Использование: "},
+                      UsageCase{"Version", {"--version"}, 0, "kvarnelis 1.0.0"},
+                      UsageCase{"UnknownOption", {"--checks"}, 2, "Кварнелис: Неизвестный параметр"},
+                      UsageCase{"NoCommand", {"--uniform"}, 2, "Кварнелис: укажите одну команду"},
+                      UsageCase{"TwoCommands", {"--check", "--csv", "a"}, 2, "Кварнелис: укажите одну команду"},
+                      UsageCase{"CheckWithoutFiles", {"--check"}, 2, "Кварнелис: для --check нужен"},
+                      UsageCase{"CsvWithoutItsOutput", {"--csv", "a.kvl"}, 2, "Кварнелис: для --csv нужны"}),
+    ::testing::PrintToStringParamName());
+
+} // namespace
+} // namespace kvarnelis::tests
