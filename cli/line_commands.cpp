@@ -119,8 +119,12 @@ CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
         }
         const Outcome calculated = RunCalculation(*line, decimalSeparator);
         std::string part;
-        if (paths.size() > 1)
-            part += (first ? "" : "\n") + Utf8(path) + "\n";
+        if (paths.size() > 1) {
+            if (!first)
+                part += '\n';
+            part += Utf8(path);
+            part += '\n';
+        }
         first = false;
         part += Ended(calculated.inputListing.value_or("")) + "\n" +
                 Ended(calculated.resultListing.value_or("")) + "\n" +
