@@ -53,6 +53,8 @@ void StartLine(LineState& state) {
     MarkResultsStale(state);
     state.DeviationofVoltage = ElementDefaults.deviation;
     state.DoubleLength = ElementDefaults.doubleLength ? 2 : 1;
+    state.LineTitle.clear();
+    state.LineObject.clear();
     // Entry runs unbroken from element 1, so the marks end at the first gap;
     // the elements past it were never entered since the last reset.
     for (int i = 1; i <= MaxElements && state.EnteredElement[i]; ++i)

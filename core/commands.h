@@ -40,7 +40,8 @@ std::string CheckMessage(const LineState& state);
 Outcome RunCheck(const LineState& state);
 
 // What start-up and "Очистка введённых данных" do to the line itself: no
-// entry and no results current, the default deviation and length factor, and
+// entry and no results current, the default deviation and length factor, no
+// name or object, and
 // the entered run from element 1 forgotten. The stored input and results stay.
 void StartLine(LineState& state);
 

@@ -20,4 +20,34 @@ std::string DeviationChoices() {
     return ChoiceList(choices);
 }
 
+std::optional<std::string> LineTextFault(std::string_view text) {
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                         : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size())
+            return "это не текст в UTF-8";
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return "это не текст в UTF-8";
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and codes past Unicode are no text.
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return "это не текст в UTF-8";
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
+            return "в тексте есть управляющий символ (перевод строки, табуляция или другой)";
+        i += static_cast<std::size_t>(length);
+    }
+    if (characters > MaxLineTextLength) {
+        return "в тексте " + std::to_string(characters) + " знаков, а можно не больше " +
+               std::to_string(MaxLineTextLength);
+    }
+    return std::nullopt;
+}
+
 } // namespace kvarnelis

@@ -3,7 +3,9 @@
 
 #include "core/wire_tables.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvarnelis {
@@ -30,6 +32,14 @@ inline constexpr IntegerRange SinkVoltageRange{1, 1000};      // V
 inline constexpr IntegerRange ElementNumberRange{1, MaxElements};
 inline constexpr RealRange LengthRange{0.1, 1000, 0.1, 1};           // m
 inline constexpr RealRange ResistivityRange{0.0001, 100, 0.0001, 4}; // Ohm·mm²/m
+
+// The line's name and object: at most this many characters each.
+inline constexpr int MaxLineTextLength = 200;
+
+// Why a text cannot be the line's name or object, or nothing: not UTF-8,
+// longer than MaxLineTextLength characters, or holding a control character
+// (a line end or a tab too: each is one line of the report).
+std::optional<std::string> LineTextFault(std::string_view text);
 
 // The deviations the menu offers, percent below the supply, in menu order.
 inline constexpr int Deviations[] = {5, 10, 15};

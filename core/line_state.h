@@ -4,6 +4,7 @@
 #include "core/entry_values.h"
 
 #include <array>
+#include <string>
 
 namespace kvarnelis {
 
@@ -37,6 +38,11 @@ struct LineState {
     ElementArray<double> ResistanceofNode{}; // Ohm, receiver i parallel to everything beyond
     ElementArray<double> CurrentofLine{};    // A
     ElementArray<double> VoltageonSink{};    // V
+
+    // The line's name and the object it supplies, UTF-8, each at most
+    // MaxLineTextLength characters; empty when not given.
+    std::string LineTitle;
+    std::string LineObject;
 
     // Progress flags.
     bool DataEntered = false; // an element was accepted since start-up or reset

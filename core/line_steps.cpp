@@ -16,7 +16,9 @@ LineInputs InputsOf(const LineState& state) {
             .GaugeofLine = state.GaugeofLine,
             .ResistivityofLine = state.ResistivityofLine,
             .EnteredElement = state.EnteredElement,
-            .DataEntered = state.DataEntered};
+            .DataEntered = state.DataEntered,
+            .LineTitle = state.LineTitle,
+            .LineObject = state.LineObject};
 }
 
 void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
@@ -31,7 +33,11 @@ void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
     state.ResistivityofLine = inputs.ResistivityofLine;
     state.EnteredElement = inputs.EnteredElement;
     state.DataEntered = inputs.DataEntered;
-    if (step != LineStep::Deviation)
+    state.LineTitle = inputs.LineTitle;
+    state.LineObject = inputs.LineObject;
+    // The deviation, the name and the object take no part in the calculation.
+    if (step != LineStep::Deviation && step != LineStep::LineTitle &&
+        step != LineStep::LineObject)
         MarkResultsStale(state);
 }
 

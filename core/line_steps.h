@@ -3,6 +3,8 @@
 
 #include "core/line_state.h"
 
+#include <string>
+
 namespace kvarnelis {
 
 // The changes of the line that undo takes back, one step each.
@@ -21,6 +23,8 @@ enum class LineStep {
     TableRepeat,  // an element repeated below itself
     TableFill,    // cells filled down a column
     TableImport,  // the elements read from a CSV file
+    LineTitle,    // the line's name edited
+    LineObject,   // the object it supplies edited
 };
 
 // The line's input as a step leaves it: the settings, every element's
@@ -39,6 +43,8 @@ struct LineInputs {
     ElementArray<double> ResistivityofLine{};
     ElementArray<bool> EnteredElement{};
     bool DataEntered = false;
+    std::string LineTitle;
+    std::string LineObject;
 
     bool operator==(const LineInputs&) const = default;
 };

@@ -24,7 +24,9 @@ bool LineDocument::Changed(const LineRecord& line) const {
 }
 
 bool LineDocument::NeedsSaving(const LineRecord& line, bool dataEntered) const {
-    return hasFile() ? Changed(line) : dataEntered;
+    // A name given is something to lose as well.
+    return hasFile() ? Changed(line)
+                     : dataEntered || !line.title.empty() || !line.object.empty();
 }
 
 std::string LineDocument::SaveQuestion() const {

@@ -20,6 +20,8 @@ using Json = nlohmann::ordered_json;
 // The file's field names, with their units.
 constexpr const char* FormatKey = "format";
 constexpr const char* VersionKey = "version";
+constexpr const char* TitleKey = "title";
+constexpr const char* ObjectKey = "object";
 constexpr const char* SupplyKey = "supply_voltage_V";
 constexpr const char* ReceiversKey = "receivers";
 constexpr const char* DoubleLengthKey = "double_length";
@@ -181,6 +183,20 @@ Element ReadElement(const Json& entry, Place place) {
     return element;
 }
 
+// The line's name or object: absent, or a text of the line's rules.
+std::string LineText(const Json& file, const char* key, const char* what) {
+    const auto found = file.find(key);
+    if (found == file.end())
+        return {};
+    const Place line;
+    if (!found->is_string())
+        throw Fault{line.Of(key) + " должно быть текстом в кавычках, а в файле " + found->dump()};
+    const std::string text = found->get<std::string>();
+    if (const auto fault = LineTextFault(text))
+        throw Fault{line.Of(key) + " (" + what + ") не подходит: " + *fault};
+    return text;
+}
+
 LineRecord ReadLine(const Json& file) {
     const Place line;
     const auto format = file.is_object() ? file.find(FormatKey) : file.end();
@@ -189,17 +205,24 @@ LineRecord ReadLine(const Json& file) {
                     std::string(LineFileFormat) + "»"};
     }
     const long long version = WholeNumber(file, VersionKey, line);
-    if (version != LineFileVersion) {
+    if (version < 1 || version > LineFileVersion) {
         const bool newer = version > LineFileVersion;
         throw Fault{std::string(newer ? "файл записан более новой версией программы: "
                                       : "неизвестная версия файла: ") +
                     "его формат версии " + std::to_string(version) +
-                    ", а эта программа читает версию " + std::to_string(LineFileVersion)};
+                    ", а эта программа читает версии от 1 до " + std::to_string(LineFileVersion)};
     }
-    NoOtherFields(file,
-                  {FormatKey, VersionKey, SupplyKey, ReceiversKey, DoubleLengthKey, DeviationKey,
-                   ElementsKey},
-                  line);
+    if (version == 1) {
+        NoOtherFields(file,
+                      {FormatKey, VersionKey, SupplyKey, ReceiversKey, DoubleLengthKey,
+                       DeviationKey, ElementsKey},
+                      line);
+    } else {
+        NoOtherFields(file,
+                      {FormatKey, VersionKey, SupplyKey, ReceiversKey, DoubleLengthKey,
+                       DeviationKey, ElementsKey, TitleKey, ObjectKey},
+                      line);
+    }
 
     LineRecord record;
     record.supply = Integer(file, SupplyKey, line, SupplyRange, "напряжение сети", " В");
@@ -230,6 +253,8 @@ LineRecord ReadLine(const Json& file) {
     int number = 0;
     for (const Json& entry : elements)
         record.elements.push_back(ReadElement(entry, Place{++number}));
+    record.title = LineText(file, TitleKey, "название линии");
+    record.object = LineText(file, ObjectKey, "объект");
     return record;
 }
 
@@ -288,13 +313,19 @@ std::string WriteLineFile(const LineRecord& line) {
         }
         elements.push_back(std::move(entry));
     }
-    const Json file{{FormatKey, LineFileFormat},
-                    {VersionKey, LineFileVersion},
-                    {SupplyKey, line.supply},
-                    {ReceiversKey, line.receivers},
-                    {DoubleLengthKey, line.doubleLength},
-                    {DeviationKey, line.deviation},
-                    {ElementsKey, std::move(elements)}};
+    Json file = Json::object();
+    file[FormatKey] = LineFileFormat;
+    file[VersionKey] = LineFileVersion;
+    // Only what was given; the reader takes an absent name as none.
+    if (!line.title.empty())
+        file[TitleKey] = line.title;
+    if (!line.object.empty())
+        file[ObjectKey] = line.object;
+    file[SupplyKey] = line.supply;
+    file[ReceiversKey] = line.receivers;
+    file[DoubleLengthKey] = line.doubleLength;
+    file[DeviationKey] = line.deviation;
+    file[ElementsKey] = std::move(elements);
     return file.dump(2) + "\n";
 }
 

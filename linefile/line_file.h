@@ -32,7 +32,8 @@ namespace kvarnelis {
 // "aluminium" or "other", and only "other" gives its resistivity. Numbers are
 // written in the shortest form that reads back to the same double.
 inline constexpr std::string_view LineFileFormat = "kvarnelis-line";
-inline constexpr int LineFileVersion = 1;
+// Version 2 adds the line's name and object; version 1 files still open.
+inline constexpr int LineFileVersion = 2;
 inline constexpr std::string_view LineFileExtension = "kvl";
 inline constexpr std::size_t MaxLineFileBytes = 1024 * 1024; // a full line takes about 12 KiB
 

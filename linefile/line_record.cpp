@@ -8,7 +8,9 @@ LineRecord RecordOf(const LineState& state) {
                       .receivers = state.NumberofSink,
                       .doubleLength = state.DoubleLength != 1,
                       .deviation = state.DeviationofVoltage,
-                      .elements = {}};
+                      .elements = {},
+                      .title = state.LineTitle,
+                      .object = state.LineObject};
     for (int i = 1; i <= MaxElements && state.EnteredElement[i]; ++i) {
         record.elements.push_back(ElementAt(state, i));
     }
@@ -21,6 +23,8 @@ LineState LineFrom(const LineRecord& record) {
     state.NumberofSink = record.receivers;
     state.DoubleLength = record.doubleLength ? 2 : 1;
     state.DeviationofVoltage = record.deviation;
+    state.LineTitle = record.title;
+    state.LineObject = record.object;
     int i = 0;
     for (const Element& element : record.elements) {
         if (++i > MaxElements)

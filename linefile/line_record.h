@@ -4,6 +4,7 @@
 #include "core/element.h"
 #include "core/line_state.h"
 
+#include <string>
 #include <vector>
 
 namespace kvarnelis {
@@ -16,6 +17,8 @@ struct LineRecord {
     bool doubleLength = true;
     int deviation = 0; // percent
     std::vector<Element> elements;
+    std::string title;  // the line's name, empty when not given
+    std::string object; // what it supplies, likewise
 
     bool operator==(const LineRecord&) const = default;
 };

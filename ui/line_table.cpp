@@ -127,6 +127,24 @@ void TBase::FillTableDown(const QList<int>& columns, int first, int last) {
     });
 }
 
+void TBase::SetLineText(LineStep field, const QString& text) {
+    const std::string typed = text.toStdString();
+    if (const auto fault = LineTextFault(typed)) {
+        toolkit::ShowMessage(QStringLiteral("%1 не подходит: %2.")
+                                 .arg(field == LineStep::LineTitle ? QStringLiteral("Название линии")
+                                                                   : QStringLiteral("Объект"),
+                                      QString::fromStdString(*fault)));
+        if (tableWindow_)
+            tableWindow_->Refresh();
+        return;
+    }
+    EndTypingRun();
+    const OpenStep open = BeginStep(field);
+    (field == LineStep::LineTitle ? state_.LineTitle : state_.LineObject) = typed;
+    LineChanged();
+    EndStep(open);
+}
+
 bool TBase::ExportTableCsv(const QString& path) {
     const std::string text = TableCsv(state_);
     if (const auto fault = toolkit::WriteFileWhole(

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/line_state.h"
+#include "core/line_steps.h"
 #include "linetable/table_columns.h"
 #include "linetable/table_edits.h"
 
@@ -20,6 +21,8 @@ public:
     virtual void TableRowCommand(RowCommand command, int k) = 0;
     // Rows first..last of each column, first's value down.
     virtual void FillTableDown(const QList<int>& columns, int first, int last) = 0;
+    // The line's name, or the object it supplies, as typed.
+    virtual void SetLineText(LineStep field, const QString& text) = 0;
 
 protected:
     ~LineTableHost() = default;

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScreen>
@@ -26,7 +28,9 @@ LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSepa
     : QWidget(parent, Qt::Window)
     , host_(host)
     , model_(new LineTableModel(host, decimalSeparator, this))
-    , view_(new QTableView(this)) {
+    , view_(new QTableView(this))
+    , title_(LineTextField("LineTitleEdit", LineStep::LineTitle))
+    , object_(LineTextField("LineObjectEdit", LineStep::LineObject)) {
     setObjectName(QStringLiteral("LineTableWindow"));
     setWindowTitle(QStringLiteral("Таблица линии"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -62,8 +66,13 @@ LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSepa
                        QKeySequence(Qt::CTRL | Qt::Key_D)),
             &QAction::triggered, this, &LineTableWindow::FillDown);
 
+    auto* names = new QFormLayout;
+    names->setContentsMargins(8, 8, 8, 4);
+    names->addRow(QStringLiteral("Линия"), title_);
+    names->addRow(QStringLiteral("Объект"), object_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(names);
     layout->addWidget(view_);
     view_->resizeColumnsToContents();
     // Wide enough for every column, as far as the screen allows.
@@ -86,8 +95,28 @@ QAction* LineTableWindow::AddCommand(const char* name, const QString& caption,
     return command;
 }
 
+QLineEdit* LineTableWindow::LineTextField(const char* name, LineStep field) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(MaxLineTextLength);
+    edit->setClearButtonEnabled(true);
+    // One step for each text finished, not one a key.
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+        host_.SetLineText(field, edit->text());
+    });
+    return edit;
+}
+
 void LineTableWindow::Refresh() {
     model_->Refresh();
+    // The texts as the line holds them, after an undo too; a field being
+    // typed in keeps what it shows until it is left.
+    const LineState& line = host_.lineState();
+    for (auto [edit, text] : {std::pair{title_, &line.LineTitle}, std::pair{object_, &line.LineObject}}) {
+        const QString held = QString::fromStdString(*text);
+        if (edit->text() != held && !edit->hasFocus())
+            edit->setText(held);
+    }
 }
 
 int LineTableWindow::CurrentElement() const {

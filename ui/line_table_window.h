@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAction;
+class QLineEdit;
 class QTableView;
 
 namespace kvarnelis::ui {
@@ -37,9 +38,13 @@ private:
     void FillDown();
     int CurrentElement() const;
 
+    QLineEdit* LineTextField(const char* name, LineStep field);
+
     LineTableHost& host_;
     LineTableModel* model_;
     QTableView* view_;
+    QLineEdit* title_;
+    QLineEdit* object_;
 };
 
 } // namespace kvarnelis::ui

@@ -87,6 +87,13 @@ LineState NothingEntered() {
     return tests::EmptyLine(220, 1, true);
 }
 
+LineState Named() {
+    LineState state = CopperDoubleLength();
+    state.LineTitle = "Линия 3, \"щит Б\"";
+    state.LineObject = std::string(200, 'o') ; // as long as it may be
+    return state;
+}
+
 class LineFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(LineFileRoundTrip, GivesBackWhatTheUserReadsByteForByte) {
@@ -107,14 +114,15 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineFileRoundTrip,
                                            RoundTripCase{"OtherMaterials", OtherMaterials},
                                            RoundTripCase{"EnteredBeyondN", EnteredBeyondN},
                                            RoundTripCase{"FullLine", FullLine},
-                                           RoundTripCase{"NothingEntered", NothingEntered}),
+                                           RoundTripCase{"NothingEntered", NothingEntered},
+                                           RoundTripCase{"Named", Named}),
                          ::testing::PrintToStringParamName());
 
 TEST(LineFile, IsPlainJsonWithItsFormatVersionAndUnitsInItsNames) {
     EXPECT_TRUE(WriteLineFile(RecordOf(AluminiumSingleLength()))
                     .starts_with("{\n"
                                  "  \"format\": \"kvarnelis-line\",\n"
-                                 "  \"version\": 1,\n"
+                                 "  \"version\": 2,\n"
                                  "  \"supply_voltage_V\": 380,\n"
                                  "  \"receivers\": 2,\n"
                                  "  \"double_length\": false,\n"
@@ -159,8 +167,27 @@ std::string ValidFile(const std::string& element = R"({"power_VA": 100, "rated_v
            element + "]}";
 }
 
+// The valid file as version 2, with these fields at its head.
+std::string VersionTwo(const std::string& fields) {
+    std::string text = ValidFile();
+    text.replace(text.find(R"("version": 1, )"), 14, R"("version": 2, )" + fields);
+    return text;
+}
+
 std::string Element(const std::string& fields) {
     return "{" + fields + "}";
+}
+
+TEST(LineFile, OpensVersionOneAndReadsTheNameOfVersionTwo) {
+    const ReadResult old = ReadLineFile(ValidFile());
+    ASSERT_TRUE(old.line) << old.fault;
+    EXPECT_EQ(old.line->title, "");
+    const ReadResult named = ReadLineFile(VersionTwo(R"("title": "Линия 1", "object": "Цех №2", )"));
+    ASSERT_TRUE(named.line) << named.fault;
+    EXPECT_EQ(named.line->title, "Линия 1");
+    EXPECT_EQ(LineFrom(*named.line).LineObject, "Цех №2");
+    EXPECT_EQ(WriteLineFile(RecordOf(LineFrom(*old.line))).find("title"), std::string::npos)
+        << "no name, no field";
 }
 
 struct BadFileCase {
@@ -198,9 +225,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"JsonOfAnotherKind", "[1, 2, 3]",
                     "это не файл линии Кварнелиса: в нём нет поля «format» со значением "
                     "«kvarnelis-line»"},
-        BadFileCase{"NewerVersion", R"({"format": "kvarnelis-line", "version": 2, "future": []})",
-                    "файл записан более новой версией программы: его формат версии 2, а эта "
-                    "программа читает версию 1"},
+        BadFileCase{"NewerVersion", R"({"format": "kvarnelis-line", "version": 3, "future": []})",
+                    "файл записан более новой версией программы: его формат версии 3, а эта "
+                    "программа читает версии от 1 до 2"},
+        BadFileCase{"VersionZero", R"({"format": "kvarnelis-line", "version": 0})",
+                    "неизвестная версия файла: его формат версии 0, а эта программа читает "
+                    "версии от 1 до 2"},
+        BadFileCase{"TitleInVersionOne", ValidFile().insert(1, R"("title": "Линия 1", )"),
+                    "в файле лишнее поле «title»"},
+        BadFileCase{"TitleNotText", VersionTwo(R"("title": 12, )"),
+                    "поле «title» должно быть текстом в кавычках, а в файле 12"},
+        BadFileCase{"TitleTooLong", VersionTwo(R"("title": ")" + std::string(201, 'x') + R"(", )"),
+                    "поле «title» (название линии) не подходит: в тексте 201 знаков, а можно "
+                    "не больше 200"},
+        BadFileCase{"ObjectWithALineEnd", VersionTwo(R"("object": "Цех\nN2", )"),
+                    "поле «object» (объект) не подходит: в тексте есть управляющий символ "
+                    "(перевод строки, табуляция или другой)"},
         BadFileCase{"MissingField",
                     R"({"format": "kvarnelis-line", "version": 1, "supply_voltage_V": 220,
                         "receivers": 1, "double_length": true, "elements": []})",

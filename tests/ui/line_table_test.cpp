@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QDir>
 #include <QFile>
@@ -395,6 +396,51 @@ TEST_F(LineTable, ExportThenImportGivesTheSameLine) {
     EXPECT_EQ(imported.NumberofSink, 3);
     EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 3);
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: импорт «линия.csv»");
+}
+
+TEST_F(LineTable, TheLinesNameIsOneStepAndGoesIntoItsFile) {
+    EnterLine(220, true, Abc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("линия.kvl");
+    ASSERT_TRUE(window->SaveLineFile(path));
+    auto* title = Open()->findChild<QLineEdit*>("LineTitleEdit");
+    auto* object = Open()->findChild<QLineEdit*>("LineObjectEdit");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(title->maxLength(), 200);
+    title->setText("Линия 3");
+    emit title->editingFinished();
+    object->setText("Цех №2");
+    emit object->editingFinished();
+    EXPECT_EQ(State().LineTitle, "Линия 3");
+    EXPECT_EQ(State().LineObject, "Цех №2");
+    EXPECT_TRUE(window->isWindowModified()) << "the line changed";
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: объект");
+
+    Trigger("MenuUndo");
+    EXPECT_EQ(State().LineObject, "");
+    EXPECT_EQ(object->text(), "") << "the field follows the undo";
+    Trigger("MenuRedo");
+    ASSERT_TRUE(window->SaveLineFile(path));
+    DialogAnswers dialogs;
+    dialogs.answers = {toolkit::SaveAnswer::Discard};
+    Click("ToolButtonResetState");
+    EXPECT_EQ(title->text(), "") << "a new line has no name";
+    ASSERT_TRUE(window->OpenLineFile(path));
+    EXPECT_EQ(State().LineTitle, "Линия 3");
+    EXPECT_EQ(title->text(), "Линия 3");
+    EXPECT_EQ(object->text(), "Цех №2");
+}
+
+TEST_F(LineTable, RefusesANameWithAControlCharacter) {
+    auto* title = Open()->findChild<QLineEdit*>("LineTitleEdit");
+    title->setText("Линия\t3");
+    emit title->editingFinished();
+    EXPECT_EQ(messages.take(),
+              QStringList{"Название линии не подходит: в тексте есть управляющий символ (перевод "
+                          "строки, табуляция или другой)."});
+    EXPECT_EQ(State().LineTitle, "");
+    EXPECT_EQ(title->text(), "") << "the field shows the line's name again";
 }
 
 TEST_F(LineTable, RefusesAFileThatIsNoTable) {

@@ -155,7 +155,17 @@ public:
     std::string LineFile() {
         std::string file = "{";
         Field(file, "format", Rarely() ? "\"kvarnelis\"" : "\"kvarnelis-line\"");
-        Field(file, "version", Rarely() ? Integer({0, 3}) : "1");
+        const std::string version = Rarely() ? Integer({0, 3}) : in_.ConsumeBool() ? "1" : "2";
+        Field(file, "version", version);
+        // The name and the object: texts short and long, with a control
+        // character now and then, or no text at all.
+        for (const char* key : {"title", "object"}) {
+            if (in_.ConsumeBool()) {
+                const std::string texts[] = {"\"Линия 3\"", "\"\"", "\"a\\tb\"", "12",
+                                             "\"" + std::string(in_.ConsumeIntegralInRange(199, 201), 'x') + "\""};
+                Field(file, key, Pick(texts));
+            }
+        }
         Field(file, "supply_voltage_V", Maybe(Integer(SupplyRange)));
         Field(file, "receivers", Maybe(Integer(ReceiversRange)));
         Field(file, "double_length", Maybe(in_.ConsumeBool() ? "true" : "false"));
