@@ -147,13 +147,8 @@ BENCHMARK(ChartOfAFullLine)->Unit(benchmark::kMicrosecond);
 
 void ReportOfAFullLineAsPdf(benchmark::State& run) {
     const LineState state = CalculatedFullLine();
-    const kvarnelis::report::ReportContent content{
-        .title = "Кварнелис — расчёт падения напряжения, 16.12.2026 10:00",
-        .inputListing = QString::fromStdString(kvarnelis::LineListing(state, ",")),
-        .resultListing = QString::fromStdString(kvarnelis::AnswerListing(state)),
-        .checkHeading = "Проверка линии при отклонении 5 %",
-        .checkReport = "Проблем на участках линии не обнаружено",
-        .profile = kvarnelis::ProfileOf(state)};
+    const kvarnelis::report::ReportContent content =
+        kvarnelis::report::ReportOf(state, ",", "Кварнелис", "/проект/линия.kvl");
     QTemporaryDir folder;
     for (auto _ : run)
         kvarnelis::report::WriteReportPdf(folder.filePath("report.pdf"), content);

@@ -15,6 +15,7 @@
 #include "ui/gauge_selection_dialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -190,7 +191,8 @@ CommandResult WriteReport(const QString& path, const QString& out,
         return {{}, Fault(*fault), Refused};
     if (const auto fault = report::WriteReportPdf(
             out, report::ReportOf(std::get<LineState>(line), decimalSeparator,
-                                   QString::fromUtf8(ui::ProgramName))))
+                                   QString::fromUtf8(ui::ProgramName),
+                                   QFileInfo(path).absoluteFilePath())))
         return {{}, Fault(QStringLiteral("не удалось сохранить «%1»: %2").arg(Shown(out), *fault)),
                 Refused};
     return {};

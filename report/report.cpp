@@ -1,119 +1,244 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/report.h"
 
-#include "core/commands.h"
-#include "core/listings.h"
 #include "report/profile_chart.h"
 #include "toolkit/files.h"
 #include "toolkit/fonts.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <vector>
 
 namespace kvarnelis::report {
 
 namespace {
 
-constexpr qreal MarginMillimetres = 15;
+constexpr qreal MarginMillimetres = 12;
 constexpr qreal ChartHeightPoints = 300;
+constexpr qreal CellPaddingPoints = 3;
+const QColor ProblemFill(255, 222, 214);
 
-// One thing on a page: a line of text, a gap, or the chart.
+// One thing on a page, in the order it is read.
 struct Item {
-    enum Kind { Text, Heading, Gap, Chart } kind;
+    enum Kind { Heading, Text, Mono, Gap, Chart, TableTitles, TableRow } kind;
     QString text = {};
+    int row = 0; // of the table
 };
 
+void AddLines(std::vector<Item>& items, Item::Kind kind, const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.back().isEmpty()) // the check's text ends with LF
+        lines.removeLast();
+    for (const QString& line : lines)
+        items.push_back({kind, line});
+}
+
 std::vector<Item> Items(const ReportContent& content) {
-    std::vector<Item> items{{Item::Heading, content.title}, {Item::Gap}};
-    const auto section = [&](const QString& heading, const QString& text) {
-        items.push_back({Item::Heading, heading});
-        QStringList lines = text.split(QLatin1Char('\n'));
-        if (lines.size() > 1 && lines.back().isEmpty()) // the check report ends with LF
-            lines.removeLast();
-        for (const QString& line : lines)
-            items.push_back({Item::Text, line});
-        items.push_back({Item::Gap});
-    };
-    section(QStringLiteral("Введённые данные"), content.inputListing);
-    section(QStringLiteral("Результат расчёта"), content.resultListing);
-    section(content.checkHeading, content.checkReport);
+    std::vector<Item> items;
+    // The header: the line, the program and the date, the file.
+    if (!content.lineTitle.isEmpty())
+        items.push_back({Item::Heading, QStringLiteral("Линия: ") + content.lineTitle});
+    if (!content.lineObject.isEmpty())
+        items.push_back({Item::Text, QStringLiteral("Объект: ") + content.lineObject});
+    items.push_back({Item::Text, content.made});
+    if (!content.sourceFile.isEmpty())
+        items.push_back({Item::Text, QStringLiteral("Файл линии: ") + content.sourceFile});
+    items.push_back({Item::Gap});
+
+    items.push_back({Item::Heading, QStringLiteral("Итоги")});
+    for (const QString& line : content.summary)
+        items.push_back({Item::Text, line});
+    items.push_back({Item::Gap});
+
+    items.push_back({Item::Heading, QStringLiteral("Таблица линии")});
+    items.push_back({Item::TableTitles});
+    for (int row = 0; row < content.table.rows.size(); ++row)
+        items.push_back({Item::TableRow, {}, row});
+    items.push_back({Item::Gap});
+
     items.push_back({Item::Heading, QStringLiteral("График напряжения")});
     items.push_back({Item::Chart});
+    items.push_back({Item::Gap});
+
+    items.push_back({Item::Heading, content.checkHeading});
+    AddLines(items, Item::Mono, content.checkReport);
+    items.push_back({Item::Gap});
+
+    // The appendix: both listings whole, as the panes show them.
+    items.push_back({Item::Heading, QStringLiteral("Приложение. Введённые данные")});
+    AddLines(items, Item::Mono, content.inputListing);
+    items.push_back({Item::Gap});
+    items.push_back({Item::Heading, QStringLiteral("Приложение. Результат расчёта")});
+    AddLines(items, Item::Mono, content.resultListing);
     return items;
+}
+
+// The widths of the table's columns on a page of this width: each as wide
+// as its widest cell and the longest word of its title, what is left
+// shared out alike.
+QList<qreal> ColumnWidths(const ReportTable& table, const QFontMetricsF& metrics, qreal width,
+                          qreal padding) {
+    QList<qreal> widths;
+    for (int c = 0; c < table.titles.size(); ++c) {
+        qreal widest = 0;
+        for (const QString& word : table.titles[c].split(QLatin1Char(' ')))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        for (const QStringList& row : table.rows)
+            widest = std::max(widest, metrics.horizontalAdvance(row.value(c)));
+        widths << widest + 2 * padding;
+    }
+    qreal total = 0;
+    for (const qreal w : widths)
+        total += w;
+    const qreal share = widths.isEmpty() ? 0 : std::max<qreal>(0, width - total) / widths.size();
+    for (qreal& w : widths)
+        w += share;
+    return widths;
+}
+
+// A small warning triangle: the problem rows are marked by a shape as
+// well as a colour.
+void DrawMark(QPainter& painter, const QRectF& box) {
+    const qreal side = box.height() * 0.6;
+    const QPointF top(box.left() + side / 2 + box.height() * 0.15, box.center().y() - side / 2);
+    QPainterPath triangle;
+    triangle.moveTo(top);
+    triangle.lineTo(top + QPointF(side / 2, side));
+    triangle.lineTo(top + QPointF(-side / 2, side));
+    triangle.closeSubpath();
+    painter.fillPath(triangle, QColor(200, 60, 20));
 }
 
 } // namespace
 
-ReportContent ReportOf(const LineState& state, std::string_view decimalSeparator,
-                       const QString& programName) {
-    return {.title = QStringLiteral("%1 — расчёт падения напряжения, %2")
-                         .arg(programName, QDateTime::currentDateTime().toString(
-                                               QStringLiteral("dd.MM.yyyy HH:mm"))),
-            .inputListing = QString::fromStdString(LineListing(state, decimalSeparator)),
-            .resultListing = QString::fromStdString(AnswerListing(state)),
-            .checkHeading =
-                QStringLiteral("Проверка линии при отклонении %1 %").arg(state.DeviationofVoltage),
-            .checkReport = QString::fromStdString(CheckMessage(state)),
-            .profile = ProfileOf(state)};
-}
-
 int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
     device.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QPageSize(QPageSize::A4), QPageLayout::Landscape,
         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
         QPageLayout::Millimeter));
     QPainter painter(&device);
     const qreal pt = device.logicalDpiY() / 72.0;
-    QFont text(toolkit::FixedPitchFamily());
-    text.setStyleHint(QFont::TypeWriter);
-    text.setFixedPitch(true);
-    text.setPointSizeF(9.5);
+    QFont text = painter.font();
+    text.setPointSizeF(10);
     QFont heading = text;
     heading.setBold(true);
-    const qreal lineHeight = QFontMetricsF(text, &device).lineSpacing();
+    heading.setPointSizeF(11);
+    QFont cells = text;
+    cells.setPointSizeF(8);
+    QFont mono(toolkit::FixedPitchFamily());
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    mono.setPointSizeF(9);
+    const QFontMetricsF textMetrics(text, &device), cellMetrics(cells, &device),
+        monoMetrics(mono, &device), headingMetrics(heading, &device);
     const QRectF page(QPointF(0, 0),
                       device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
-    const qreal footer = lineHeight * 2;
+    const qreal footer = textMetrics.lineSpacing() * 2;
     const qreal chartHeight = ChartHeightPoints * pt;
+    const qreal padding = CellPaddingPoints * pt;
 
-    // Pages first, so that each can say how many there are.
+    const ReportTable& table = content.table;
+    const QList<qreal> widths = ColumnWidths(table, cellMetrics, page.width(), padding);
+    qreal titlesHeight = 0;
+    for (int c = 0; c < table.titles.size(); ++c) {
+        titlesHeight = std::max(
+            titlesHeight, cellMetrics
+                              .boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1000),
+                                            Qt::TextWordWrap, table.titles[c])
+                              .height());
+    }
+    titlesHeight += 2 * padding;
+    const qreal rowHeight = cellMetrics.lineSpacing() + 2 * padding;
+
+    const auto height = [&](const Item& item) -> qreal {
+        switch (item.kind) {
+        case Item::Heading:
+            return headingMetrics.lineSpacing() * 1.4;
+        case Item::Text:
+            return textMetrics.lineSpacing();
+        case Item::Mono:
+            return monoMetrics.lineSpacing();
+        case Item::Gap:
+            return textMetrics.lineSpacing();
+        case Item::Chart:
+            return chartHeight;
+        case Item::TableTitles:
+            return titlesHeight;
+        case Item::TableRow:
+            return rowHeight;
+        }
+        return 0;
+    };
+
+    // Pages first, so that each can say how many there are. A heading
+    // stays with what follows it; a page that goes on with the table
+    // starts with its titles again.
     const std::vector<Item> items = Items(content);
+    const Item titles{Item::TableTitles};
     std::vector<std::vector<std::pair<const Item*, qreal>>> pages(1);
     qreal top = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
-        qreal height = item.kind == Item::Chart ? chartHeight : lineHeight;
-        // A heading stays with the first line of its section.
+        qreal needed = height(item);
         if (item.kind == Item::Heading && i + 1 < items.size())
-            height += items[i + 1].kind == Item::Chart ? chartHeight : lineHeight;
-        if (top + height > page.height() - footer && !pages.back().empty()) {
+            needed += height(items[i + 1]) + (items[i + 1].kind == Item::TableTitles ? rowHeight : 0);
+        if (top + needed > page.height() - footer && !pages.back().empty()) {
             pages.emplace_back();
             top = 0;
+            if (item.kind == Item::TableRow) {
+                pages.back().push_back({&titles, top});
+                top += titlesHeight;
+            }
         }
         if (item.kind == Item::Gap && pages.back().empty())
             continue;
         pages.back().push_back({&item, top});
-        top += item.kind == Item::Chart ? chartHeight : lineHeight;
+        top += height(item);
     }
+
+    const auto drawRow = [&](const QStringList& texts, qreal y, qreal h, bool titleRow,
+                             bool problem) {
+        qreal x = 0;
+        if (problem)
+            painter.fillRect(QRectF(0, y, page.width(), h), ProblemFill);
+        painter.setPen(QPen(QColor(150, 150, 150), 0.5 * pt));
+        painter.drawLine(QPointF(0, y + h), QPointF(page.width(), y + h));
+        painter.setPen(Qt::black);
+        for (int c = 0; c < texts.size(); ++c) {
+            const QRectF cell(x + padding, y + padding, widths[c] - 2 * padding, h - 2 * padding);
+            if (problem && c == 0)
+                DrawMark(painter, QRectF(x, y, widths[c], h));
+            const Qt::Alignment align =
+                titleRow ? Qt::AlignHCenter | Qt::AlignBottom
+                         : (c == 5 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+            painter.drawText(cell, align | (titleRow ? Qt::TextWordWrap : Qt::TextDontClip),
+                             texts[c]);
+            x += widths[c];
+        }
+    };
 
     const int count = static_cast<int>(pages.size());
     for (int number = 1; number <= count; ++number) {
         if (number > 1)
             device.newPage();
         for (const auto& [item, y] : pages[number - 1]) {
+            const qreal h = height(*item);
             switch (item->kind) {
-            case Item::Text:
             case Item::Heading:
-                painter.setFont(item->kind == Item::Heading ? heading : text);
-                painter.drawText(QRectF(0, y, page.width(), lineHeight),
+            case Item::Text:
+            case Item::Mono:
+                painter.setFont(item->kind == Item::Heading ? heading
+                                : item->kind == Item::Text  ? text
+                                                            : mono);
+                painter.drawText(QRectF(0, y, page.width(), h),
                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, item->text);
                 break;
             case Item::Chart:
@@ -121,13 +246,25 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
                 DrawVoltageProfile(painter, QRectF(0, y, page.width(), chartHeight),
                                    content.profile);
                 break;
+            case Item::TableTitles:
+                painter.setFont(cells);
+                drawRow(table.titles, y, h, true, false);
+                break;
+            case Item::TableRow:
+                painter.setFont(cells);
+                drawRow(table.rows[item->row], y, h, false, table.problems.value(item->row));
+                break;
             case Item::Gap:
                 break;
             }
         }
+        // The foot: the line's name on the left, the page on the right.
         painter.setFont(text);
-        painter.drawText(QRectF(0, page.height() - lineHeight, page.width(), lineHeight),
-                         Qt::AlignHCenter | Qt::AlignVCenter,
+        const QRectF foot(0, page.height() - textMetrics.lineSpacing(), page.width(),
+                          textMetrics.lineSpacing());
+        if (!content.lineTitle.isEmpty())
+            painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, content.lineTitle);
+        painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("Страница %1 из %2").arg(number).arg(count));
     }
     return count;
@@ -139,7 +276,7 @@ std::optional<QString> WriteReportPdf(const QString& path, const ReportContent& 
     {
         QPdfWriter pdf(&bytes);
         pdf.setCreator(QStringLiteral("Кварнелис"));
-        pdf.setTitle(content.title);
+        pdf.setTitle(content.lineTitle.isEmpty() ? content.made : content.lineTitle);
         PaintReport(pdf, content);
     }
     return toolkit::WriteFileWhole(path, bytes.data());

@@ -4,7 +4,9 @@
 #include "core/line_state.h"
 #include "core/voltage_profile.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string_view>
@@ -13,25 +15,39 @@ class QPagedPaintDevice;
 
 namespace kvarnelis::report {
 
-// What a report holds, in its order: a title line, the two listings as the
-// panes show them, the check report as its message shows it, and the
-// voltage profile.
-struct ReportContent {
-    QString title; // the program's name with the date and time
-    QString inputListing;
-    QString resultListing;
-    QString checkHeading; // names the deviation the check was made for
-    QString checkReport;
-    VoltageProfile profile;
+// The line's table as the report prints it: the titles, the cells of each
+// row, and the rows the check reports.
+struct ReportTable {
+    QStringList titles;
+    QList<QStringList> rows;
+    QList<bool> problems;
 };
 
-// The report of a calculated line, now: the listings with decimalSeparator
-// as the window shows them, the check at the line's deviation.
-ReportContent ReportOf(const LineState& state, std::string_view decimalSeparator,
-                       const QString& programName);
+// What a report holds, in its order: the header, the summary, the table,
+// the voltage profile, the check's text as its box shows it, and in an
+// appendix the two listings as the panes show them.
+struct ReportContent {
+    QString lineTitle;  // the line's name; empty when not given
+    QString lineObject; // what it supplies, likewise
+    QString made;       // the program, its version, the date and time
+    QString sourceFile; // the line's file; empty without one
+    QStringList summary;
+    ReportTable table;
+    VoltageProfile profile;
+    QString checkHeading; // names the deviation the check was made for
+    QString checkReport;
+    QString inputListing;
+    QString resultListing;
+};
 
-// Lays the report out on A4 portrait pages of device, in a fixed-pitch font,
-// breaking pages only between lines and numbering every page. Returns the
+// The report of a calculated line, now, with decimalSeparator as the window
+// uses it; sourceFile is the line's file, or empty.
+ReportContent ReportOf(const LineState& state, std::string_view decimalSeparator,
+                       const QString& programName, const QString& sourceFile);
+
+// Lays the report out on A4 landscape pages of device, breaking pages only
+// between lines and rows, the table's titles again on each page it takes,
+// and every page numbered with the line's name in its foot. Returns the
 // number of pages.
 int PaintReport(QPagedPaintDevice& device, const ReportContent& content);
 

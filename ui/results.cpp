@@ -78,7 +78,8 @@ bool TBase::HaveResults() {
 }
 
 report::ReportContent TBase::CurrentReport() const {
-    return report::ReportOf(state_, decimalSeparator_, QString::fromUtf8(ProgramName));
+    return report::ReportOf(state_, decimalSeparator_, QString::fromUtf8(ProgramName),
+                            lineFilePath());
 }
 
 bool TBase::SaveReportPdf(const QString& path) {
@@ -100,10 +101,25 @@ void TBase::MenuSaveReportClick() {
                              .caption = QStringLiteral("Сохранить отчёт"),
                              .filter = QStringLiteral("Документы PDF (*.pdf)"),
                              .defaultSuffix = QStringLiteral("pdf"),
-                             .start = document_.hasFile() ? QFileInfo(lineFilePath()).absolutePath()
-                                                          : QDir::currentPath()});
+                             .start = SuggestedReportPath()});
     if (!path.isEmpty())
         SaveReportPdf(path);
+}
+
+QString TBase::SuggestedReportPath() const {
+    // The line file's name with ".pdf", or the line's name, where either is.
+    if (document_.hasFile()) {
+        const QFileInfo file(lineFilePath());
+        return file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
+               QStringLiteral(".pdf");
+    }
+    QString name = QString::fromStdString(state_.LineTitle).trimmed();
+    if (name.isEmpty())
+        return QDir::currentPath();
+    // A name may hold what a file name cannot.
+    for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
+        name.replace(c, QLatin1Char('_'));
+    return QDir::current().filePath(name + QStringLiteral(".pdf"));
 }
 
 void TBase::MenuPrintReportClick() {

@@ -166,6 +166,8 @@ private:
     // Without current results, says so and returns false.
     bool HaveResults();
     report::ReportContent CurrentReport() const;
+    // Where the report's save dialog starts.
+    QString SuggestedReportPath() const;
     // What follows every change of the line: the changed mark and the profile.
     void LineChanged();
 

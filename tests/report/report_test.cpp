@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -36,13 +37,10 @@ LineState FullLine() {
     return Calculated(state);
 }
 
-ReportContent ContentOf(const LineState& state) {
-    return {.title = "Кварнелис — расчёт падения напряжения, 16.12.2026 10:00",
-            .inputListing = QString::fromStdString(LineListing(state, ",")),
-            .resultListing = QString::fromStdString(AnswerListing(state)),
-            .checkHeading = "Проверка линии при отклонении 5 %",
-            .checkReport = QString::fromStdString(RunCheck(state).message.value()),
-            .profile = ProfileOf(state)};
+ReportContent ContentOf(LineState state, const QString& file = "/проект/линия 3.kvl") {
+    state.LineTitle = "Линия 3";
+    state.LineObject = "Цех №2, щит Б";
+    return ReportOf(state, ",", "Кварнелис", file);
 }
 
 // The chart at a resolution: in points, so a denser device shows the same.
@@ -138,30 +136,68 @@ void ExpectInOrder(const QString& report, const QString& text) {
     }
 }
 
-TEST(Report, HoldsTheListingsTheCheckAndPageNumbersInOrder) {
+TEST(Report, OpensWithTheHeaderAndTheSummary) {
     QTemporaryDir folder;
     const QString path = folder.filePath("report.pdf");
     const ReportContent content = ContentOf(Calculated(tests::ThreeElementLine()));
     ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
     const QString text = PdfText(path);
-    ExpectInOrder(text, content.title + "\n" + content.inputListing + "\n" + content.resultListing +
-                            "\n" + content.checkReport + "\nГрафик напряжения");
-    EXPECT_TRUE(text.contains("Страница 1 из 1"));
+    // 110 V, 3 receivers at 55, 27,5 and 25 V; 5 %: at least 104,50 V.
+    ExpectInOrder(text,
+                  "Линия: Линия 3\n"
+                  "Объект: Цех №2, щит Б\n"
+                  "Кварнелис 1.0.0, расчёт падения напряжения, \n"
+                  "Файл линии: /проект/линия 3.kvl\n"
+                  "Напряжение сети 110 В, приёмников 3, двойная длина провода не учитывается.\n"
+                  "Допустимое отклонение 5 %, наименьшее допустимое напряжение 104,50 В.\n"
+                  "Наименьшее напряжение на приёмнике 25,00 В, у приёмника №3.\n"
+                  "Наибольшее падение напряжения 77,27 %.\n"
+                  "Найдено проблем: 3.");
+    EXPECT_TRUE(text.contains("Страница 1 из ")) << text.toStdString();
 }
 
-TEST(Report, TakesAsManyPagesAsAFullLineNeedsAndBreaksBetweenLines) {
+// A table row as pdftotext lays it out: its cells in order, apart.
+QString RowPattern(const QStringList& cells) {
+    QStringList parts;
+    for (const QString& cell : cells) {
+        if (!cell.isEmpty())
+            parts << QRegularExpression::escape(cell);
+    }
+    return parts.join("\\s+");
+}
+
+TEST(Report, HoldsTheTableTheCheckAndTheListingsInOrder) {
     QTemporaryDir folder;
     const QString path = folder.filePath("full.pdf");
     const ReportContent content = ContentOf(FullLine());
     ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
     const QString text = PdfText(path);
     const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
-    ASSERT_GE(pages.size(), 6);
     for (int i = 0; i < pages.size(); ++i) {
         EXPECT_TRUE(pages[i].contains(QString("Страница %1 из %2").arg(i + 1).arg(pages.size())))
             << i + 1;
+        EXPECT_TRUE(pages[i].contains("Линия 3")) << "the line's name in the foot of " << i + 1;
     }
-    ExpectInOrder(text, content.inputListing + "\n" + content.resultListing);
+    // Every row, in order.
+    qsizetype from = text.indexOf("Таблица линии");
+    ASSERT_GE(from, 0);
+    for (const QStringList& row : content.table.rows) {
+        const QRegularExpressionMatch found =
+            QRegularExpression(RowPattern(row)).match(text, from);
+        ASSERT_TRUE(found.hasMatch()) << "row " << row[0].toStdString();
+        from = found.capturedEnd();
+    }
+    const qsizetype chart = text.indexOf("График напряжения");
+    const qsizetype lastRow = text.indexOf(QRegularExpression(RowPattern(content.table.rows.last())));
+    EXPECT_LT(lastRow, chart);
+    int pagesBeforeChart = 0;
+    for (qsizetype at = 0; (at = text.indexOf('\f', at)) >= 0 && at < chart; ++at)
+        ++pagesBeforeChart;
+    EXPECT_LE(pagesBeforeChart, 2) << "the header, the summary and 50 rows on two pages";
+
+    ExpectInOrder(text.mid(chart), content.checkReport + "\nПриложение. Введённые данные\n" +
+                                       content.inputListing + "\nПриложение. Результат расчёта\n" +
+                                       content.resultListing);
 }
 
 TEST(Report, SaysWhyItCannotBeWritten) {

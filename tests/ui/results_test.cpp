@@ -8,7 +8,10 @@
 #include "toolkit/printing.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPdfWriter>
 #include <QScreen>
@@ -130,6 +133,23 @@ TEST_F(Results, SavesTheReportAsAPdfThroughTheDialog) {
     QFile file(folder.filePath("report.pdf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST_F(Results, TheReportDialogSuggestsTheLinesFileOrName) {
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    messages.take();
+    Trigger("MenuLineTable");
+    auto* title = window->findChild<QLineEdit*>("LineTitleEdit");
+    title->setText("Линия 3/Б");
+    emit title->editingFinished();
+    Trigger("MenuSaveReport");
+    ASSERT_TRUE(window->SaveLineFile(folder.filePath("щит.kvl")));
+    Trigger("MenuSaveReport");
+    ASSERT_EQ(dialogs.fileQuestions.size(), 2u);
+    EXPECT_EQ(dialogs.fileQuestions[0].start, QDir::current().filePath("Линия 3_Б.pdf"))
+        << "the line's name, made a file's";
+    EXPECT_EQ(dialogs.fileQuestions[1].start, QFileInfo(folder.filePath("щит.pdf")).absoluteFilePath());
 }
 
 TEST_F(Results, PrintsThroughThePrinterItIsGiven) {

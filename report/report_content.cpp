@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the report of a calculated line says, worked out from the line.
+
+#include "report/report.h"
+
+#include "core/commands.h"
+#include "core/line_check.h"
+#include "core/listings.h"
+#include "core/number_text.h"
+#include "linetable/table_columns.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace kvarnelis::report {
+
+namespace {
+
+QString Number(double value, std::string_view separator) {
+    QString text = QString::fromStdString(Fixed2(value));
+    return text.replace(QLatin1Char('.'), QString::fromUtf8(separator.data(),
+                                                             static_cast<qsizetype>(separator.size())));
+}
+
+QStringList Summary(const LineState& state, std::string_view separator, const QString& check) {
+    const int count = ElementsInUse(state);
+    int lowest = 1;
+    for (int k = 1; k <= count; ++k) {
+        if (state.VoltageonSink[k] < state.VoltageonSink[lowest])
+            lowest = k;
+    }
+    const double supply = state.VoltageofLine;
+    const double largestDrop = 100 * (supply - state.VoltageonSink[lowest]) / supply;
+    // One line of the check's text for each problem.
+    const int problems = CheckPasses(state) ? 0 : static_cast<int>(check.count(QLatin1Char('\n')));
+    return {
+        QStringLiteral("Напряжение сети %1 В, приёмников %2, двойная длина провода %3.")
+            .arg(state.VoltageofLine)
+            .arg(state.NumberofSink)
+            .arg(state.DoubleLength == 2 ? QStringLiteral("учитывается")
+                                         : QStringLiteral("не учитывается")),
+        QStringLiteral("Допустимое отклонение %1 %, наименьшее допустимое напряжение %2 В.")
+            .arg(state.DeviationofVoltage)
+            .arg(Number(LowestPermittedVoltage(state), separator)),
+        QStringLiteral("Наименьшее напряжение на приёмнике %1 В, у приёмника №%2.")
+            .arg(Number(state.VoltageonSink[lowest], separator))
+            .arg(lowest),
+        QStringLiteral("Наибольшее падение напряжения %1 %.").arg(Number(largestDrop, separator)),
+        problems == 0 ? QStringLiteral("Проблем на участках линии не обнаружено")
+                      : QStringLiteral("Найдено проблем: %1.").arg(problems),
+    };
+}
+
+ReportTable TableOf(const LineState& state, std::string_view separator) {
+    ReportTable table;
+    for (int c = 0; c < TableColumnCount; ++c) {
+        const std::string_view title = ColumnTitle(ColumnAt(c));
+        table.titles << QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    }
+    for (int k = 1; k <= ElementsInUse(state); ++k) {
+        QStringList row;
+        for (int c = 0; c < TableColumnCount; ++c)
+            row << QString::fromStdString(CellText(state, k, ColumnAt(c), separator));
+        table.rows << row;
+        table.problems << RowHasProblem(state, k);
+    }
+    return table;
+}
+
+} // namespace
+
+ReportContent ReportOf(const LineState& state, std::string_view decimalSeparator,
+                       const QString& programName, const QString& sourceFile) {
+    const QString check = QString::fromStdString(CheckMessage(state));
+    return {.lineTitle = QString::fromStdString(state.LineTitle),
+            .lineObject = QString::fromStdString(state.LineObject),
+            .made = QStringLiteral("%1 %2, расчёт падения напряжения, %3")
+                        .arg(programName, QStringLiteral(KVARNELIS_VERSION),
+                             QDateTime::currentDateTime().toString(
+                                 QStringLiteral("dd.MM.yyyy HH:mm"))),
+            .sourceFile = QDir::toNativeSeparators(sourceFile),
+            .summary = Summary(state, decimalSeparator, check),
+            .table = TableOf(state, decimalSeparator),
+            .profile = ProfileOf(state),
+            .checkHeading =
+                QStringLiteral("Проверка линии при отклонении %1 %").arg(state.DeviationofVoltage),
+            .checkReport = check,
+            .inputListing = QString::fromStdString(LineListing(state, decimalSeparator)),
+            .resultListing = QString::fromStdString(AnswerListing(state))};
+}
+
+} // namespace kvarnelis::report
