@@ -209,8 +209,11 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
         qreal x = 0;
         if (problem)
             painter.fillRect(QRectF(0, y, page.width(), h), ProblemFill);
+        // The rule above a row is drawn over its fill, so that none is lost
+        // under the next row's; the titles have theirs below.
         painter.setPen(QPen(QColor(150, 150, 150), 0.5 * pt));
-        painter.drawLine(QPointF(0, y + h), QPointF(page.width(), y + h));
+        const qreal rule = titleRow ? y + h : y;
+        painter.drawLine(QPointF(0, rule), QPointF(page.width(), rule));
         painter.setPen(Qt::black);
         for (int c = 0; c < texts.size(); ++c) {
             const QRectF cell(x + padding, y + padding, widths[c] - 2 * padding, h - 2 * padding);
