@@ -256,6 +256,12 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
             case Item::TableRow:
                 painter.setFont(cells);
                 drawRow(table.rows[item->row], y, h, false, table.problems.value(item->row));
+                if (item->row == table.rows.size() - 1) {
+                    // The table's closing rule.
+                    painter.setPen(QPen(QColor(150, 150, 150), 0.5 * pt));
+                    painter.drawLine(QPointF(0, y + h), QPointF(page.width(), y + h));
+                    painter.setPen(Qt::black);
+                }
                 break;
             case Item::Gap:
                 break;
