@@ -107,6 +107,11 @@ QLineEdit* LineTableWindow::LineTextField(const char* name, LineStep field) {
     return edit;
 }
 
+void LineTableWindow::Detach() {
+    for (QLineEdit* edit : {title_, object_})
+        disconnect(edit, nullptr, this, nullptr);
+}
+
 void LineTableWindow::Refresh() {
     model_->Refresh();
     // The texts as the line holds them, after an undo too; a field being

@@ -22,6 +22,9 @@ public:
 
     // Follows every change of the line.
     void Refresh();
+    // The host is going: nothing typed reaches it any more, not even the
+    // text a field hands over as the focus leaves it while the windows close.
+    void Detach();
 
     QTableView* view() const { return view_; }
     LineTableModel* model() const { return model_; }

@@ -8,6 +8,7 @@
 #include "toolkit/window_keys.h"
 #include "ui/base_layout.h"
 #include "ui/layout_builder.h"
+#include "ui/line_table_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -71,6 +72,8 @@ TBase::TBase(QWidget* parent)
 TBase::~TBase() {
     // Destroying the controls moves the focus.
     disconnect(focusMoves_);
+    if (tableWindow_)
+        tableWindow_->Detach();
 }
 
 void TBase::BindHandlers() {
