@@ -42,8 +42,12 @@ std::optional<int> GaugeItem(QString text) {
 } // namespace
 
 bool WantsCommandLine(int argc, char** argv) {
+    // Qt's own options for the window, as -geometry or -platform, have one
+    // dash and stay the window's.
     for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] == '-' && argv[i][1] != '\0')
+        const char* word = argv[i];
+        if (std::strncmp(word, "--", 2) == 0 || std::strcmp(word, "-h") == 0 ||
+            std::strcmp(word, "-v") == 0 || std::strcmp(word, "-?") == 0)
             return true;
     }
     return false;

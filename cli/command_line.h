@@ -3,8 +3,9 @@
 
 namespace kvarnelis::cli {
 
-// Whether the arguments ask for the program without its window: any
-// option. A line file alone opens in the window.
+// Whether the arguments ask for the program without its window: an option
+// of its own, with two dashes, or -h or -v. A line file alone, and Qt's
+// one-dash options for the window, open the window.
 bool WantsCommandLine(int argc, char** argv);
 
 // Reads the options with QCommandLineParser, in Russian, runs the command
