@@ -71,8 +71,7 @@ int main(int argc, char** argv) {
         const QString path = folder.filePath(QStringLiteral("line%1.kvl").arg(i));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(QByteArray::fromStdString(
-            kvarnelis::WriteLineFile(kvarnelis::RecordOf(line))));
+        file.write(QByteArray::fromStdString(kvarnelis::WriteLineFile(kvarnelis::RecordOf(line))));
         files << path;
     }
 

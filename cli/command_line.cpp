@@ -69,9 +69,9 @@ int RunCommandLine(int argc, char** argv) {
     toolkit::InstallRussianTranslation();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Кварнелис: падение напряжения вдоль линии с приёмниками.\n"
-        "Без параметров или с одним файлом линии открывает окно программы."));
+    parser.setApplicationDescription(
+        QStringLiteral("Кварнелис: падение напряжения вдоль линии с приёмниками.\n"
+                       "Без параметров или с одним файлом линии открывает окно программы."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption check(
@@ -135,9 +135,9 @@ int RunCommandLine(int argc, char** argv) {
             const int value = parser.value(deviation).toInt(&number);
             if (!number || std::find(std::begin(Deviations), std::end(Deviations), value) ==
                                std::end(Deviations))
-                return Fail(QStringLiteral("отклонение «%1» не из списка: %2")
-                                .arg(parser.value(deviation),
-                                     QString::fromStdString(DeviationChoices())));
+                return Fail(
+                    QStringLiteral("отклонение «%1» не из списка: %2")
+                        .arg(parser.value(deviation), QString::fromStdString(DeviationChoices())));
             percent = value;
         }
         result = CheckLines(files, percent, separator);
@@ -148,18 +148,17 @@ int RunCommandLine(int argc, char** argv) {
         if (parser.isSet(smallest)) {
             const auto item = GaugeItem(parser.value(smallest));
             if (!item)
-                return Fail(QStringLiteral("сечения «%1» нет в списке").arg(parser.value(smallest)));
+                return Fail(
+                    QStringLiteral("сечения «%1» нет в списке").arg(parser.value(smallest)));
             least = *item;
         }
-        result = SelectGauges(files[0],
-                              parser.isSet(uniform) ? SelectionWay::Uniform
-                                                    : SelectionWay::PerSection,
-                              least,
-                              parser.isSet(output) ? std::optional(parser.value(output))
-                                                   : std::nullopt);
+        result = SelectGauges(
+            files[0], parser.isSet(uniform) ? SelectionWay::Uniform : SelectionWay::PerSection,
+            least, parser.isSet(output) ? std::optional(parser.value(output)) : std::nullopt);
     } else if (files.size() != 2) {
-        return Fail(parser.isSet(report) ? QStringLiteral("для --report нужны файл линии и файл отчёта")
-                                         : QStringLiteral("для --csv нужны файл линии и файл CSV"));
+        return Fail(parser.isSet(report)
+                        ? QStringLiteral("для --report нужны файл линии и файл отчёта")
+                        : QStringLiteral("для --csv нужны файл линии и файл CSV"));
     } else if (parser.isSet(report)) {
         result = WriteReport(files[0], files[1], separator);
     } else {

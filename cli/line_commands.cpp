@@ -43,8 +43,7 @@ std::string Fault(const QString& text) {
 }
 
 // The line read and calculated, or why not.
-std::variant<LineState, QString> CalculatedLine(const QString& path,
-                                                const std::string& separator) {
+std::variant<LineState, QString> CalculatedLine(const QString& path, const std::string& separator) {
     auto read = ReadLine(path);
     if (auto* fault = std::get_if<QString>(&read))
         return *fault;
@@ -128,8 +127,7 @@ CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
         }
         first = false;
         part += Ended(calculated.inputListing.value_or("")) + "\n" +
-                Ended(calculated.resultListing.value_or("")) + "\n" +
-                Ended(CheckMessage(*line));
+                Ended(calculated.resultListing.value_or("")) + "\n" + Ended(CheckMessage(*line));
         result.out += part;
         if (!CheckPasses(*line) && result.status == Passed)
             result.status = ProblemFound;
@@ -173,9 +171,9 @@ CommandResult SelectGauges(const QString& path, SelectionWay way, int smallest,
             row << model.index(r, c).data().toString();
         rows << row;
     }
-    CommandResult result{TextTable(rows) + "\n" +
-                             Ended(Utf8(ui::SelectionSummary(line, proposal))),
-                         {}, proposal.found ? Passed : ProblemFound};
+    CommandResult result{TextTable(rows) + "\n" + Ended(Utf8(ui::SelectionSummary(line, proposal))),
+                         {},
+                         proposal.found ? Passed : ProblemFound};
     if (proposal.found && out) {
         ApplyGauges(line, proposal);
         if (const auto fault = Write(*out, WriteLineFile(RecordOf(line))))
@@ -191,9 +189,10 @@ CommandResult WriteReport(const QString& path, const QString& out,
         return {{}, Fault(*fault), Refused};
     if (const auto fault = report::WriteReportPdf(
             out, report::ReportOf(std::get<LineState>(line), decimalSeparator,
-                                   QString::fromUtf8(ui::ProgramName),
-                                   QFileInfo(path).absoluteFilePath())))
-        return {{}, Fault(QStringLiteral("не удалось сохранить «%1»: %2").arg(Shown(out), *fault)),
+                                  QString::fromUtf8(ui::ProgramName),
+                                  QFileInfo(path).absoluteFilePath())))
+        return {{},
+                Fault(QStringLiteral("не удалось сохранить «%1»: %2").arg(Shown(out), *fault)),
                 Refused};
     return {};
 }

@@ -36,8 +36,7 @@ void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
     state.LineTitle = inputs.LineTitle;
     state.LineObject = inputs.LineObject;
     // The deviation, the name and the object take no part in the calculation.
-    if (step != LineStep::Deviation && step != LineStep::LineTitle &&
-        step != LineStep::LineObject)
+    if (step != LineStep::Deviation && step != LineStep::LineTitle && step != LineStep::LineObject)
         MarkResultsStale(state);
 }
 

@@ -25,8 +25,7 @@ bool LineDocument::Changed(const LineRecord& line) const {
 
 bool LineDocument::NeedsSaving(const LineRecord& line, bool dataEntered) const {
     // A name given is something to lose as well.
-    return hasFile() ? Changed(line)
-                     : dataEntered || !line.title.empty() || !line.object.empty();
+    return hasFile() ? Changed(line) : dataEntered || !line.title.empty() || !line.object.empty();
 }
 
 std::string LineDocument::SaveQuestion() const {

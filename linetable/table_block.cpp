@@ -116,8 +116,8 @@ MaterialCell MaterialOfCell(const Cell& cell, std::string_view separator) {
         throw cell.Wrong("материал — это «Медь», «Алюминий», «другой» или удельное "
                          "сопротивление в Ом·мм.кв/м");
     }
-    return {std::nullopt, Real(cell, ResistivityRange, "удельное сопротивление", " Ом·мм.кв/м",
-                               separator)};
+    return {std::nullopt,
+            Real(cell, ResistivityRange, "удельное сопротивление", " Ом·мм.кв/м", separator)};
 }
 
 // Row k's cells taken into the line, as edits from left to right.
@@ -153,16 +153,14 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
                          otherResistivity);
             else
                 EditCell(state, k, TableColumn::Material,
-                         static_cast<double>(static_cast<int>(*material->named)),
-                         otherResistivity);
+                         static_cast<double>(static_cast<int>(*material->named)), otherResistivity);
             break;
         case TableColumn::Resistivity: {
-            const double value = Real(cell, ResistivityRange, "удельное сопротивление",
-                                      " Ом·мм.кв/м", separator);
+            const double value =
+                Real(cell, ResistivityRange, "удельное сопротивление", " Ом·мм.кв/м", separator);
             if (material && material->named && *material->named != Material::Other &&
                 RecogniseMaterial(value) != *material->named) {
-                throw cell.Wrong("у материала «" +
-                                 std::string(MaterialOf(*material->named).item) +
+                throw cell.Wrong("у материала «" + std::string(MaterialOf(*material->named).item) +
                                  "» в той же строке другое удельное сопротивление");
             }
             EditCell(state, k, TableColumn::Resistivity, value, otherResistivity);
@@ -230,14 +228,15 @@ std::optional<double> ReadDecimal(std::string_view text) {
 
 std::optional<std::string> PasteBlock(LineState& state, const CellBlock& block, int k, int column,
                                       double otherResistivity, std::string_view decimalSeparator) {
-    if (block.empty() || (block.size() == 1 && block[0].size() == 1 && Trimmed(block[0][0]).empty()))
+    if (block.empty() ||
+        (block.size() == 1 && block[0].size() == 1 && Trimmed(block[0][0]).empty()))
         return "В буфере обмена нет данных для вставки";
     const std::size_t width = block[0].size();
     for (std::size_t r = 1; r < block.size(); ++r) {
         if (block[r].size() != width) {
             return "Вставляемый блок неровный: в его первой строке " + std::to_string(width) +
-                   " столбц" + (width == 1 ? "" : "а") + ", а в строке " +
-                   std::to_string(r + 1) + " — " + std::to_string(block[r].size());
+                   " столбц" + (width == 1 ? "" : "а") + ", а в строке " + std::to_string(r + 1) +
+                   " — " + std::to_string(block[r].size());
         }
     }
     if (column + static_cast<int>(width) > TableColumnCount)

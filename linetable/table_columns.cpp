@@ -77,8 +77,8 @@ std::string ResultText(const LineState& state, int k, TableColumn column,
                        std::string_view separator) {
     const double supply = state.VoltageofLine; // V
     const double voltage = state.VoltageonSink[k];
-    const auto permissible = PermissibleCurrent(
-        state.GaugeofLine[k], RecogniseMaterial(state.ResistivityofLine[k]));
+    const auto permissible =
+        PermissibleCurrent(state.GaugeofLine[k], RecogniseMaterial(state.ResistivityofLine[k]));
     switch (column) {
     case TableColumn::Current:
         return Result(state.CurrentofLine[k], separator);
@@ -127,8 +127,7 @@ std::string CellText(const LineState& state, int k, TableColumn column,
 
 bool RowHasProblem(const LineState& state, int k) {
     return state.Calculated && k <= ElementsInUse(state) &&
-           (ReceiverTooLow(state, k, LowestPermittedVoltage(state)) ||
-            SectionOverheated(state, k));
+           (ReceiverTooLow(state, k, LowestPermittedVoltage(state)) || SectionOverheated(state, k));
 }
 
 } // namespace kvarnelis

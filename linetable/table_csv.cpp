@@ -113,8 +113,8 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
     std::string expected;
     for (int c = 0; c <= LastInputColumn; ++c)
         expected += std::string(c ? ", " : "") + "«" + std::string(ColumnTitle(ColumnAt(c))) + "»";
-    const std::string notTable = "Это не таблица линии: её первая строка начинается со столбцов " +
-                                 expected;
+    const std::string notTable =
+        "Это не таблица линии: её первая строка начинается со столбцов " + expected;
     if (rows.empty() || rows[0].size() <= static_cast<std::size_t>(LastInputColumn))
         return notTable;
     for (int c = 0; c <= LastInputColumn; ++c) {
@@ -127,9 +127,8 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
             continue;
         if (rows[r].size() <= static_cast<std::size_t>(LastInputColumn)) {
             return "В строке " + std::to_string(r + 1) + " файла " +
-                   std::to_string(rows[r].size()) + " столбц" +
-                   (rows[r].size() == 1 ? "" : "а") + ", а исходных данных в таблице " +
-                   std::to_string(LastInputColumn + 1);
+                   std::to_string(rows[r].size()) + " столбц" + (rows[r].size() == 1 ? "" : "а") +
+                   ", а исходных данных в таблице " + std::to_string(LastInputColumn + 1);
         }
         const std::vector<std::string> input(rows[r].begin() + FirstInputColumn,
                                              rows[r].begin() + LastInputColumn + 1);
@@ -146,8 +145,10 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
     if (table.entered.empty())
         return std::string("В файле нет ни одного элемента");
     if (table.rows > MaxElements) {
-        return "В файле " + std::to_string(table.rows) + " строк элементов, а в линии не может "
-               "быть больше " + std::to_string(MaxElements) + " приёмников";
+        return "В файле " + std::to_string(table.rows) +
+               " строк элементов, а в линии не может "
+               "быть больше " +
+               std::to_string(MaxElements) + " приёмников";
     }
     return table;
 }

@@ -61,8 +61,8 @@ ElementEntry EntryOf(const LineState& state, int k, double otherResistivity) {
             .length = element.length,
             .gauge = element.gauge,
             .material = material,
-            .otherResistivity = material == Material::Other ? element.resistivity
-                                                            : otherResistivity};
+            .otherResistivity =
+                material == Material::Other ? element.resistivity : otherResistivity};
 }
 
 bool RowEditable(const LineState& state, int k) {
@@ -92,8 +92,7 @@ double CellValue(const LineState& state, int k, TableColumn column) {
     }
 }
 
-void EditCell(LineState& state, int k, TableColumn column, double value,
-              double otherResistivity) {
+void EditCell(LineState& state, int k, TableColumn column, double value, double otherResistivity) {
     if (!RowEditable(state, k))
         return;
     ElementEntry entry = EntryOf(state, k, otherResistivity);
@@ -170,8 +169,8 @@ void FillDown(LineState& state, TableColumn column, int first, int last, double 
     const double resistivity = state.ResistivityofLine[first];
     for (int k = first + 1; k <= last && RowEditable(state, k); ++k) {
         // Another material is copied with its value.
-        const bool other = column == TableColumn::Material &&
-                           RecogniseMaterial(resistivity) == Material::Other;
+        const bool other =
+            column == TableColumn::Material && RecogniseMaterial(resistivity) == Material::Other;
         if (other)
             EditCell(state, k, TableColumn::Resistivity, resistivity, otherResistivity);
         else

@@ -27,8 +27,7 @@ double CellValue(const LineState& state, int k, TableColumn column);
 // A cell edit, as if element k had been shown in the editor, that one field
 // changed and "Применить" pressed: the same values, and the same state
 // afterwards. Only for an editable row and an input column.
-void EditCell(LineState& state, int k, TableColumn column, double value,
-              double otherResistivity);
+void EditCell(LineState& state, int k, TableColumn column, double value, double otherResistivity);
 
 enum class RowCommand {
     Insert, // start values before row k

@@ -149,11 +149,11 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
     const QList<qreal> widths = ColumnWidths(table, cellMetrics, page.width(), padding);
     qreal titlesHeight = 0;
     for (int c = 0; c < table.titles.size(); ++c) {
-        titlesHeight = std::max(
-            titlesHeight, cellMetrics
-                              .boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1000),
-                                            Qt::TextWordWrap, table.titles[c])
-                              .height());
+        titlesHeight =
+            std::max(titlesHeight, cellMetrics
+                                       .boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1000),
+                                                     Qt::TextWordWrap, table.titles[c])
+                                       .height());
     }
     titlesHeight += 2 * padding;
     const qreal rowHeight = cellMetrics.lineSpacing() + 2 * padding;
@@ -189,7 +189,8 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
         const Item& item = items[i];
         qreal needed = height(item);
         if (item.kind == Item::Heading && i + 1 < items.size())
-            needed += height(items[i + 1]) + (items[i + 1].kind == Item::TableTitles ? rowHeight : 0);
+            needed +=
+                height(items[i + 1]) + (items[i + 1].kind == Item::TableTitles ? rowHeight : 0);
         if (top + needed > page.height() - footer && !pages.back().empty()) {
             pages.emplace_back();
             top = 0;

@@ -18,8 +18,9 @@ namespace {
 
 QString Number(double value, std::string_view separator) {
     QString text = QString::fromStdString(Fixed2(value));
-    return text.replace(QLatin1Char('.'), QString::fromUtf8(separator.data(),
-                                                             static_cast<qsizetype>(separator.size())));
+    return text.replace(
+        QLatin1Char('.'),
+        QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())));
 }
 
 QStringList Summary(const LineState& state, std::string_view separator, const QString& check) {
@@ -74,10 +75,10 @@ ReportContent ReportOf(const LineState& state, std::string_view decimalSeparator
     const QString check = QString::fromStdString(CheckMessage(state));
     return {.lineTitle = QString::fromStdString(state.LineTitle),
             .lineObject = QString::fromStdString(state.LineObject),
-            .made = QStringLiteral("%1 %2, расчёт падения напряжения, %3")
-                        .arg(programName, QStringLiteral(KVARNELIS_VERSION),
-                             QDateTime::currentDateTime().toString(
-                                 QStringLiteral("dd.MM.yyyy HH:mm"))),
+            .made =
+                QStringLiteral("%1 %2, расчёт падения напряжения, %3")
+                    .arg(programName, QStringLiteral(KVARNELIS_VERSION),
+                         QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
             .sourceFile = QDir::toNativeSeparators(sourceFile),
             .summary = Summary(state, decimalSeparator, check),
             .table = TableOf(state, decimalSeparator),

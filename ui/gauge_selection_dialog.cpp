@@ -208,8 +208,8 @@ void GaugeSelectionDialog::Propose() {
     setCursor(Qt::BusyCursor);
     const SelectionWay way =
         perSection_->isChecked() ? SelectionWay::PerSection : SelectionWay::Uniform;
-    search_.setFuture(QtConcurrent::run(
-        [line = line_, way, smallest = smallest_->currentIndex(), stop = stop_] {
+    search_.setFuture(
+        QtConcurrent::run([line = line_, way, smallest = smallest_->currentIndex(), stop = stop_] {
             return ProposeGauges(line, way, smallest, stop.get());
         }));
     // Most searches end in a few milliseconds; only a longer one is shown,

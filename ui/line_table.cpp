@@ -4,9 +4,9 @@
 
 #include "ui/tbase.h"
 
+#include "core/entry_values.h"
 #include "linetable/table_block.h"
 #include "linetable/table_csv.h"
-#include "core/entry_values.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/files.h"
 #include "toolkit/message_box.h"
@@ -34,9 +34,9 @@ toolkit::FileQuestion CsvQuestion(toolkit::FileChoice choice, const QString& lin
     QString start = QDir::currentPath();
     if (!lineFile.isEmpty()) {
         const QFileInfo file(lineFile);
-        start = open ? file.absolutePath() : file.absolutePath() + QLatin1Char('/') +
-                                                  file.completeBaseName() +
-                                                  QStringLiteral(".csv");
+        start = open ? file.absolutePath()
+                     : file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
+                           QStringLiteral(".csv");
     }
     return {.choice = choice,
             .caption = open ? QStringLiteral("Импорт из CSV") : QStringLiteral("Экспорт в CSV"),
@@ -68,10 +68,9 @@ void TBase::ChangeFromTable(LineStep step, std::optional<int> named, int first, 
     {
         // The line's settings as the table left them; no handler runs, so
         // nothing walks back.
-        const QSignalBlocker blockers[] = {QSignalBlocker(SpinEditVoltageofLine),
-                                           QSignalBlocker(SpinEditNumberofSink),
-                                           QSignalBlocker(SpinEditPropertyofElement),
-                                           QSignalBlocker(CheckBoxLinewithN)};
+        const QSignalBlocker blockers[] = {
+            QSignalBlocker(SpinEditVoltageofLine), QSignalBlocker(SpinEditNumberofSink),
+            QSignalBlocker(SpinEditPropertyofElement), QSignalBlocker(CheckBoxLinewithN)};
         SpinEditVoltageofLine->setValue(state_.VoltageofLine);
         SpinEditNumberofSink->setValue(state_.NumberofSink);
         SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
@@ -131,8 +130,9 @@ void TBase::SetLineText(LineStep field, const QString& text) {
     const std::string typed = text.toStdString();
     if (const auto fault = LineTextFault(typed)) {
         toolkit::ShowMessage(QStringLiteral("%1 не подходит: %2.")
-                                 .arg(field == LineStep::LineTitle ? QStringLiteral("Название линии")
-                                                                   : QStringLiteral("Объект"),
+                                 .arg(field == LineStep::LineTitle
+                                          ? QStringLiteral("Название линии")
+                                          : QStringLiteral("Объект"),
                                       QString::fromStdString(*fault)));
         if (tableWindow_)
             tableWindow_->Refresh();
@@ -165,9 +165,9 @@ bool TBase::ImportTableCsv(const QString& path) {
     else if (file.bytes->size() > MaxCsvBytes)
         fault = "файл слишком велик для таблицы линии";
     else
-        fault = kvarnelis::ImportTableCsv(imported, file.bytes->toStdString(),
-                                          FloatSpinEditofRandomMaterial->value(),
-                                          decimalSeparator_);
+        fault =
+            kvarnelis::ImportTableCsv(imported, file.bytes->toStdString(),
+                                      FloatSpinEditofRandomMaterial->value(), decimalSeparator_);
     if (fault) {
         QString why = QString::fromStdString(*fault);
         if (!why.isEmpty())
@@ -176,8 +176,9 @@ bool TBase::ImportTableCsv(const QString& path) {
                                  .arg(QDir::toNativeSeparators(path), why));
         return false;
     }
-    ChangeFromTable(LineStep::TableImport, std::nullopt, 1, MaxElements, [&] { state_ = imported; },
-                    QFileInfo(path).fileName());
+    ChangeFromTable(
+        LineStep::TableImport, std::nullopt, 1, MaxElements, [&] { state_ = imported; },
+        QFileInfo(path).fileName());
     return true;
 }
 

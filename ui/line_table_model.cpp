@@ -40,15 +40,15 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
         if (line().EnteredElement[k])
             return CellValue(line(), k, column);
         LineState start = line();
-        StoreElement(start, k, {ElementDefaults.power, ElementDefaults.sinkVoltage,
-                                ElementDefaults.length, GaugeList[ElementDefaults.gaugeIndex].value,
-                                MaterialOf(ElementDefaults.material).resistivity});
+        StoreElement(start, k,
+                     {ElementDefaults.power, ElementDefaults.sinkVoltage, ElementDefaults.length,
+                      GaugeList[ElementDefaults.gaugeIndex].value,
+                      MaterialOf(ElementDefaults.material).resistivity});
         return CellValue(start, k, column);
     }
     case Qt::TextAlignmentRole:
-        return column == TableColumn::Material
-                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return column == TableColumn::Material ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                               : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::DecorationRole:
         // Marked by a shape as well as a colour, for a reader who cannot
         // tell the colour.

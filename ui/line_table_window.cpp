@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFormLayout>
-#include <QLineEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -101,9 +101,8 @@ QLineEdit* LineTableWindow::LineTextField(const char* name, LineStep field) {
     edit->setMaxLength(MaxLineTextLength);
     edit->setClearButtonEnabled(true);
     // One step for each text finished, not one a key.
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
-        host_.SetLineText(field, edit->text());
-    });
+    connect(edit, &QLineEdit::editingFinished, this,
+            [this, edit, field] { host_.SetLineText(field, edit->text()); });
     return edit;
 }
 
@@ -117,7 +116,8 @@ void LineTableWindow::Refresh() {
     // The texts as the line holds them, after an undo too; a field being
     // typed in keeps what it shows until it is left.
     const LineState& line = host_.lineState();
-    for (auto [edit, text] : {std::pair{title_, &line.LineTitle}, std::pair{object_, &line.LineObject}}) {
+    for (auto [edit, text] :
+         {std::pair{title_, &line.LineTitle}, std::pair{object_, &line.LineObject}}) {
         const QString held = QString::fromStdString(*text);
         if (edit->text() != held && !edit->hasFocus())
             edit->setText(held);
@@ -148,8 +148,8 @@ QString LineTableWindow::SelectedText() const {
         QStringList texts;
         for (int column = left; column <= right; ++column) {
             texts << (cells.count({row, column})
-                          ? QString::fromStdString(CellText(host_.lineState(), row + 1,
-                                                            ColumnAt(column), ","))
+                          ? QString::fromStdString(
+                                CellText(host_.lineState(), row + 1, ColumnAt(column), ","))
                           : QString());
         }
         rows << texts.join(QLatin1Char('\t'));
@@ -163,7 +163,8 @@ void LineTableWindow::Copy() {
 
 void LineTableWindow::Paste() {
     const QModelIndex current = view_->currentIndex();
-    host_.PasteIntoTable(QApplication::clipboard()->text(), current.isValid() ? current.row() + 1 : 1,
+    host_.PasteIntoTable(QApplication::clipboard()->text(),
+                         current.isValid() ? current.row() + 1 : 1,
                          current.isValid() ? current.column() : FirstInputColumn);
 }
 

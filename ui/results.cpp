@@ -8,7 +8,6 @@
 #include "core/listings.h"
 #include "core/voltage_profile.h"
 #include "report/profile_view.h"
-#include "ui/line_table_window.h"
 #include "report/report.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
@@ -16,6 +15,7 @@
 #include "toolkit/printing.h"
 #include "toolkit/text_pane.h"
 #include "ui/base_layout.h"
+#include "ui/line_table_window.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -96,12 +96,11 @@ bool TBase::SaveReportPdf(const QString& path) {
 void TBase::MenuSaveReportClick() {
     if (!HaveResults())
         return;
-    const QString path =
-        toolkit::ChooseFile({.choice = toolkit::FileChoice::Save,
-                             .caption = QStringLiteral("Сохранить отчёт"),
-                             .filter = QStringLiteral("Документы PDF (*.pdf)"),
-                             .defaultSuffix = QStringLiteral("pdf"),
-                             .start = SuggestedReportPath()});
+    const QString path = toolkit::ChooseFile({.choice = toolkit::FileChoice::Save,
+                                              .caption = QStringLiteral("Сохранить отчёт"),
+                                              .filter = QStringLiteral("Документы PDF (*.pdf)"),
+                                              .defaultSuffix = QStringLiteral("pdf"),
+                                              .start = SuggestedReportPath()});
     if (!path.isEmpty())
         SaveReportPdf(path);
 }

@@ -57,9 +57,9 @@ void TBase::EndStep(const OpenStep& open) {
     // A change that changed nothing, as the same value again, is no step.
     if (after == *open.before)
         return;
-    const QString fileName =
-        open.fileName.isEmpty() ? QFileInfo(QString::fromStdString(document_.path())).fileName()
-                                : open.fileName;
+    const QString fileName = open.fileName.isEmpty()
+                                 ? QFileInfo(QString::fromStdString(document_.path())).fileName()
+                                 : open.fileName;
     const QString text =
         StepName(open.step, open.element.value_or(open.before->editor.elementNumber), fileName);
     history_->push(new LineStepCommand(

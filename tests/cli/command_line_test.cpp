@@ -171,7 +171,8 @@ TEST_F(CommandLine, ReportIsWrittenWithNoDisplay) {
     text.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(60000));
     const QString read = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(read.contains("Напряжение на приёмнике энергии №8 = 183.39В")) << read.toStdString();
+    EXPECT_TRUE(read.contains("Напряжение на приёмнике энергии №8 = 183.39В"))
+        << read.toStdString();
 }
 
 struct UsageCase {
@@ -194,13 +195,14 @@ using tests::PrintTo;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Usage,
-    ::testing::Values(UsageCase{"Help", {"--help"}, 0, "Использование: "},
-                      UsageCase{"Version", {"--version"}, 0, "kvarnelis 1.0.0"},
-                      UsageCase{"UnknownOption", {"--checks"}, 2, "Кварнелис: Неизвестный параметр"},
-                      UsageCase{"NoCommand", {"--uniform"}, 2, "Кварнелис: укажите одну команду"},
-                      UsageCase{"TwoCommands", {"--check", "--csv", "a"}, 2, "Кварнелис: укажите одну команду"},
-                      UsageCase{"CheckWithoutFiles", {"--check"}, 2, "Кварнелис: для --check нужен"},
-                      UsageCase{"CsvWithoutItsOutput", {"--csv", "a.kvl"}, 2, "Кварнелис: для --csv нужны"}),
+    ::testing::Values(
+        UsageCase{"Help", {"--help"}, 0, "Использование: "},
+        UsageCase{"Version", {"--version"}, 0, "kvarnelis 1.0.0"},
+        UsageCase{"UnknownOption", {"--checks"}, 2, "Кварнелис: Неизвестный параметр"},
+        UsageCase{"NoCommand", {"--uniform"}, 2, "Кварнелис: укажите одну команду"},
+        UsageCase{"TwoCommands", {"--check", "--csv", "a"}, 2, "Кварнелис: укажите одну команду"},
+        UsageCase{"CheckWithoutFiles", {"--check"}, 2, "Кварнелис: для --check нужен"},
+        UsageCase{"CsvWithoutItsOutput", {"--csv", "a.kvl"}, 2, "Кварнелис: для --csv нужны"}),
     ::testing::PrintToStringParamName());
 
 } // namespace

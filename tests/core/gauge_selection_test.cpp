@@ -285,7 +285,8 @@ TEST(GaugeSelection, ThinWiresAreNotJudgedForHeat) {
 
 TEST(GaugeSelection, AStoppedSearchProposesNothing) {
     const std::atomic<bool> stop{true};
-    const GaugeProposal stopped = ProposeGauges(Feeder(), SelectionWay::PerSection, Gauge1_5, &stop);
+    const GaugeProposal stopped =
+        ProposeGauges(Feeder(), SelectionWay::PerSection, Gauge1_5, &stop);
     EXPECT_TRUE(stopped.stopped);
     EXPECT_FALSE(stopped.found);
     const std::atomic<bool> go{false};

@@ -12,7 +12,13 @@ namespace {
 using tests::PrintTo;
 
 LineRecord Line(int supply) {
-    return {.supply = supply, .receivers = 1, .doubleLength = true, .deviation = 5, .elements = {}, .title = {}, .object = {}};
+    return {.supply = supply,
+            .receivers = 1,
+            .doubleLength = true,
+            .deviation = 5,
+            .elements = {},
+            .title = {},
+            .object = {}};
 }
 
 struct SavingCase {

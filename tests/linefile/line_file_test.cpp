@@ -90,7 +90,7 @@ LineState NothingEntered() {
 LineState Named() {
     LineState state = CopperDoubleLength();
     state.LineTitle = "Линия 3, \"щит Б\"";
-    state.LineObject = std::string(200, 'o') ; // as long as it may be
+    state.LineObject = std::string(200, 'o'); // as long as it may be
     return state;
 }
 
@@ -182,7 +182,8 @@ TEST(LineFile, OpensVersionOneAndReadsTheNameOfVersionTwo) {
     const ReadResult old = ReadLineFile(ValidFile());
     ASSERT_TRUE(old.line) << old.fault;
     EXPECT_EQ(old.line->title, "");
-    const ReadResult named = ReadLineFile(VersionTwo(R"("title": "Линия 1", "object": "Цех №2", )"));
+    const ReadResult named =
+        ReadLineFile(VersionTwo(R"("title": "Линия 1", "object": "Цех №2", )"));
     ASSERT_TRUE(named.line) << named.fault;
     EXPECT_EQ(named.line->title, "Линия 1");
     EXPECT_EQ(LineFrom(*named.line).LineObject, "Цех №2");

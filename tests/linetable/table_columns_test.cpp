@@ -27,8 +27,8 @@ TEST(TableColumns, ShowTheInputAndTheResultsOfEachRow) {
     LineState line = tests::ThreeElementLine(); // 110 V: 5, 2,5, 1,25 A; 55, 27,5, 25 V
     line.DeviationofVoltage = 5;
     using Cells = std::vector<std::string>;
-    EXPECT_EQ(Row(line, 3), (Cells{"3", "605", "110", "20,0", "1,0", "другой", "0,1000", "", "",
-                                   "", "", "", "", ""}))
+    EXPECT_EQ(Row(line, 3), (Cells{"3", "605", "110", "20,0", "1,0", "другой", "0,1000", "", "", "",
+                                   "", "", "", ""}))
         << "no results before the calculation";
     ComputeLadder(line);
     line.Calculated = true;

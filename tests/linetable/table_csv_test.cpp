@@ -24,8 +24,7 @@ TEST(TableCsv, WritesWhatARussianSpreadsheetReads) {
     RunCalculation(line, ",");
     const std::string csv = TableCsv(line);
     ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF" + Header)) << csv;
-    EXPECT_TRUE(csv.substr(3 + Header.size()).starts_with("1;500;22;10,0;1,5;Медь;0,0175;"))
-        << csv;
+    EXPECT_TRUE(csv.substr(3 + Header.size()).starts_with("1;500;22;10,0;1,5;Медь;0,0175;")) << csv;
     EXPECT_TRUE(csv.ends_with("\r\n"));
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);
 }
@@ -54,7 +53,8 @@ TEST(TableCsv, RowsNotEnteredComeBackAsN) {
     EXPECT_TRUE(back.EnteredElement[2]);
     EXPECT_FALSE(back.EnteredElement[3]);
 
-    const std::string gap = Header + "1;100;220;5;1,5;Медь;0,0175\r\n2;;;;;;\r\n3;100;220;5;1,5;Медь;0,0175\r\n";
+    const std::string gap =
+        Header + "1;100;220;5;1,5;Медь;0,0175\r\n2;;;;;;\r\n3;100;220;5;1,5;Медь;0,0175\r\n";
     EXPECT_EQ(ImportTableCsv(back, gap, 0.3, ","),
               "В строке 4 файла есть данные, а выше неё строка без данных: введённые элементы "
               "идут подряд от первого");
@@ -63,7 +63,8 @@ TEST(TableCsv, RowsNotEnteredComeBackAsN) {
 TEST(TableCsv, ReadsCommasAndDecimalPointsWithQuotedTitles) {
     const std::string csv =
         "\"№\",\"Мощность, ВА\",\"Напряжение, В\",\"Длина, м\",\"Сечение, мм.кв.\",\"Материал\","
-        "\"Уд. сопротивление, Ом·мм.кв/м\"\n1,600,220,20.5,2.5,Алюминий,0.0271\n\n2,300,220,5,4,другой,0.05\n";
+        "\"Уд. сопротивление, "
+        "Ом·мм.кв/м\"\n1,600,220,20.5,2.5,Алюминий,0.0271\n\n2,300,220,5,4,другой,0.05\n";
     const auto read = ReadTableCsv(csv);
     ASSERT_TRUE(std::holds_alternative<TableFile>(read)) << std::get<std::string>(read);
     EXPECT_EQ(std::get<TableFile>(read),
@@ -82,9 +83,10 @@ TEST(TableCsv, RefusesAnotherFileAndLeavesTheLine) {
     EXPECT_EQ(ImportTableCsv(line, Header, 0.3, ","), "В файле нет ни одного элемента");
     EXPECT_EQ(ImportTableCsv(line, Header + "1;2;3\r\n", 0.3, ","),
               "В строке 2 файла 3 столбца, а исходных данных в таблице 7");
-    EXPECT_EQ(ImportTableCsv(line, Header + "1;100;220;5;3;Медь;0,0175\r\n", 0.3, ",").value_or(""),
-              "В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода выбирается "
-              "из списка: 0,1, 0,22, 0,35, 0,4, 0,5, 0,75, 1, 1,5, 2,5, 4, 6, 10, 16, 25, 35, 50 мм.кв.");
+    EXPECT_EQ(
+        ImportTableCsv(line, Header + "1;100;220;5;3;Медь;0,0175\r\n", 0.3, ",").value_or(""),
+        "В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода выбирается "
+        "из списка: 0,1, 0,22, 0,35, 0,4, 0,5, 0,75, 1, 1,5, 2,5, 4, 6, 10, 16, 25, 35, 50 мм.кв.");
     EXPECT_EQ(InputsOf(line), InputsOf(before));
 }
 

@@ -50,7 +50,7 @@ class CellEdit : public ::testing::TestWithParam<EditCase> {};
 TEST_P(CellEdit, ChangesThatFieldAloneAsTheEditorWould) {
     const EditCase& row = GetParam();
     LineState line = Abc();
-    line.NumberofSink = 4; // row 4 the first not entered
+    line.NumberofSink = 4;         // row 4 the first not entered
     const double otherField = 0.3; // Ohm·mm²/m, in the editor's field for another material
     EditCell(line, row.k, row.column, row.value, otherField);
     EXPECT_EQ(ElementAt(line, row.k), row.expected);
@@ -67,14 +67,28 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, CellEdit,
     ::testing::Values(
         EditCase{"Power", 2, TableColumn::Power, 777, {777, 230, 20, 2.5, AluminiumResistivity}},
-        EditCase{"SinkVoltage", 1, TableColumn::SinkVoltage, 110, {100, 110, 10, 1.5, CopperResistivity}},
+        EditCase{"SinkVoltage",
+                 1,
+                 TableColumn::SinkVoltage,
+                 110,
+                 {100, 110, 10, 1.5, CopperResistivity}},
         EditCase{"Length", 3, TableColumn::Length, 12.3, {300, 240, 12.3, 4.0, 0.05}},
         EditCase{"GaugeItem", 1, TableColumn::Gauge, 11, {100, 220, 10, 10, CopperResistivity}},
-        EditCase{"ToAluminium", 1, TableColumn::Material, 1, {100, 220, 10, 1.5, AluminiumResistivity}},
-        EditCase{"ToOtherTakesTheEditorsField", 1, TableColumn::Material, 2, {100, 220, 10, 1.5, 0.3}},
+        EditCase{
+            "ToAluminium", 1, TableColumn::Material, 1, {100, 220, 10, 1.5, AluminiumResistivity}},
+        EditCase{
+            "ToOtherTakesTheEditorsField", 1, TableColumn::Material, 2, {100, 220, 10, 1.5, 0.3}},
         EditCase{"OtherStaysOther", 3, TableColumn::Material, 2, {300, 240, 30, 4.0, 0.05}},
-        EditCase{"ResistivityOfCopperIsCopper", 3, TableColumn::Resistivity, CopperResistivity, {300, 240, 30, 4.0, CopperResistivity}},
-        EditCase{"NewRowTakesTheStartValues", 4, TableColumn::Length, 5, {100, 220, 5, 1.5, CopperResistivity}}),
+        EditCase{"ResistivityOfCopperIsCopper",
+                 3,
+                 TableColumn::Resistivity,
+                 CopperResistivity,
+                 {300, 240, 30, 4.0, CopperResistivity}},
+        EditCase{"NewRowTakesTheStartValues",
+                 4,
+                 TableColumn::Length,
+                 5,
+                 {100, 220, 5, 1.5, CopperResistivity}}),
     ::testing::PrintToStringParamName());
 
 TEST(CellEdit, OnlyTheFirstRowNotEnteredCanBeEdited) {
@@ -144,13 +158,18 @@ TEST_P(RowRefusals, SayWhyAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowRefusals,
-    ::testing::Values(
-        RefusalCase{"InsertIntoAFullLine", RowCommand::Insert, 50, 50, 10, "В линии не может быть больше 50 приёмников"},
-        RefusalCase{"RepeatWhenElement50IsEntered", RowCommand::Repeat, 10, 50, 10, "В линии не может быть больше 50 приёмников"},
-        RefusalCase{"DeleteTheOnlyOne", RowCommand::Delete, 1, 1, 1, "В линии должен остаться хотя бы один приёмник"},
-        RefusalCase{"InsertPastTheEnteredRun", RowCommand::Insert, 5, 2, 4, "Вставить элемент можно только среди введённых"},
-        RefusalCase{"RepeatNotEntered", RowCommand::Repeat, 5, 2, 3, "Повторить можно только введённый элемент"},
-        RefusalCase{"BeyondN", RowCommand::Delete, 3, 3, 4, "Такого элемента в линии нет"}),
+    ::testing::Values(RefusalCase{"InsertIntoAFullLine", RowCommand::Insert, 50, 50, 10,
+                                  "В линии не может быть больше 50 приёмников"},
+                      RefusalCase{"RepeatWhenElement50IsEntered", RowCommand::Repeat, 10, 50, 10,
+                                  "В линии не может быть больше 50 приёмников"},
+                      RefusalCase{"DeleteTheOnlyOne", RowCommand::Delete, 1, 1, 1,
+                                  "В линии должен остаться хотя бы один приёмник"},
+                      RefusalCase{"InsertPastTheEnteredRun", RowCommand::Insert, 5, 2, 4,
+                                  "Вставить элемент можно только среди введённых"},
+                      RefusalCase{"RepeatNotEntered", RowCommand::Repeat, 5, 2, 3,
+                                  "Повторить можно только введённый элемент"},
+                      RefusalCase{"BeyondN", RowCommand::Delete, 3, 3, 4,
+                                  "Такого элемента в линии нет"}),
     ::testing::PrintToStringParamName());
 
 TEST(FillDown, CopiesTheTopCellAsFarAsTheRowsAreEditable) {
@@ -165,8 +184,9 @@ TEST(FillDown, CopiesTheTopCellAsFarAsTheRowsAreEditable) {
 
     LineState gauges = Abc();
     FillDown(gauges, TableColumn::Gauge, 1, 3, 0.3);
-    EXPECT_EQ(EnteredRun(gauges), (std::vector<Element>{A, {200, 230, 20, 1.5, AluminiumResistivity},
-                                                        {300, 240, 30, 1.5, 0.05}}));
+    EXPECT_EQ(EnteredRun(gauges),
+              (std::vector<Element>{
+                  A, {200, 230, 20, 1.5, AluminiumResistivity}, {300, 240, 30, 1.5, 0.05}}));
 }
 
 } // namespace

@@ -182,13 +182,13 @@ TEST(Report, HoldsTheTableTheCheckAndTheListingsInOrder) {
     qsizetype from = text.indexOf("Таблица линии");
     ASSERT_GE(from, 0);
     for (const QStringList& row : content.table.rows) {
-        const QRegularExpressionMatch found =
-            QRegularExpression(RowPattern(row)).match(text, from);
+        const QRegularExpressionMatch found = QRegularExpression(RowPattern(row)).match(text, from);
         ASSERT_TRUE(found.hasMatch()) << "row " << row[0].toStdString();
         from = found.capturedEnd();
     }
     const qsizetype chart = text.indexOf("График напряжения");
-    const qsizetype lastRow = text.indexOf(QRegularExpression(RowPattern(content.table.rows.last())));
+    const qsizetype lastRow =
+        text.indexOf(QRegularExpression(RowPattern(content.table.rows.last())));
     EXPECT_LT(lastRow, chart);
     int pagesBeforeChart = 0;
     for (qsizetype at = 0; (at = text.indexOf('\f', at)) >= 0 && at < chart; ++at)

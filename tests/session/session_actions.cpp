@@ -92,7 +92,9 @@ QString Describe(const Action& action) {
         return "table: paste \"" + QString(action.text).replace('\n', "\\n") + "\" at row " +
                QString::number(action.index);
     case ActionKind::TableRow:
-        return QStringLiteral("table: row command %1 at row %2").arg(action.column).arg(action.index);
+        return QStringLiteral("table: row command %1 at row %2")
+            .arg(action.column)
+            .arg(action.index);
     }
     return {};
 }

@@ -4,12 +4,11 @@
 #include "toolkit/radio_group.h"
 #include "ui/tbase.h"
 
-#include <QAction>
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QTableView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 
 namespace kvarnelis::session {
@@ -257,9 +257,9 @@ void Session::DoInTable(const Action& action) {
         else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
             real->setValue(action.value);
         QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
-        QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint,
-                                        QAbstractItemDelegate::NoHint));
+        QMetaObject::invokeMethod(
+            view, "closeEditor", Q_ARG(QWidget*, editor),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
         break;
     }
     case ActionKind::TablePaste: {

@@ -504,8 +504,8 @@ void SessionModel::TableRow(int command, int k) {
         --receivers;
     } else {
         const int at = command == 0 ? k : k + 1;
-        const ModelElement copy = command == 0 ? ModelElement{100, 220, 0.1, 1.5, Copper, true}
-                                               : elements[k];
+        const ModelElement copy =
+            command == 0 ? ModelElement{100, 220, 0.1, 1.5, Copper, true} : elements[k];
         for (int i = Elements; i > at; --i)
             elements[i] = elements[i - 1];
         elements[at] = copy;

@@ -211,14 +211,16 @@ TEST_F(Selection, ALongSearchKeepsTheDialogLiveAndGivesWayToANewOption) {
         Wait(400);
         EXPECT_TRUE(selection.searching());
         EXPECT_EQ(Summary(dialog), "Подбираю сечения…");
-        EXPECT_TRUE(dialog.findChild<QProgressBar*>("GaugeSelectionProgress")->isVisibleTo(&dialog));
+        EXPECT_TRUE(
+            dialog.findChild<QProgressBar*>("GaugeSelectionProgress")->isVisibleTo(&dialog));
         EXPECT_FALSE(Apply(dialog)->isEnabled());
 
         // One size is found at once, and the long search gives way to it.
         dialog.findChild<QRadioButton*>("SelectUniform")->click();
         Settle(dialog);
         EXPECT_TRUE(Apply(dialog)->isEnabled());
-        EXPECT_FALSE(dialog.findChild<QProgressBar*>("GaugeSelectionProgress")->isVisibleTo(&dialog));
+        EXPECT_FALSE(
+            dialog.findChild<QProgressBar*>("GaugeSelectionProgress")->isVisibleTo(&dialog));
         EXPECT_TRUE(Summary(dialog).startsWith("Наименьшее напряжение"));
 
         // Closed in the middle of a search, the dialog leaves nothing behind.

@@ -294,11 +294,10 @@ TEST_F(BaseWindow, HasItsMenuTree) {
                            "MenuRedo Повторить disabled Ctrl+Shift+Z; Ctrl+Y",
                            "MenuUndoSeparator separator", "MenuSelectGauges Подбор сечений… F6",
                            "MenuVoltageProfile График напряжения Ctrl+G",
-                           "MenuLineTable Таблица линии Ctrl+T",
-                           "MenuSaveReport Сохранить отчёт…", "MenuPrintReport Печать… Ctrl+P",
-                           "MenuCsvSeparator separator", "MenuExportCsv Экспорт в CSV…",
-                           "MenuImportCsv Импорт из CSV…", "MenuReportSeparator separator",
-                           "Menu11 Выход picture Ctrl+Q"}));
+                           "MenuLineTable Таблица линии Ctrl+T", "MenuSaveReport Сохранить отчёт…",
+                           "MenuPrintReport Печать… Ctrl+P", "MenuCsvSeparator separator",
+                           "MenuExportCsv Экспорт в CSV…", "MenuImportCsv Импорт из CSV…",
+                           "MenuReportSeparator separator", "Menu11 Выход picture Ctrl+Q"}));
     EXPECT_EQ(entries("Menu3"), QStringList{"Menu31 Отклонение напряженния picture"});
     EXPECT_EQ(entries("Menu31"), (QStringList{"Menu311 5% checked", "Menu312 10%", "Menu313 15%"}));
     EXPECT_EQ(entries("Menu2"),

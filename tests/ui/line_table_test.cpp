@@ -5,10 +5,10 @@
 
 #include "core/entry_values.h"
 #include "core/line_steps.h"
+#include "linetable/table_columns.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/ui/base_window.h"
-#include "linetable/table_columns.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/radio_group.h"
 #include "ui/line_table_window.h"
@@ -16,11 +16,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace kvarnelis::tests {
@@ -66,9 +66,9 @@ protected:
         else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
             real->setValue(value);
         QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
-        QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint,
-                                        QAbstractItemDelegate::NoHint));
+        QMetaObject::invokeMethod(
+            view, "closeEditor", Q_ARG(QWidget*, editor),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     }
     // The same change as the user makes it in the editor: the element
     // shown, the one field changed, "Применить".
@@ -121,11 +121,11 @@ TEST_F(LineTable, ShowsTheLineAndItsResultsOnceCalculated) {
     QStringList titles;
     for (int c = 0; c < view->model()->columnCount(); ++c)
         titles << view->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titles, (QStringList{"№", "Мощность, ВА", "Напряжение, В", "Длина, м",
-                                   "Сечение, мм.кв.", "Материал", "Уд. сопротивление, Ом·мм.кв/м",
-                                   "Ток участка, А", "Допустимый ток, А", "Загрузка, %",
-                                   "Напряжение на приёмнике, В", "Падение, В", "Падение, %",
-                                   "Запас, В"}));
+    EXPECT_EQ(titles,
+              (QStringList{"№", "Мощность, ВА", "Напряжение, В", "Длина, м", "Сечение, мм.кв.",
+                           "Материал", "Уд. сопротивление, Ом·мм.кв/м", "Ток участка, А",
+                           "Допустимый ток, А", "Загрузка, %", "Напряжение на приёмнике, В",
+                           "Падение, В", "Падение, %", "Запас, В"}));
     EXPECT_EQ(Cell(3, TableColumn::Voltage), "") << "no results before the calculation";
 
     Click("ToolButtonStart");
@@ -178,7 +178,8 @@ TEST_P(TableEdit, IsTheSameChangeAsInTheEditor) {
     EXPECT_EQ(InputsOf(State()), byEditor);
     EXPECT_FALSE(State().Calculated);
     EXPECT_EQ(messages.take(), QStringList{}) << "no walk-back message";
-    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), QStringLiteral("Отменить: элемент №%1").arg(row.k));
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(),
+              QStringLiteral("Отменить: элемент №%1").arg(row.k));
     // The editor shows the element's new values when it shows that element.
     if (row.k == 1) {
         EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), State().PowerofSink[1]);
@@ -329,9 +330,17 @@ TEST_P(TableRowCommand, ShiftsTheElementsAsOneStep) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, TableRowCommand,
     ::testing::Values(
-        RowCase{"Insert", "TableInsertElement", 2, {100, 100, 200, 300}, "Отменить: вставка элемента №2"},
+        RowCase{"Insert",
+                "TableInsertElement",
+                2,
+                {100, 100, 200, 300},
+                "Отменить: вставка элемента №2"},
         RowCase{"Delete", "TableDeleteElement", 2, {100, 300}, "Отменить: удаление элемента №2"},
-        RowCase{"Repeat", "TableRepeatElement", 2, {100, 200, 200, 300}, "Отменить: повтор элемента №2"}),
+        RowCase{"Repeat",
+                "TableRepeatElement",
+                2,
+                {100, 200, 200, 300},
+                "Отменить: повтор элемента №2"}),
     ::testing::PrintToStringParamName());
 
 TEST_F(LineTable, RowCommandsSayWhyTheyCannotBeDone) {
@@ -455,8 +464,9 @@ TEST_F(LineTable, RefusesAFileThatIsNoTable) {
     EXPECT_FALSE(window->ImportTableCsv(path));
     const QStringList shown = messages.take();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Не удалось импортировать «%1»: это не таблица линии")
-                                        .arg(QDir::toNativeSeparators(path))))
+    EXPECT_TRUE(
+        shown[0].startsWith(QStringLiteral("Не удалось импортировать «%1»: это не таблица линии")
+                                .arg(QDir::toNativeSeparators(path))))
         << shown[0].toStdString();
     EXPECT_EQ(InputsOf(State()), before);
 }

@@ -149,7 +149,8 @@ TEST_F(Results, TheReportDialogSuggestsTheLinesFileOrName) {
     ASSERT_EQ(dialogs.fileQuestions.size(), 2u);
     EXPECT_EQ(dialogs.fileQuestions[0].start, QDir::current().filePath("Линия 3_Б.pdf"))
         << "the line's name, made a file's";
-    EXPECT_EQ(dialogs.fileQuestions[1].start, QFileInfo(folder.filePath("щит.pdf")).absoluteFilePath());
+    EXPECT_EQ(dialogs.fileQuestions[1].start,
+              QFileInfo(folder.filePath("щит.pdf")).absoluteFilePath());
 }
 
 TEST_F(Results, PrintsThroughThePrinterItIsGiven) {

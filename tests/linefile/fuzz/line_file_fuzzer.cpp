@@ -161,8 +161,9 @@ public:
         // character now and then, or no text at all.
         for (const char* key : {"title", "object"}) {
             if (in_.ConsumeBool()) {
-                const std::string texts[] = {"\"Линия 3\"", "\"\"", "\"a\\tb\"", "12",
-                                             "\"" + std::string(in_.ConsumeIntegralInRange(199, 201), 'x') + "\""};
+                const std::string texts[] = {
+                    "\"Линия 3\"", "\"\"", "\"a\\tb\"", "12",
+                    "\"" + std::string(in_.ConsumeIntegralInRange(199, 201), 'x') + "\""};
                 Field(file, key, Pick(texts));
             }
         }
