@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/entry_values.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace kvarnelis {
 
 std::string ChoiceList(const std::vector<std::string>& choices) {
@@ -18,6 +21,15 @@ std::string DeviationChoices() {
     for (const int deviation : Deviations)
         choices.push_back(std::to_string(deviation));
     return ChoiceList(choices);
+}
+
+bool HoldsDecimals(double value, int decimals) {
+    char buffer[64];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                                       std::chars_format::fixed, decimals);
+    double shown = 0;
+    std::from_chars(std::begin(buffer), written.ptr, shown);
+    return shown == value;
 }
 
 std::optional<std::string> LineTextFault(std::string_view text) {

@@ -33,6 +33,10 @@ inline constexpr IntegerRange ElementNumberRange{1, MaxElements};
 inline constexpr RealRange LengthRange{0.1, 1000, 0.1, 1};           // m
 inline constexpr RealRange ResistivityRange{0.0001, 100, 0.0001, 4}; // Ohm·mm²/m
 
+// Whether the value is one a field showing that many decimals can hold: the
+// nearest double to a decimal of at most that many places.
+bool HoldsDecimals(double value, int decimals);
+
 // The line's name and object: at most this many characters each.
 inline constexpr int MaxLineTextLength = 200;
 

@@ -51,17 +51,6 @@ std::string Plain(double value) {
     return std::string(buffer, written.ptr);
 }
 
-// Whether the value is one a field showing that many decimals can hold: the
-// nearest double to a decimal of at most that many places.
-bool HoldsDecimals(double value, int decimals) {
-    char buffer[64];
-    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                       std::chars_format::fixed, decimals);
-    double shown = 0;
-    std::from_chars(std::begin(buffer), written.ptr, shown);
-    return shown == value;
-}
-
 // Where a fault lies: a field of the line, or of an element.
 struct Place {
     int element = 0; // 0: the line itself

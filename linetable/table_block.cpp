@@ -37,11 +37,6 @@ std::string Bound(double value, std::string_view separator) {
     return shown;
 }
 
-bool HoldsDecimals(double value, int decimals) {
-    const double scaled = value * std::pow(10.0, decimals);
-    return std::fabs(scaled - std::round(scaled)) < 1e-6;
-}
-
 // One cell's place and text, for the messages.
 struct Cell {
     int element;

@@ -45,10 +45,6 @@ std::string Decimals(double value, int decimals, std::string_view separator) {
     return WithSeparator(text, separator);
 }
 
-std::string Result(double value, std::string_view separator) {
-    return WithSeparator(Fixed2(value), separator);
-}
-
 std::string InputText(const LineState& state, int k, TableColumn column,
                       std::string_view separator) {
     switch (column) {
@@ -81,20 +77,20 @@ std::string ResultText(const LineState& state, int k, TableColumn column,
         PermissibleCurrent(state.GaugeofLine[k], RecogniseMaterial(state.ResistivityofLine[k]));
     switch (column) {
     case TableColumn::Current:
-        return Result(state.CurrentofLine[k], separator);
+        return TwoDecimals(state.CurrentofLine[k], separator);
     case TableColumn::Permissible:
         return permissible ? IntegerText(*permissible) : "не проверяется";
     case TableColumn::Load:
-        return permissible ? Result(100 * state.CurrentofLine[k] / *permissible, separator)
+        return permissible ? TwoDecimals(100 * state.CurrentofLine[k] / *permissible, separator)
                            : std::string();
     case TableColumn::Voltage:
-        return Result(voltage, separator);
+        return TwoDecimals(voltage, separator);
     case TableColumn::Drop:
-        return Result(supply - voltage, separator);
+        return TwoDecimals(supply - voltage, separator);
     case TableColumn::DropPercent:
-        return Result(100 * (supply - voltage) / supply, separator);
+        return TwoDecimals(100 * (supply - voltage) / supply, separator);
     case TableColumn::Margin:
-        return Result(voltage - LowestPermittedVoltage(state), separator);
+        return TwoDecimals(voltage - LowestPermittedVoltage(state), separator);
     default:
         return {};
     }
@@ -123,6 +119,10 @@ std::string CellText(const LineState& state, int k, TableColumn column,
     return state.Calculated && k <= ElementsInUse(state)
                ? ResultText(state, k, column, decimalSeparator)
                : std::string();
+}
+
+std::string TwoDecimals(double value, std::string_view decimalSeparator) {
+    return WithSeparator(Fixed2(value), decimalSeparator);
 }
 
 bool RowHasProblem(const LineState& state, int k) {

@@ -47,10 +47,11 @@ Element StartElement() {
 
 ElementEntry EntryOf(const LineState& state, int k, double otherResistivity) {
     if (!state.EnteredElement[k]) {
-        return {.power = ElementDefaults.power,
-                .sinkVoltage = ElementDefaults.sinkVoltage,
-                .length = ElementDefaults.length,
-                .gauge = GaugeList[ElementDefaults.gaugeIndex].value,
+        const Element start = StartElement();
+        return {.power = start.power,
+                .sinkVoltage = start.sinkVoltage,
+                .length = start.length,
+                .gauge = start.gauge,
                 .material = ElementDefaults.material,
                 .otherResistivity = otherResistivity};
     }
@@ -70,23 +71,25 @@ bool RowEditable(const LineState& state, int k) {
 }
 
 double CellValue(const LineState& state, int k, TableColumn column) {
+    // A row not yet entered starts from the editor's start values.
+    const Element element = state.EnteredElement[k] ? ElementAt(state, k) : StartElement();
     switch (column) {
     case TableColumn::Power:
-        return state.PowerofSink[k];
+        return element.power;
     case TableColumn::SinkVoltage:
-        return state.VoltageofSink[k];
+        return element.sinkVoltage;
     case TableColumn::Length:
-        return state.LengthofLine[k];
+        return element.length;
     case TableColumn::Gauge:
         for (std::size_t g = 0; g < GaugeList.size(); ++g) {
-            if (GaugeList[g].value == state.GaugeofLine[k])
+            if (GaugeList[g].value == element.gauge)
                 return static_cast<double>(g);
         }
         return ElementDefaults.gaugeIndex;
     case TableColumn::Material:
-        return static_cast<double>(RecogniseMaterial(state.ResistivityofLine[k]));
+        return static_cast<double>(RecogniseMaterial(element.resistivity));
     case TableColumn::Resistivity:
-        return state.ResistivityofLine[k];
+        return element.resistivity;
     default:
         return 0;
     }

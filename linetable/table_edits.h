@@ -21,7 +21,8 @@ ElementEntry EntryOf(const LineState& state, int k, double otherResistivity);
 bool RowEditable(const LineState& state, int k);
 
 // The value a cell's editor holds: the number, or for the cross-section and
-// the material the index of their item.
+// the material the index of their item; for a row not entered, that of the
+// editor's start values.
 double CellValue(const LineState& state, int k, TableColumn column);
 
 // A cell edit, as if element k had been shown in the editor, that one field

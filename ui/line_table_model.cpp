@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/line_table_model.h"
 
-#include "core/element.h"
-#include "core/entry_values.h"
-#include "core/wire_tables.h"
-
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
@@ -35,17 +31,8 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdString(CellText(line(), k, column, decimalSeparator_));
-    case Qt::EditRole: {
-        // A row not yet entered starts from the editor's start values.
-        if (line().EnteredElement[k])
-            return CellValue(line(), k, column);
-        LineState start = line();
-        StoreElement(start, k,
-                     {ElementDefaults.power, ElementDefaults.sinkVoltage, ElementDefaults.length,
-                      GaugeList[ElementDefaults.gaugeIndex].value,
-                      MaterialOf(ElementDefaults.material).resistivity});
-        return CellValue(start, k, column);
-    }
+    case Qt::EditRole:
+        return CellValue(line(), k, column);
     case Qt::TextAlignmentRole:
         return column == TableColumn::Material ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                : QVariant(Qt::AlignRight | Qt::AlignVCenter);

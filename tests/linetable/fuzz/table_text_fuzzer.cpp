@@ -48,11 +48,6 @@ LineState StartLine() {
     return line;
 }
 
-bool HoldsDecimals(double value, int decimals) {
-    const double scaled = value * std::pow(10.0, decimals);
-    return std::fabs(scaled - std::round(scaled)) < 1e-6;
-}
-
 void RequireSound(const LineState& line) {
     Require(line.NumberofSink >= 1 && line.NumberofSink <= MaxElements, "N within 1..50");
     const int run = FirstUnentered(line) - 1;
