@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include "cli/line_commands.h"
+#include "cli/output_guard.h"
 #include "core/entry_values.h"
 #include "core/wire_tables.h"
 #include "toolkit/translation.h"
@@ -39,6 +40,15 @@ std::optional<int> GaugeItem(QString text) {
     return std::nullopt;
 }
 
+// An option as it is typed: -o, --output.
+QString Dashed(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The command line speaks for itself on standard error; Qt's own notes, as
+// the one about a missing XDG_RUNTIME_DIR under cron, are not for its user.
+void KeepQtQuiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 } // namespace
 
 bool WantsCommandLine(int argc, char** argv) {
@@ -61,6 +71,7 @@ int RunCommandLine(int argc, char** argv) {
         drawing = drawing || std::strcmp(argv[i], "--report") == 0;
     if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepQtQuiet);
     std::unique_ptr<QCoreApplication> application =
         drawing ? std::make_unique<QGuiApplication>(argc, argv)
                 : std::make_unique<QCoreApplication>(argc, argv);
@@ -76,9 +87,10 @@ int RunCommandLine(int argc, char** argv) {
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption check(
         QStringLiteral("check"),
-        QStringLiteral("Рассчитать и проверить линии из файлов ФАЙЛ…: введённые данные, "
-                       "результат и проверка, как в окне. Код выхода 0 — проблем нет, "
-                       "1 — проблемы найдены, 2 — файл не прочитан."));
+        QStringLiteral("Рассчитать и проверить линии из файлов ФАЙЛ… (вместо файла можно "
+                       "назвать папку: все файлы *.kvl в ней): введённые данные, результат и "
+                       "проверка, как в окне; для нескольких линий в конце строка итога. Код "
+                       "выхода 0 — проблем нет, 1 — проблемы найдены, 2 — файл не прочитан."));
     const QCommandLineOption deviation(
         QStringLiteral("deviation"),
         QStringLiteral("Для --check: допустимое отклонение напряжения, %1 % вместо "
@@ -125,6 +137,23 @@ int RunCommandLine(int argc, char** argv) {
                                    "подробнее — kvarnelis --help"));
     const std::string separator = QLocale().decimalPoint().toStdString();
 
+    // Each command and the options that belong to it; any other is refused,
+    // not passed over.
+    const QCommandLineOption& command = parser.isSet(check)    ? check
+                                        : parser.isSet(select) ? select
+                                        : parser.isSet(report) ? report
+                                                               : csv;
+    QStringList belonging = command.names();
+    if (&command == &check)
+        belonging << deviation.names();
+    if (&command == &select)
+        belonging << uniform.names() << smallest.names() << output.names();
+    for (const QString& name : parser.optionNames()) {
+        if (!belonging.contains(name))
+            return Fail(QStringLiteral("параметр %1 не относится к %2")
+                            .arg(Dashed(name), Dashed(command.names().constFirst())));
+    }
+
     CommandResult result;
     if (parser.isSet(check)) {
         if (files.isEmpty())
@@ -159,10 +188,14 @@ int RunCommandLine(int argc, char** argv) {
         return Fail(parser.isSet(report)
                         ? QStringLiteral("для --report нужны файл линии и файл отчёта")
                         : QStringLiteral("для --csv нужны файл линии и файл CSV"));
-    } else if (parser.isSet(report)) {
-        result = WriteReport(files[0], files[1], separator);
     } else {
-        result = ExportCsv(files[0], files[1]);
+        const OutputKind kind = parser.isSet(report)
+                                    ? OutputKind{"--report", ".pdf", "отчёт", "отчёт"}
+                                    : OutputKind{"--csv", ".csv", "таблица", "таблицу"};
+        if (const auto refusal = OutputRefusal(kind, {files[0]}, files[1]))
+            return Fail(*refusal);
+        result = parser.isSet(report) ? WriteReport(files[0], files[1], separator)
+                                      : ExportCsv(files[0], files[1]);
     }
     Print(result.out, stdout);
     Print(result.err, stderr);

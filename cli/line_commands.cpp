@@ -97,11 +97,44 @@ std::variant<LineState, QString> ReadLine(const QString& path) {
     return LineFrom(*read.line);
 }
 
+namespace {
+
+// The files a --check names: each file as given, and for a folder every
+// line file directly in it, in name order. A folder with none is a fault.
+QStringList CheckedFiles(const QStringList& paths, CommandResult& result, bool& folder) {
+    QStringList files;
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir()) {
+            files << path;
+            continue;
+        }
+        folder = true;
+        const QDir dir(path);
+        const QString extension = QString::fromUtf8(
+            LineFileExtension.data(), static_cast<qsizetype>(LineFileExtension.size()));
+        QStringList names = dir.entryList({QStringLiteral("*.") + extension}, QDir::Files);
+        std::sort(names.begin(), names.end());
+        if (names.isEmpty()) {
+            result.err += Fault(
+                QStringLiteral("в папке «%1» нет файлов линий *.%2").arg(Shown(path), extension));
+            result.status = Refused;
+        }
+        for (const QString& name : names)
+            files << dir.filePath(name);
+    }
+    return files;
+}
+
+} // namespace
+
 CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
                          const std::string& decimalSeparator) {
     CommandResult result;
-    bool first = true;
-    for (const QString& path : paths) {
+    bool folder = false;
+    const QStringList files = CheckedFiles(paths, result, folder);
+    const bool several = folder || files.size() > 1;
+    int checked = 0, failing = 0, unread = 0;
+    for (const QString& path : files) {
         auto read = ReadLine(path);
         LineState* line = std::get_if<LineState>(&read);
         if (line && deviation)
@@ -115,22 +148,34 @@ CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
         if (refusal) {
             result.err += *refusal;
             result.status = Refused;
+            ++unread;
             continue;
         }
         const Outcome calculated = RunCalculation(*line, decimalSeparator);
         std::string part;
-        if (paths.size() > 1) {
-            if (!first)
+        if (several) {
+            if (checked > 0)
                 part += '\n';
             part += Utf8(path);
             part += '\n';
         }
-        first = false;
+        ++checked;
         part += Ended(calculated.inputListing.value_or("")) + "\n" +
                 Ended(calculated.resultListing.value_or("")) + "\n" + Ended(CheckMessage(*line));
         result.out += part;
-        if (!CheckPasses(*line) && result.status == Passed)
-            result.status = ProblemFound;
+        if (!CheckPasses(*line)) {
+            ++failing;
+            if (result.status == Passed)
+                result.status = ProblemFound;
+        }
+    }
+    if (several) {
+        result.out += (checked > 0 ? "\n" : "") +
+                      Utf8(QStringLiteral("Итого: проверено линий — %1, с проблемами — %2, не "
+                                          "прочитано — %3\n")
+                               .arg(checked)
+                               .arg(failing)
+                               .arg(unread));
     }
     return result;
 }

@@ -277,6 +277,16 @@ ReadResult ReadLineFile(std::string_view bytes) {
     }
 }
 
+bool IsLineFile(std::string_view bytes) {
+    // A line of a newer version, or one with a fault in a value, is a line
+    // file all the same.
+    const Json file = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!file.is_object())
+        return false;
+    const auto format = file.find(FormatKey);
+    return format != file.end() && format->is_string() && *format == LineFileFormat;
+}
+
 ReadResult ReadLineFile(const char* data, std::size_t size) {
     return ReadLineFile(std::string_view(data, size));
 }

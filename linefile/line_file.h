@@ -50,6 +50,10 @@ ReadResult ReadLineFile(std::string_view bytes);
 // zero bytes included. The window and the fuzzer both enter here.
 ReadResult ReadLineFile(const char* data, std::size_t size);
 
+// Whether the bytes are a line file's, whatever its version and whether or
+// not every value in it is right: JSON whose "format" is LineFileFormat.
+bool IsLineFile(std::string_view bytes);
+
 // The file's text for the line, ending with a line break.
 std::string WriteLineFile(const LineRecord& line);
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace kvarnelis::toolkit {
 
@@ -14,6 +15,10 @@ FileBytes ReadFileStart(const QString& path, qint64 maxBytes) {
         return {std::nullopt, QStringLiteral("такого файла нет")};
     if (info.isDir())
         return {std::nullopt, QStringLiteral("это папка, а не файл")};
+    // A named pipe or a device would keep the reader waiting for bytes that
+    // may never come; only a file on disk is read.
+    if (!info.isFile())
+        return {std::nullopt, QStringLiteral("это не обычный файл, а канал или устройство")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {std::nullopt, file.error() == QFileDevice::PermissionsError
@@ -26,31 +31,55 @@ FileBytes ReadFileStart(const QString& path, qint64 maxBytes) {
     return {std::move(bytes), {}};
 }
 
-std::optional<QString> WriteFileWhole(const QString& path, const QByteArray& bytes) {
+std::optional<QString> WriteRefusal(const QString& path) {
     const QFileInfo info(path);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
     if (!info.absoluteDir().exists())
-        return QStringLiteral("нет папки «%1»").arg(info.absolutePath());
+        return QStringLiteral("нет папки «%1»").arg(folder);
     if (info.isDir())
         return QStringLiteral("на этом месте папка");
+    // The new bytes go to a file beside the old one, which takes its place:
+    // the folder must take a new file, and a file that is there must take
+    // being replaced.
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        return QStringLiteral("нет прав на запись в папку «%1»").arg(folder);
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("файл только для чтения, нет прав на запись в него");
+    return std::nullopt;
+}
+
+std::optional<QString> WriteFileWhole(const QString& path, const QByteArray& bytes) {
+    if (auto refusal = WriteRefusal(path))
+        return refusal;
+    const QFileInfo info(path);
+    const auto failed = [&](const QString& otherwise) -> QString {
+        // A write that stops short is nearly always a full disk; say so
+        // only when the disk shows it.
+        const QStorageInfo disk(info.absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() < bytes.size() + 4096)
+            return QStringLiteral("на диске не хватает места");
+        return otherwise;
+    };
     QSaveFile file(path);
     // Unbuffered, so that a write that fails shows here. Buffered, the bytes
     // go out only in commit(), which in Qt 6.4 then replaces the file with
     // what fitted and still reports success when the disk fills up.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return file.error() == QFileDevice::PermissionsError
-                   ? QStringLiteral("нет прав на запись в эту папку")
-                   : QStringLiteral("файл не создаётся");
+                   ? QStringLiteral("нет прав на запись в папку «%1»")
+                         .arg(QDir::toNativeSeparators(info.absolutePath()))
+                   : failed(QStringLiteral("файл не создаётся"));
     }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         file.commit();
-        return QStringLiteral("файл не записался до конца: возможно, диск заполнен");
+        return failed(QStringLiteral("файл не записался до конца"));
     }
     // Here the whole file is in place or nothing is.
     if (!file.commit()) {
         return file.error() == QFileDevice::PermissionsError
                    ? QStringLiteral("нет прав на запись")
-                   : QStringLiteral("файл не записался: возможно, диск заполнен");
+                   : failed(QStringLiteral("файл не записался"));
     }
     return std::nullopt;
 }

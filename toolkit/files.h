@@ -8,13 +8,19 @@
 
 namespace kvarnelis::toolkit {
 
-// The bytes of a file, at most maxBytes + 1 of them so that a reader can
-// tell a file that is too long; or why it cannot be read, in Russian.
+// The bytes of a file on disk, at most maxBytes + 1 of them so that a reader can
+// tell a file that is too long; or why it cannot be read, in Russian. A
+// named pipe or a device is refused at once, never waited on.
 struct FileBytes {
     std::optional<QByteArray> bytes;
     QString fault;
 };
 FileBytes ReadFileStart(const QString& path, qint64 maxBytes);
+
+// Why a file cannot be written at path, before anything is tried: its
+// folder missing or closed to writing, a folder in its place, or the file
+// read-only; nothing when it may be written.
+std::optional<QString> WriteRefusal(const QString& path);
 
 // Writes the whole file or nothing: the bytes go to a file beside it, which
 // replaces it only once all are written, so a failure leaves a file already

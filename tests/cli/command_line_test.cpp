@@ -7,6 +7,7 @@
 #include "core/wire_tables.h"
 #include "linefile/line_file.h"
 #include "linefile/line_record.h"
+#include "tests/cli/run_program.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
 #include "tests/support/message_capture.h"
@@ -23,25 +24,6 @@
 
 namespace kvarnelis::tests {
 namespace {
-
-struct Finished {
-    QString out;
-    QString err;
-    int status = -1;
-};
-
-// The program as a script runs it: no display, no platform chosen.
-Finished Kvarnelis(const QStringList& arguments) {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(KVARNELIS_EXECUTABLE), arguments);
-    EXPECT_TRUE(program.waitForFinished(120000));
-    return {QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError()), program.exitCode()};
-}
 
 class CommandLine : public ::testing::Test {
 protected:
@@ -106,7 +88,8 @@ TEST_F(CommandLine, CheckPrintsWhatTheWindowShows) {
 
     const QString passing = Write("хорошая.kvl", Passing());
     const Finished two = Kvarnelis({"--check", passing, failing});
-    EXPECT_EQ(two.out, passing + "\n" + Window(passing) + "\n" + failing + "\n" + Window(failing));
+    EXPECT_EQ(two.out, passing + "\n" + Window(passing) + "\n" + failing + "\n" + Window(failing) +
+                           "\nИтого: проверено линий — 2, с проблемами — 1, не прочитано — 0\n");
     EXPECT_EQ(Kvarnelis({"--check", passing}).status, 0);
 }
 
@@ -117,7 +100,9 @@ TEST_F(CommandLine, ABadFileAmongGoodOnesIsSaidAndTheOthersAreDone) {
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.startsWith("Кварнелис: не удалось открыть «" + garbage + "»: "))
         << run.err.toStdString();
-    EXPECT_EQ(run.out, passing + "\n" + Window(passing)) << "the good file still done";
+    EXPECT_EQ(run.out, passing + "\n" + Window(passing) +
+                           "\nИтого: проверено линий — 1, с проблемами — 0, не прочитано — 1\n")
+        << "the good file still done";
 }
 
 TEST_F(CommandLine, TheDeviationGivenReplacesTheFilesOwn) {
@@ -202,7 +187,23 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoCommand", {"--uniform"}, 2, "Кварнелис: укажите одну команду"},
         UsageCase{"TwoCommands", {"--check", "--csv", "a"}, 2, "Кварнелис: укажите одну команду"},
         UsageCase{"CheckWithoutFiles", {"--check"}, 2, "Кварнелис: для --check нужен"},
-        UsageCase{"CsvWithoutItsOutput", {"--csv", "a.kvl"}, 2, "Кварнелис: для --csv нужны"}),
+        UsageCase{"CsvWithoutItsOutput", {"--csv", "a.kvl"}, 2, "Кварнелис: для --csv нужны"},
+        UsageCase{"CheckWithAnOutput",
+                  {"--check", "a.kvl", "-o", "x.kvl"},
+                  2,
+                  "Кварнелис: параметр -o не относится к --check\n"},
+        UsageCase{"CheckWithTheSmallestSize",
+                  {"--check", "--smallest", "99", "a.kvl"},
+                  2,
+                  "Кварнелис: параметр --smallest не относится к --check\n"},
+        UsageCase{"CsvWithOneSize",
+                  {"--csv", "a.kvl", "a.csv", "--uniform"},
+                  2,
+                  "Кварнелис: параметр --uniform не относится к --csv\n"},
+        UsageCase{"SelectWithADeviation",
+                  {"--select", "a.kvl", "--deviation", "10"},
+                  2,
+                  "Кварнелис: параметр --deviation не относится к --select\n"}),
     ::testing::PrintToStringParamName());
 
 } // namespace

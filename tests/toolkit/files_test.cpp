@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace kvarnelis::toolkit {
@@ -42,6 +44,17 @@ TEST_F(Files, SayWhyTheyCannotBeRead) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.kvl"));
     EXPECT_EQ(ReadFileStart(Path("missing.kvl"), 100).fault, "такого файла нет");
     EXPECT_EQ(ReadFileStart(Path("folder.kvl"), 100).fault, "это папка, а не файл");
+}
+
+TEST_F(Files, APipeOrADeviceIsRefusedAtOnceNotWaitedOn) {
+    // Opened for reading, a named pipe with no writer would block for ever.
+    const QByteArray pipe = QFile::encodeName(Path("pipe.kvl"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    const QString refused = "это не обычный файл, а канал или устройство";
+    EXPECT_EQ(ReadFileStart(Path("pipe.kvl"), 100).fault, refused);
+    EXPECT_EQ(ReadFileStart("/dev/zero", 100).fault, refused);
+    ASSERT_TRUE(QFile::link(Path("pipe.kvl"), Path("link.kvl")));
+    EXPECT_EQ(ReadFileStart(Path("link.kvl"), 100).fault, refused) << "nor through a link";
 }
 
 TEST_F(Files, SayWhyTheyCannotBeWrittenAndLeaveWhatIsThere) {

@@ -383,8 +383,8 @@ TEST_F(LineFiles, AFailedWriteLeavesTheFileThereIntact) {
     EXPECT_FALSE(written);
     EXPECT_EQ(messages.take(),
               QStringList{"Не удалось сохранить «" + QDir::toNativeSeparators(path) +
-                          "»: файл не записался до конца: возможно, диск "
-                          "заполнен."});
+                          "»: файл не записался до конца."})
+        << "the disk has room: it is the file that may not grow";
     EXPECT_EQ(FileLine(path), saved);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"line.kvl"})
         << "no half-written file beside it";
