@@ -77,8 +77,7 @@ void TBase::ToolButtonCheckedSchemeClick() {
 }
 
 void TBase::ToolButtonResetStateClick() {
-    if (!MaySaveChanges())
-        return;
+    // It asks nothing: the reset is a step, and undo gives the line back.
     const OpenStep step = BeginStep(LineStep::Reset);
     ShowElementDefaults();
     // The reset line is a new one, of no file.

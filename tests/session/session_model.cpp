@@ -342,9 +342,7 @@ void SessionModel::Check() {
 }
 
 void SessionModel::Reset() {
-    // A line of no file with an element entered is not thrown away unasked.
-    if (dataEntered)
-        ++saveQuestions;
+    // Asked nothing: undo gives the line back.
     const ModelSnapshot before = Snap();
     const bool began = Begin();
     dataEntered = false;

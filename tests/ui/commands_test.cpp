@@ -144,9 +144,8 @@ TEST_F(Commands, ResetBringsBackTheStartingWindow) {
     messages.take();
 
     DialogAnswers dialogs;
-    dialogs.answers.push_back(toolkit::SaveAnswer::Discard);
     Click("ToolButtonResetState");
-    EXPECT_EQ(dialogs.saveQuestions, QStringList{"Сохранить введённую линию?"});
+    EXPECT_EQ(dialogs.saveQuestions, QStringList{}) << "no question: the reset can be undone";
     EXPECT_TRUE(messages.texts.isEmpty());
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(State().EnteredElement[i]) << i;

@@ -109,9 +109,8 @@ TEST_F(Keyboard, ReachesEveryToolbarCommandWhereverTheFocusIs) {
 
     Find<QWidget>("ComboBoxGauge")->setFocus();
     DialogAnswers dialogs;
-    dialogs.answers.push_back(toolkit::SaveAnswer::Discard);
     Press(Qt::CTRL | Qt::Key_N);
-    EXPECT_EQ(dialogs.saveQuestions.size(), 1) << "the entered line is not thrown away unasked";
+    EXPECT_EQ(dialogs.saveQuestions.size(), 0) << "the reset can be undone, so it asks nothing";
     EXPECT_FALSE(State().DataEntered) << "reset";
     Press(Qt::Key_F5);
     EXPECT_EQ(messages.take(), QStringList{"Данные не введены"});

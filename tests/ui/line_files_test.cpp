@@ -194,8 +194,10 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
     }
     window->show();
 
-    const bool asks = prompt.line != Before::SavedAndUnchanged;
-    ASSERT_EQ(window->isWindowModified(), asks);
+    ASSERT_EQ(window->isWindowModified(), prompt.line != Before::SavedAndUnchanged);
+    // The reset asks nothing: it can be undone.
+    const bool asks =
+        prompt.line != Before::SavedAndUnchanged && prompt.occasion != Occasion::Reset;
     if (asks)
         dialogs.answers.push_back(prompt.answer);
     if (prompt.answer == SaveAnswer::Save && prompt.line == Before::NeverSaved)
@@ -247,7 +249,13 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
         EXPECT_EQ(State().VoltageofLine, 220);
         EXPECT_EQ(window->windowTitle(), NoFile) << "a reset line has no file";
         EXPECT_TRUE(window->lineFilePath().isEmpty());
-        break;
+        EXPECT_FALSE(window->isWindowModified());
+        Trigger("MenuUndo");
+        EXPECT_EQ(State().VoltageofLine, supply) << "undo gives the whole line back";
+        EXPECT_TRUE(State().DataEntered);
+        EXPECT_EQ(window->windowTitle(), title) << "with its file and its changed mark";
+        EXPECT_EQ(window->isWindowModified(), prompt.line != Before::SavedAndUnchanged);
+        return;
     }
     if (prompt.occasion != Occasion::Close) {
         EXPECT_FALSE(window->isWindowModified()) << "the line now shown is as its file holds it";
@@ -267,6 +275,12 @@ std::vector<PromptCase> PromptCases() {
             names.push_back(word + rest);
             cases.push_back({names.back().c_str(), occasion, line, answer, dialogCancelled});
         };
+        if (occasion == Occasion::Reset) {
+            add("NeverSaved", Before::NeverSaved, SaveAnswer::Cancel);
+            add("Changed", Before::SavedAndChanged, SaveAnswer::Cancel);
+            add("Unchanged", Before::SavedAndUnchanged, SaveAnswer::Cancel);
+            continue;
+        }
         add("NeverSavedSave", Before::NeverSaved, SaveAnswer::Save);
         add("NeverSavedSaveDialogCancelled", Before::NeverSaved, SaveAnswer::Save, true);
         add("NeverSavedDiscard", Before::NeverSaved, SaveAnswer::Discard);

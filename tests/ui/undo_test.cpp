@@ -83,9 +83,8 @@ TEST_F(Undo, PutsBackTheLineAndTheEditorWithoutWalkingBack) {
     const LineState calculated = State();
     Spin("SpinEditNumberofSink")->setValue(1);
     ASSERT_EQ(Spin("SpinEditPropertyofElement")->value(), 1);
-    dialogs.answers.push_back(toolkit::SaveAnswer::Discard);
     Click("ToolButtonResetState");
-    ASSERT_EQ(dialogs.saveQuestions.size(), 1) << "an entered line of no file";
+    ASSERT_EQ(dialogs.saveQuestions.size(), 0) << "the reset asks nothing";
 
     Undo1(); // the reset
     EXPECT_TRUE(State().DataEntered);
