@@ -151,6 +151,10 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
                          static_cast<double>(static_cast<int>(*material->named)), otherResistivity);
             break;
         case TableColumn::Resistivity: {
+            // Left empty, as copper and aluminium leave it: the material
+            // tells the resistivity.
+            if (cell.text.empty())
+                break;
             const double value =
                 Real(cell, ResistivityRange, "удельное сопротивление", " Ом·мм.кв/м", separator);
             if (material && material->named && *material->named != Material::Other &&
@@ -238,6 +242,12 @@ std::optional<std::string> PasteBlock(LineState& state, const CellBlock& block, 
         return "Вставляемый блок шире таблицы: в нём " + std::to_string(width) +
                " столбцов, а от этого столбца до края таблицы " +
                std::to_string(TableColumnCount - column);
+    // The number column is passed over, so a block of numbers alone would
+    // only raise N and enter nothing.
+    if (column + static_cast<int>(width) - 1 < FirstInputColumn)
+        return std::string("Во вставляемом блоке нет исходных данных: номера строк не "
+                           "вставляются, вставьте и столбцы от «") +
+               std::string(ColumnTitle(ColumnAt(FirstInputColumn))) + "» правее";
     const int last = k + static_cast<int>(block.size()) - 1;
     if (last > MaxElements) {
         return "В линии не может быть больше " + std::to_string(MaxElements) +

@@ -6,6 +6,8 @@
 #include "core/entry_values.h"
 #include "linetable/table_columns.h"
 
+#include <algorithm>
+
 namespace kvarnelis {
 
 namespace {
@@ -31,6 +33,14 @@ void AddRow(std::string& text, const std::vector<std::string>& cells) {
         text += Quoted(cells[i], ';');
     }
     text += "\r\n";
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
 }
 
 bool Blank(const std::vector<std::string>& row) {
@@ -105,33 +115,46 @@ CellBlock ReadCsvCells(std::string_view text, char separator) {
 std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
-    const auto headerEnd = text.find_first_of("\r\n");
-    const std::string_view header = text.substr(0, headerEnd);
-    const char separator = header.find(';') != std::string_view::npos ? ';' : ',';
+    // The first line with anything on it tells the separator: a semicolon,
+    // as a spreadsheet with Russian settings writes, or else a comma.
+    const auto firstLine = text.find_first_not_of("\r\n");
+    const std::string_view first =
+        firstLine == std::string_view::npos
+            ? std::string_view()
+            : text.substr(firstLine, text.find_first_of("\r\n", firstLine) - firstLine);
+    const char separator = first.find(';') != std::string_view::npos ? ';' : ',';
     CellBlock rows = ReadCsvCells(text, separator);
-
-    std::string expected;
-    for (int c = 0; c <= LastInputColumn; ++c)
-        expected += std::string(c ? ", " : "") + "«" + std::string(ColumnTitle(ColumnAt(c))) + "»";
-    const std::string notTable =
-        "Это не таблица линии: её первая строка начинается со столбцов " + expected;
-    if (rows.empty() || rows[0].size() <= static_cast<std::size_t>(LastInputColumn))
-        return notTable;
-    for (int c = 0; c <= LastInputColumn; ++c) {
-        if (rows[0][static_cast<std::size_t>(c)] != ColumnTitle(ColumnAt(c)))
-            return notTable;
+    std::size_t r = 0;
+    while (r < rows.size() && Blank(rows[r]))
+        ++r;
+    // The columns run from "Мощность" on, as a pasted block's do. A first row
+    // that does not start with a number is a header; one that starts with
+    // "№", as the table's own, has the number column before them.
+    std::size_t from = 0;
+    if (r < rows.size() && !ReadDecimal(rows[r][0])) {
+        if (Trimmed(rows[r][0]) == ColumnTitle(TableColumn::Number))
+            from = 1;
+        ++r;
     }
+    constexpr std::size_t inputs = LastInputColumn - FirstInputColumn + 1;
+    // The resistivity is only for another material and may be left out.
+    const std::size_t needed = from + inputs - 1;
     TableFile table;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
+    for (; r < rows.size(); ++r) {
         if (Blank(rows[r]))
             continue;
-        if (rows[r].size() <= static_cast<std::size_t>(LastInputColumn)) {
+        if (rows[r].size() < needed) {
             return "В строке " + std::to_string(r + 1) + " файла " +
                    std::to_string(rows[r].size()) + " столбц" + (rows[r].size() == 1 ? "" : "а") +
-                   ", а исходных данных в таблице " + std::to_string(LastInputColumn + 1);
+                   ", а нужно не меньше " + std::to_string(needed) + ": " +
+                   (from ? "«" + std::string(ColumnTitle(TableColumn::Number)) + "» и " : "") +
+                   "от «" + std::string(ColumnTitle(ColumnAt(FirstInputColumn))) + "» до «" +
+                   std::string(ColumnTitle(TableColumn::Material)) + "»";
         }
-        const std::vector<std::string> input(rows[r].begin() + FirstInputColumn,
-                                             rows[r].begin() + LastInputColumn + 1);
+        std::vector<std::string> input(
+            rows[r].begin() + static_cast<long>(from),
+            rows[r].begin() + static_cast<long>(std::min(rows[r].size(), from + inputs)));
+        input.resize(inputs);
         ++table.rows;
         if (Blank(input))
             continue; // an element not entered

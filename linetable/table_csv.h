@@ -31,8 +31,12 @@ struct TableFile {
     bool operator==(const TableFile&) const = default;
 };
 
-// A file of TableCsv's format, or one with commas between the cells and
-// decimal points. A file of another shape gives its fault's message.
+// A table file as a pasted block is read: the columns from "Мощность" on,
+// semicolons or commas between the cells, the resistivity only for another
+// material. A first row that does not start with a number is a header; one
+// that starts with "№", as TableCsv's own, puts the number column first.
+// Columns after the resistivity, as the results, are passed over. A file of
+// another shape gives its fault's message.
 std::variant<TableFile, std::string> ReadTableCsv(std::string_view text);
 
 // The line with its elements replaced by the rows of a table file, N the

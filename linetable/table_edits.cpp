@@ -122,6 +122,16 @@ void EditCell(LineState& state, int k, TableColumn column, double value, double 
     default:
         return;
     }
+    // A value typed over itself changes nothing, not even whether the
+    // results are current.
+    const Element edited{.power = entry.power,
+                         .sinkVoltage = entry.sinkVoltage,
+                         .length = entry.length,
+                         .gauge = entry.gauge,
+                         .resistivity = ChosenResistivity(entry.material, entry.otherResistivity,
+                                                          state.ResistivityofLine[k])};
+    if (state.EnteredElement[k] && ElementAt(state, k) == edited)
+        return;
     AcceptElement(state, SettingsOf(state), k, entry);
 }
 

@@ -92,8 +92,12 @@ void TBase::ChangeFromTable(LineStep step, std::optional<int> named, int first, 
 }
 
 void TBase::EditTableCell(int k, TableColumn column, double value) {
-    const double other = FloatSpinEditofRandomMaterial->value();
-    ChangeFromTable(LineStep::Element, k, k, k, [&] { EditCell(state_, k, column, value, other); });
+    LineState edited = state_;
+    EditCell(edited, k, column, value, FloatSpinEditofRandomMaterial->value());
+    // A value typed over itself changes nothing, the editor included.
+    if (InputsOf(edited) == InputsOf(state_) && edited.Calculated == state_.Calculated)
+        return;
+    ChangeFromTable(LineStep::Element, k, k, k, [&] { state_ = std::move(edited); });
 }
 
 void TBase::PasteIntoTable(const QString& text, int k, int column) {

@@ -77,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"MaterialAsAResistivity", "0,05", 1, 5, {{100, 220, 10, 1.5, 0.05}, Two}, 2},
         GoodCase{
             "OtherWithItsResistivity", "другой\t0,12", 2, 5, {One, {200, 220, 20, 1.5, 0.12}}, 2},
+        GoodCase{"AnEmptyResistivityForCopper",
+                 "Алюминий\t",
+                 2,
+                 5,
+                 {One, {200, 220, 20, 1.5, AluminiumResistivity}},
+                 2},
         GoodCase{"TheNumberColumnIsSkipped",
                  "2\t900",
                  2,
@@ -152,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"WiderThanTheTable", "1\t2\t3", 1, 12,
                 "Вставляемый блок шире таблицы: в нём 3 столбцов, а от этого столбца до края "
                 "таблицы 2"},
+        BadCase{"OnlyTheNumbers", "3\n4\n5", 3, 0,
+                "Во вставляемом блоке нет исходных данных: номера строк не вставляются, вставьте "
+                "и столбцы от «Мощность, ВА» правее"},
         BadCase{"PastTheEnteredRun", "100", 4, 1,
                 "Вставлять можно в строки введённых элементов и в первую строку без данных, №3"}),
     ::testing::PrintToStringParamName());

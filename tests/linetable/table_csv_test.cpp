@@ -5,8 +5,10 @@
 #include "linetable/table_csv.h"
 
 #include "core/commands.h"
+#include "core/element.h"
 #include "core/line_steps.h"
 #include "core/wire_tables.h"
+#include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
@@ -77,18 +79,55 @@ TEST(TableCsv, RefusesAnotherFileAndLeavesTheLine) {
     LineState line = tests::TwoElementLine();
     const LineState before = line;
     EXPECT_EQ(ImportTableCsv(line, "a;b;c\r\n1;2;3\r\n", 0.3, ","),
-              "Это не таблица линии: её первая строка начинается со столбцов «№», «Мощность, ВА», "
-              "«Напряжение, В», «Длина, м», «Сечение, мм.кв.», «Материал», «Уд. сопротивление, "
-              "Ом·мм.кв/м»");
+              "В строке 2 файла 3 столбца, а нужно не меньше 5: от «Мощность, ВА» до «Материал»");
     EXPECT_EQ(ImportTableCsv(line, Header, 0.3, ","), "В файле нет ни одного элемента");
     EXPECT_EQ(ImportTableCsv(line, Header + "1;2;3\r\n", 0.3, ","),
-              "В строке 2 файла 3 столбца, а исходных данных в таблице 7");
+              "В строке 2 файла 3 столбца, а нужно не меньше 6: «№» и от «Мощность, ВА» до "
+              "«Материал»");
     EXPECT_EQ(
         ImportTableCsv(line, Header + "1;100;220;5;3;Медь;0,0175\r\n", 0.3, ",").value_or(""),
         "В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода выбирается "
         "из списка: 0,1, 0,22, 0,35, 0,4, 0,5, 0,75, 1, 1,5, 2,5, 4, 6, 10, 16, 25, 35, 50 мм.кв.");
     EXPECT_EQ(InputsOf(line), InputsOf(before));
 }
+
+// What a pasted block takes, a file takes too: the same two elements in
+// every shape a spreadsheet may save them.
+struct ShapeCase {
+    const char* name;
+    const char* text;
+};
+
+class TableShape : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(TableShape, ReadsAsAPastedBlockWould) {
+    LineState line = tests::OneElementLine();
+    ASSERT_EQ(ImportTableCsv(line, GetParam().text, 0.3, ","), std::nullopt);
+    EXPECT_EQ(line.NumberofSink, 2);
+    ASSERT_TRUE(line.EnteredElement[2]);
+    EXPECT_FALSE(line.EnteredElement[3]);
+    EXPECT_EQ(ElementAt(line, 1), (Element{600, 220, 20.5, 2.5, AluminiumResistivity}));
+    EXPECT_EQ(ElementAt(line, 2), (Element{300, 230, 5, 4, CopperResistivity}));
+}
+
+using tests::PrintTo;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TableShape,
+    ::testing::Values(
+        ShapeCase{"ItsOwnHeader", "Мощность;Напряжение;Длина;Сечение;Материал\r\n"
+                                  "600;220;20,5;2,5;Алюминий\r\n300;230;5;4;Медь\r\n"},
+        ShapeCase{"NoHeader", "600;220;20,5;2,5;Алюминий\r\n300;230;5;4;Медь\r\n"},
+        ShapeCase{"CommasNoHeader", "600,220,20.5,2.5,алюминий\n300,230,5,4,медь\n"},
+        ShapeCase{"TheTablesHeaderWithoutTheResistivity",
+                  "№;Мощность, ВА;Напряжение, В;Длина, м;Сечение, мм.кв.;Материал\r\n"
+                  "1;600;220;20,5;2,5;Алюминий\r\n2;300;230;5;4;Медь\r\n"},
+        ShapeCase{"AnEmptyResistivityForCopperAndAluminium",
+                  "№;Мощность, ВА;Напряжение, В;Длина, м;Сечение, мм.кв.;Материал;Уд. "
+                  "сопротивление\r\n1;600;220;20,5;2,5;Алюминий;\r\n2;300;230;5;4;Медь;\r\n"},
+        ShapeCase{"RowsOfTwoWidths", "600;220;20,5;2,5;Алюминий;0,0271\r\n300;230;5;4;Медь\r\n"},
+        ShapeCase{"BlankLinesFirst", "\r\n\r\n600;220;20,5;2,5;Алюминий\r\n300;230;5;4;Медь\r\n"}),
+    ::testing::PrintToStringParamName());
 
 TEST(CsvCells, KeepSeparatorsQuotesAndLineEndsInsideQuotes) {
     EXPECT_EQ(ReadCsvCells("\"a;b\";\"say \"\"hi\"\"\";\"two\r\nlines\"\r\nx;;\n", ';'),

@@ -55,7 +55,8 @@ TEST_P(CellEdit, ChangesThatFieldAloneAsTheEditorWould) {
     EditCell(line, row.k, row.column, row.value, otherField);
     EXPECT_EQ(ElementAt(line, row.k), row.expected);
     EXPECT_TRUE(line.EnteredElement[row.k]);
-    EXPECT_FALSE(line.Calculated);
+    const bool same = Abc().EnteredElement[row.k] && ElementAt(Abc(), row.k) == row.expected;
+    EXPECT_EQ(line.Calculated, same) << "only a change makes the results not current";
     for (int k = 1; k <= 3; ++k) {
         if (k != row.k) {
             EXPECT_EQ(ElementAt(line, k), ElementAt(Abc(), k)) << k;
@@ -101,6 +102,22 @@ TEST(CellEdit, OnlyTheFirstRowNotEnteredCanBeEdited) {
     EXPECT_TRUE(line.Calculated) << "nothing happened";
     line.NumberofSink = 3;
     EXPECT_FALSE(RowEditable(line, 4)) << "beyond N";
+}
+
+TEST(CellEdit, AValueTypedOverItselfChangesNothing) {
+    // Every input cell of an entered element given its own value again, the
+    // material by its item and another material by its resistivity.
+    for (int c = FirstInputColumn; c <= LastInputColumn; ++c) {
+        for (int k = 1; k <= 3; ++k) {
+            LineState line = Abc();
+            line.NumberofElement = 1;
+            const LineState before = line;
+            EditCell(line, k, ColumnAt(c), CellValue(line, k, ColumnAt(c)), 0.3);
+            EXPECT_TRUE(line.Calculated) << "column " << c << ", row " << k;
+            EXPECT_EQ(line.NumberofElement, before.NumberofElement);
+            EXPECT_EQ(EnteredRun(line), EnteredRun(before));
+        }
+    }
 }
 
 struct RowCase {

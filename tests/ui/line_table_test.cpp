@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 namespace kvarnelis::tests {
 namespace {
@@ -207,6 +208,18 @@ TEST_F(LineTable, LeavesTheEditorAloneWhenItShowsAnotherElement) {
     EXPECT_EQ(State().PowerofSink[1], 750);
     EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 999);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 2);
+}
+
+TEST_F(LineTable, AValueTypedOverItselfChangesNothing) {
+    EnterLine(220, true, {{100, 220, 52.5, Gauge1_5, Copper}});
+    Click("ToolButtonStart");
+    messages.take();
+    Spin("SpinEditPowerofSink")->setValue(999); // typed in the editor, not yet accepted
+    const int steps = window->findChild<QUndoStack*>()->count();
+    Edit(1, TableColumn::Length, 52.5);
+    EXPECT_TRUE(State().Calculated) << "the results stay current";
+    EXPECT_EQ(window->findChild<QUndoStack*>()->count(), steps) << "no step";
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 999) << "the editor as it was";
 }
 
 TEST_F(LineTable, OnlyTheFirstRowNotEnteredIsEditable) {
@@ -464,9 +477,9 @@ TEST_F(LineTable, RefusesAFileThatIsNoTable) {
     EXPECT_FALSE(window->ImportTableCsv(path));
     const QStringList shown = messages.take();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(
-        shown[0].startsWith(QStringLiteral("Не удалось импортировать «%1»: это не таблица линии")
-                                .arg(QDir::toNativeSeparators(path))))
+    EXPECT_TRUE(shown[0].startsWith(
+        QStringLiteral("Не удалось импортировать «%1»: в строке 2 файла 2 столбца, а нужно")
+            .arg(QDir::toNativeSeparators(path))))
         << shown[0].toStdString();
     EXPECT_EQ(InputsOf(State()), before);
 }
