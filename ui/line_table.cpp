@@ -11,6 +11,7 @@
 #include "toolkit/files.h"
 #include "toolkit/message_box.h"
 #include "toolkit/placement.h"
+#include "toolkit/text_encoding.h"
 #include "ui/line_table_window.h"
 
 #include <QCheckBox>
@@ -164,13 +165,16 @@ bool TBase::ImportTableCsv(const QString& path) {
     const toolkit::FileBytes file = toolkit::ReadFileStart(path, MaxCsvBytes);
     std::optional<std::string> fault;
     LineState imported = state_;
+    const auto text = file.bytes ? toolkit::SpreadsheetTextAsUtf8(*file.bytes) : std::nullopt;
     if (!file.bytes)
         fault = file.fault.toStdString();
     else if (file.bytes->size() > MaxCsvBytes)
         fault = "файл слишком велик для таблицы линии";
+    else if (!text)
+        fault = "текст файла не читается ни в кодировке UTF-8, ни в Windows-1251";
     else
         fault =
-            kvarnelis::ImportTableCsv(imported, file.bytes->toStdString(),
+            kvarnelis::ImportTableCsv(imported, text->toStdString(),
                                       FloatSpinEditofRandomMaterial->value(), decimalSeparator_);
     if (fault) {
         QString why = QString::fromStdString(*fault);

@@ -465,6 +465,35 @@ TEST_F(LineTable, RefusesANameWithAControlCharacter) {
     EXPECT_EQ(title->text(), "") << "the field shows the line's name again";
 }
 
+TEST_F(LineTable, ImportsAFileSavedInWindows1251AndSaysWhenTextIsUnreadable) {
+    EnterLine(230, false, Abc);
+    QTemporaryDir dir;
+    const auto put = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    // "Мощность;Напряжение;Длина;Сечение;Материал", then one aluminium row.
+    const QString windows = put("1251.csv", "\xCC\xEE\xF9\xED\xEE\xF1\xF2\xFC;\xCD\xE0\xEF\xF0\xFF"
+                                            "\xE6\xE5\xED\xE8\xE5;\xC4\xEB\xE8\xED\xE0;\xD1\xE5"
+                                            "\xF7\xE5\xED\xE8\xE5;\xCC\xE0\xF2\xE5\xF0\xE8\xE0\xEB"
+                                            "\r\n600;220;20,5;2,5;\xC0\xEB\xFE\xEC\xE8\xED\xE8\xE9"
+                                            "\r\n");
+    EXPECT_TRUE(window->ImportTableCsv(windows)) << messages.take().join("").toStdString();
+    EXPECT_EQ(State().NumberofSink, 1);
+    EXPECT_EQ(State().ResistivityofLine[1], AluminiumResistivity);
+
+    const LineInputs before = InputsOf(State());
+    const QString unreadable = put("binary.csv", QByteArray("600;220\x98\x01;20", 11));
+    EXPECT_FALSE(window->ImportTableCsv(unreadable));
+    EXPECT_EQ(messages.take(),
+              QStringList{QStringLiteral("Не удалось импортировать «%1»: текст файла не читается "
+                                         "ни в кодировке UTF-8, ни в Windows-1251.")
+                              .arg(QDir::toNativeSeparators(unreadable))});
+    EXPECT_EQ(InputsOf(State()), before);
+}
+
 TEST_F(LineTable, RefusesAFileThatIsNoTable) {
     EnterLine(230, false, Abc);
     const LineInputs before = InputsOf(State());
