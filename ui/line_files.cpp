@@ -68,7 +68,10 @@ bool TBase::SaveLineFile(const QString& path) {
             QStringLiteral("Не удалось сохранить «%1»: %2.").arg(Shown(path), *fault));
         return false;
     }
-    document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
+    const std::string saved = QFileInfo(path).absoluteFilePath().toStdString();
+    if (saved != document_.path())
+        NameFileInHistory(saved);
+    document_.Stored(saved, line);
     history_->setClean();
     ShowFileInTitle();
     return true;

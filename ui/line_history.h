@@ -48,6 +48,12 @@ public:
     LineStepCommand(LineStep step, LineSnapshot before, LineSnapshot after, int typingRun,
                     const QString& text, Show show);
 
+    // Whether the step changes the file the line belongs to, and that file
+    // for the line before or after the step, as "Сохранить как…" names a
+    // new one for every line since the file was last changed.
+    bool changesFile() const { return after_.file.has_value(); }
+    void setFile(bool after, const std::string& path) { (after ? after_ : before_).file = path; }
+
     void undo() override;
     void redo() override;
     int id() const override;

@@ -137,6 +137,9 @@ private:
     // Undo and redo: the line and its controls as the snapshot holds them,
     // with no handler raised and no message shown.
     void ShowSnapshot(const LineSnapshot& snapshot, LineStep step);
+    // The line saved under a new name: every step since the file last
+    // changed, and up to its next change, belongs to that file now.
+    void NameFileInHistory(const std::string& path);
     // A command given, the focus moved or a step undone: typing starts a
     // new step.
     void EndTypingRun() { ++typingRun_; }

@@ -106,4 +106,28 @@ void TBase::ShowSnapshot(const LineSnapshot& snapshot, LineStep step) {
     ShowResultsState();
 }
 
+void TBase::NameFileInHistory(const std::string& path) {
+    // The steps between the last change of file before this point and the
+    // first one after it are all of the line of this file: undone and redone,
+    // they keep to the file it was last saved to. Only undoing or redoing an
+    // opening or a reset changes it.
+    const auto step = [this](int i) {
+        // The stack hands its commands out const; these are all the window's.
+        return const_cast<LineStepCommand*>(
+            static_cast<const LineStepCommand*>(history_->command(i)));
+    };
+    for (int i = history_->index() - 1; i >= 0; --i) {
+        if (step(i)->changesFile()) {
+            step(i)->setFile(true, path);
+            break;
+        }
+    }
+    for (int i = history_->index(); i < history_->count(); ++i) {
+        if (step(i)->changesFile()) {
+            step(i)->setFile(false, path);
+            break;
+        }
+    }
+}
+
 } // namespace kvarnelis::ui

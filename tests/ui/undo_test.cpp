@@ -8,6 +8,7 @@
 #include "tests/ui/base_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +169,35 @@ TEST_F(Undo, OfAnOpeningGivesBackTheLineAndItsFile) {
     Redo1();
     EXPECT_EQ(State().VoltageofLine, 110);
     EXPECT_EQ(window->windowTitle(), "first.kvl[*] — Кварнелис");
+}
+
+TEST_F(Undo, AndRedoKeepToTheFileTheLineWasSavedAsLast) {
+    EnterLine(110, false, ThreeElementLine);
+    const QString a = folder.filePath("A.kvl");
+    const QString b = folder.filePath("B.kvl");
+    ASSERT_TRUE(window->SaveLineFile(a));
+    ASSERT_TRUE(window->OpenLineFile(a));
+    Spin("SpinEditVoltageofLine")->setValue(230);
+    dialogs.paths.push_back(b);
+    Trigger("MenuSaveFileAs");
+    ASSERT_EQ(window->windowTitle(), "B.kvl[*] — Кварнелис");
+    const QByteArray held = [&] {
+        QFile file(a);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    Undo1(); // the supply
+    Undo1(); // the opening of A
+    Redo1();
+    Redo1();
+    EXPECT_EQ(window->windowTitle(), "B.kvl[*] — Кварнелис") << "not A again";
+    EXPECT_FALSE(window->isWindowModified()) << "the line as B holds it";
+    Spin("SpinEditVoltageofLine")->setValue(240);
+    Trigger("MenuSaveFile");
+    QFile file(a);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), held) << "Ctrl+S wrote B, and A is as it was";
+    EXPECT_EQ(window->lineFilePath(), QFileInfo(b).absoluteFilePath());
 }
 
 TEST_F(Undo, TheKeysUndoTheLineEvenWhileAFieldHasTheFocus) {
