@@ -411,21 +411,24 @@ void SessionModel::AfterTable(int first, int last) {
 void SessionModel::TableEdit(int k, int column, double value) {
     if (k > receivers || k > FirstUnentered())
         return; // the cell takes no edit
+    ModelElement edited = elements[k];
+    if (!edited.entered)
+        edited = {100, 220, 0.1, 1.5, Copper, false};
+    if (column == 1)
+        edited.power = static_cast<int>(value);
+    else if (column == 2)
+        edited.voltage = static_cast<int>(value);
+    else if (column == 3)
+        edited.length = value;
+    else
+        edited.gauge = GaugeValues[static_cast<int>(value)];
+    edited.entered = true;
+    if (edited == elements[k])
+        return; // a value typed over itself changes nothing
     EndTypingRun();
     const ModelSnapshot before = Snap();
     const bool began = Begin();
-    ModelElement& element = elements[k];
-    if (!element.entered)
-        element = {100, 220, 0.1, 1.5, Copper, false};
-    if (column == 1)
-        element.power = static_cast<int>(value);
-    else if (column == 2)
-        element.voltage = static_cast<int>(value);
-    else if (column == 3)
-        element.length = value;
-    else
-        element.gauge = GaugeValues[static_cast<int>(value)];
-    element.entered = true;
+    elements[k] = edited;
     dataEntered = true;
     calculated = false;
     AfterTable(k, k);
