@@ -14,12 +14,15 @@
 #include "toolkit/text_encoding.h"
 #include "ui/line_table_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -51,8 +54,17 @@ toolkit::FileQuestion CsvQuestion(toolkit::FileChoice choice, const QString& lin
 void TBase::MenuLineTableClick() {
     if (!tableWindow_) {
         tableWindow_ = new LineTableWindow(*this, QString::fromStdString(decimalSeparator_), this);
-        // Undo and redo reach the line from the table's window too.
-        tableWindow_->addActions({MenuUndo, MenuRedo});
+        // The program's commands work from the table's window too, by the
+        // same keys: the menu's and the toolbar's.
+        QList<QAction*> commands;
+        for (QObject* owner :
+             {static_cast<QObject*>(menuBar()), static_cast<QObject*>(findChild<QToolBar*>())}) {
+            for (QAction* command : owner->findChildren<QAction*>()) {
+                if (!command->shortcuts().isEmpty())
+                    commands << command;
+            }
+        }
+        tableWindow_->addActions(commands);
         toolkit::MoveBeside(*tableWindow_, *this);
     }
     tableWindow_->Refresh();

@@ -10,18 +10,21 @@
 #include "tests/support/dialog_answers.h"
 #include "tests/ui/base_window.h"
 #include "toolkit/file_dialog.h"
+#include "toolkit/modal_dialog.h"
 #include "toolkit/radio_group.h"
 #include "ui/line_table_window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUndoStack>
 
 namespace kvarnelis::tests {
@@ -220,6 +223,39 @@ TEST_F(LineTable, AValueTypedOverItselfChangesNothing) {
     EXPECT_TRUE(State().Calculated) << "the results stay current";
     EXPECT_EQ(window->findChild<QUndoStack*>()->count(), steps) << "no step";
     EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 999) << "the editor as it was";
+}
+
+TEST_F(LineTable, TheProgramsKeysWorkInItsWindowToo) {
+    EnterLine(220, true, Abc);
+    messages.take();
+    ui::LineTableWindow* table = Open();
+    QApplication::setActiveWindow(table);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+    QTableView* view = View();
+    view->setFocus();
+    const auto press = [&](QKeySequence key) { QTest::keySequence(view, key); };
+    int dialogs = 0;
+    const toolkit::ModalRunner previous = toolkit::SetModalRunner([&](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    DialogAnswers answers;
+
+    press(Qt::Key_F9);
+    EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
+    press(Qt::Key_F8);
+    EXPECT_EQ(messages.take().size(), 1) << "the check's report";
+    press(Qt::Key_F6);
+    EXPECT_EQ(dialogs, 1) << "the cross-section selection";
+    press(Qt::CTRL | Qt::Key_G);
+    EXPECT_NE(window->profileWindow(), nullptr);
+    press(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(answers.fileQuestions.size(), 1u) << "where to save";
+    press(Qt::CTRL | Qt::Key_O);
+    EXPECT_EQ(answers.saveQuestions.size(), 1) << "save first, before opening another";
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_FALSE(State().EnteredElement[3]) << "undo, as before";
+    toolkit::SetModalRunner(previous);
 }
 
 TEST_F(LineTable, OnlyTheFirstRowNotEnteredIsEditable) {
