@@ -85,7 +85,7 @@ std::vector<Item> Items(const ReportContent& content) {
 // as its widest cell and the longest word of its title, what is left
 // shared out alike.
 QList<qreal> ColumnWidths(const ReportTable& table, const QFontMetricsF& metrics, qreal width,
-                          qreal padding) {
+                          qreal padding, qreal mark) {
     QList<qreal> widths;
     for (int c = 0; c < table.titles.size(); ++c) {
         qreal widest = 0;
@@ -95,6 +95,9 @@ QList<qreal> ColumnWidths(const ReportTable& table, const QFontMetricsF& metrics
             widest = std::max(widest, metrics.horizontalAdvance(row.value(c)));
         widths << widest + 2 * padding;
     }
+    // The problem mark has a place of its own before the number.
+    if (!widths.isEmpty())
+        widths[0] += mark;
     qreal total = 0;
     for (const qreal w : widths)
         total += w;
@@ -105,7 +108,8 @@ QList<qreal> ColumnWidths(const ReportTable& table, const QFontMetricsF& metrics
 }
 
 // A small warning triangle: the problem rows are marked by a shape as
-// well as a colour.
+// well as a colour. It stands in a square as high as the row, at the left
+// of the box.
 void DrawMark(QPainter& painter, const QRectF& box) {
     const qreal side = box.height() * 0.6;
     const QPointF top(box.left() + side / 2 + box.height() * 0.15, box.center().y() - side / 2);
@@ -126,7 +130,11 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
         QPageLayout::Millimeter));
     QPainter painter(&device);
     const qreal pt = device.logicalDpiY() / 72.0;
+    // Set letter by letter: a ligature such as "fi" would copy out of the
+    // PDF as one character, and a path copied from the report would not be
+    // the path.
     QFont text = painter.font();
+    text.setStyleStrategy(QFont::PreferNoShaping);
     text.setPointSizeF(10);
     QFont heading = text;
     heading.setBold(true);
@@ -136,6 +144,7 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
     QFont mono(toolkit::FixedPitchFamily());
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
+    mono.setStyleStrategy(QFont::PreferNoShaping);
     mono.setPointSizeF(9);
     const QFontMetricsF textMetrics(text, &device), cellMetrics(cells, &device),
         monoMetrics(mono, &device), headingMetrics(heading, &device);
@@ -146,7 +155,8 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
     const qreal padding = CellPaddingPoints * pt;
 
     const ReportTable& table = content.table;
-    const QList<qreal> widths = ColumnWidths(table, cellMetrics, page.width(), padding);
+    const qreal rowHeight = cellMetrics.lineSpacing() + 2 * padding;
+    const QList<qreal> widths = ColumnWidths(table, cellMetrics, page.width(), padding, rowHeight);
     qreal titlesHeight = 0;
     for (int c = 0; c < table.titles.size(); ++c) {
         titlesHeight =
@@ -156,7 +166,6 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
                                        .height());
     }
     titlesHeight += 2 * padding;
-    const qreal rowHeight = cellMetrics.lineSpacing() + 2 * padding;
 
     const auto height = [&](const Item& item) -> qreal {
         switch (item.kind) {

@@ -2,6 +2,7 @@
 #include "ui/line_table_window.h"
 
 #include "core/entry_values.h"
+#include "core/wire_tables.h"
 #include "linetable/table_columns.h"
 #include "ui/line_table_delegate.h"
 
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -75,6 +78,18 @@ LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSepa
     layout->addLayout(names);
     layout->addWidget(view_);
     view_->resizeColumnsToContents();
+    // Sized once, the columns must hold what may come later: the number
+    // beside the problem mark, and the longest material.
+    view_->setColumnWidth(static_cast<int>(TableColumn::Number),
+                          std::max(view_->columnWidth(static_cast<int>(TableColumn::Number)),
+                                   CellWidth(QString::number(MaxElements), true)));
+    int material = view_->columnWidth(static_cast<int>(TableColumn::Material));
+    for (const MaterialEntry& entry : Materials)
+        material = std::max(material,
+                            CellWidth(QString::fromUtf8(entry.item.data(),
+                                                        static_cast<qsizetype>(entry.item.size())),
+                                      false));
+    view_->setColumnWidth(static_cast<int>(TableColumn::Material), material);
     // Wide enough for every column, as far as the screen allows.
     int columns = 0;
     for (int c = 0; c < TableColumnCount; ++c)
@@ -82,6 +97,24 @@ LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSepa
     const int frame = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(columns + frame, screen.width()), std::min(420, screen.height()));
+}
+
+int LineTableWindow::CellWidth(const QString& text, bool marked) const {
+    QStyleOptionViewItem option;
+    option.initFrom(view_);
+    option.font = view_->font();
+    option.fontMetrics = view_->fontMetrics();
+    option.text = text;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    const int icon = view_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view_);
+    option.decorationSize = QSize(icon, icon);
+    if (marked) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.icon = view_->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    }
+    return view_->style()
+        ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view_)
+        .width();
 }
 
 QAction* LineTableWindow::AddCommand(const char* name, const QString& caption,

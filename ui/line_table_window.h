@@ -35,6 +35,9 @@ public:
 
 private:
     QAction* AddCommand(const char* name, const QString& caption, const QKeySequence& key);
+    // The width a cell of the view needs for text, with the problem mark
+    // before it or without.
+    int CellWidth(const QString& text, bool marked) const;
     void Copy();
     void Paste();
     void RowCommandOnCurrent(RowCommand command);

@@ -200,6 +200,78 @@ TEST(Report, HoldsTheTableTheCheckAndTheListingsInOrder) {
                                        content.resultListing);
 }
 
+// The words of a PDF's first page with their boxes, in points, as
+// pdftotext -bbox gives them.
+struct Word {
+    QString text;
+    double left = 0, top = 0, right = 0;
+};
+
+std::vector<Word> FirstPageWords(const QString& path) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("pdftotext"),
+                  {"-bbox", "-f", "1", "-l", "1", path, "-"});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    const QString page = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (const QRegularExpressionMatch& found : word.globalMatch(page))
+        words.push_back({found.captured(4), found.captured(1).toDouble(),
+                         found.captured(2).toDouble(), found.captured(3).toDouble()});
+    return words;
+}
+
+TEST(Report, TheRowNumbersStandClearOfTheProblemMark) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("marks.pdf");
+    // 50 receivers: the table takes the whole width, and the sections near
+    // the supply carry more than 2,5 mm² may.
+    const ReportContent content = ContentOf(FullLine());
+    ASSERT_TRUE(content.table.problems.value(0) && content.table.problems.value(9));
+    ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
+    // The table's first column starts at the page's margin of 12 mm; the
+    // mark takes a square as high as a row at its left.
+    const double margin = 12 / 25.4 * 72;
+    std::vector<Word> words = FirstPageWords(path);
+    std::stable_sort(words.begin(), words.end(),
+                     [](const Word& a, const Word& b) { return a.top < b.top; });
+    const auto title =
+        std::find_if(words.begin(), words.end(), [](const Word& word) { return word.text == "№"; });
+    const auto foot = std::find_if(words.begin(), words.end(),
+                                   [](const Word& word) { return word.text == "Страница"; });
+    ASSERT_NE(title, words.end());
+    ASSERT_NE(foot, words.end());
+    std::vector<Word> numbers;
+    for (const Word& word : words) {
+        bool number = false;
+        const int k = word.text.toInt(&number);
+        if (number && word.top > title->top && word.top < foot->top && word.left < margin + 40 &&
+            k == static_cast<int>(numbers.size()) + 1)
+            numbers.push_back(word);
+    }
+    ASSERT_GE(numbers.size(), 10u) << "rows 1 to 10 at least, each with its number";
+    const double row = numbers[1].top - numbers[0].top;
+    ASSERT_GT(row, 5);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (content.table.problems.value(static_cast<int>(i))) {
+            EXPECT_GE(numbers[i].left, margin + row) << "row " << i + 1;
+        }
+    }
+}
+
+TEST(Report, ItsTextCopiesAsTheTextWithNoLigatures) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("ligatures.pdf");
+    ReportContent content = ContentOf(Calculated(tests::OneElementLine()), "/lines/feeder-fi.kvl");
+    content.lineObject = "office fl";
+    ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains("Файл линии: /lines/feeder-fi.kvl")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Объект: office fl"));
+    EXPECT_FALSE(text.contains(QChar(0xFB01)) || text.contains(QChar(0xFB02)));
+}
+
 TEST(Report, SaysWhyItCannotBeWritten) {
     QTemporaryDir folder;
     const ReportContent content = ContentOf(Calculated(tests::OneElementLine()));

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,6 +258,31 @@ TEST_F(LineTable, TheProgramsKeysWorkInItsWindowToo) {
     press(Qt::CTRL | Qt::Key_Z);
     EXPECT_FALSE(State().EnteredElement[3]) << "undo, as before";
     toolkit::SetModalRunner(previous);
+}
+
+TEST_F(LineTable, ColumnsSizedAtOpeningHoldTheMarkedNumbersAndEveryMaterial) {
+    // Copper only, not calculated: no mark and no "Алюминий" when it opens.
+    std::vector<TypedElement> line(12, {2000, 220, 40, Gauge1_5, Copper});
+    EnterLine(220, true, line);
+    QTableView* view = View();
+    Edit(12, TableColumn::Material, Aluminium);
+    Click("ToolButtonStart");
+    messages.take();
+    ASSERT_TRUE(RowHasProblem(State(), 12)) << "the far end is low";
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    option.decorationSize = QSize(icon, icon);
+    const auto needs = [&](int row, TableColumn column) {
+        return view->itemDelegate()
+            ->sizeHint(option, view->model()->index(row - 1, static_cast<int>(column)))
+            .width();
+    };
+    EXPECT_GE(view->columnWidth(0), needs(12, TableColumn::Number)) << "the mark and 12";
+    EXPECT_EQ(Cell(12, TableColumn::Material), "Алюминий");
+    EXPECT_GE(view->columnWidth(static_cast<int>(TableColumn::Material)),
+              needs(12, TableColumn::Material));
 }
 
 TEST_F(LineTable, OnlyTheFirstRowNotEnteredIsEditable) {
