@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace kvarnelis::toolkit {
 
@@ -94,9 +97,28 @@ void FitOnScreen(QMessageBox& box) {
     // What the box needs beside its text: the title bar, the margins and
     // the button row, px.
     constexpr int besideText = 160;
-    const int room = screen->availableGeometry().height() - besideText;
-    if (label->sizeHint().height() <= room)
+    const QRect available = screen->availableGeometry();
+    const int room = available.height() - besideText;
+    // The box wraps its text to half the screen's width or less, where a
+    // line of the check's report takes two; measured so, a text that fits
+    // once shown is left in place. Else it goes to a scroll area wide enough
+    // for its lines, each on one line, within three quarters of the screen.
+    const QFontMetrics metrics(label->font());
+    const auto textSize = [&](int width) {
+        return metrics
+            .boundingRect(QRect(0, 0, width, 1 << 24), Qt::AlignLeft | Qt::TextWordWrap,
+                          label->text())
+            .size();
+    };
+    // Qt lets the box grow to half the screen, 500 px at most, before it
+    // wraps; the icon and the margins take their share of that.
+    const auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    const QMargins margins = grid->contentsMargins();
+    const int wrapsAt = std::min(available.width() / 2, 500) - margins.left() - margins.right() -
+                        (icon ? icon->sizeHint().width() + grid->horizontalSpacing() : 0);
+    if (textSize(wrapsAt).height() <= room)
         return;
+    const QSize needed = textSize(available.width() * 3 / 4);
     // The text goes into a scroll area in the label's own place, as tall as
     // the screen leaves room for.
     int row = 0;
@@ -111,8 +133,9 @@ void FitOnScreen(QMessageBox& box) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(label);
     scroll->setWidgetResizable(true);
-    scroll->setFixedHeight(room);
-    scroll->setMinimumWidth(label->sizeHint().width() +
+    scroll->setFixedHeight(std::min(room, needed.height() + 2 * label->margin() + 2));
+    // Two characters more, so that no line's end hides under the bar.
+    scroll->setMinimumWidth(needed.width() + 2 * label->margin() + 2 * metrics.averageCharWidth() +
                             scroll->verticalScrollBar()->sizeHint().width());
     grid->addWidget(scroll, row, column, rows, columns);
 }

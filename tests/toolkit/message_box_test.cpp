@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/message_box.h"
 
+#include "tests/fixtures/named_cases.h"
 #include "tests/support/message_capture.h"
 
 #include <QApplication>
@@ -32,11 +33,11 @@ TEST(MessageBox, IsAnInformationBoxWithOneOkButtonAndTheExecutablesName) {
     EXPECT_EQ(box->windowTitle(), "toolkit_tests");
 }
 
-// The check's report of a 50-element line with a problem at every receiver
-// and section: a hundred lines.
-QString LongReport() {
+// The check's report of a line with a problem at every receiver and
+// section: two lines for each element.
+QString LongReport(int elements) {
     QStringList lines;
-    for (int i = 1; i <= 50; ++i) {
+    for (int i = 1; i <= elements; ++i) {
         lines.append(
             QString("Падение напряжения на приёмнике энергии №%1 превышает норму в 5%").arg(i));
         lines.append(
@@ -46,8 +47,17 @@ QString LongReport() {
     return lines.join('\n') + '\n';
 }
 
-TEST(MessageBox, ATallTextScrollsInsideABoxThatStaysOnTheScreen) {
-    const auto box = CreateMessageBox(LongReport());
+struct TallCase {
+    const char* name;
+    int elements;
+    bool scrolls; // taller than the screen even line by line
+};
+
+class TallText : public ::testing::TestWithParam<TallCase> {};
+
+TEST_P(TallText, ScrollsInsideABoxThatStaysOnTheScreen) {
+    const QString text = LongReport(GetParam().elements);
+    const auto box = CreateMessageBox(text);
     box->show();
     QApplication::processEvents();
     const QRect screen = box->screen()->availableGeometry();
@@ -55,13 +65,23 @@ TEST(MessageBox, ATallTextScrollsInsideABoxThatStaysOnTheScreen) {
     EXPECT_TRUE(screen.contains(box->button(QMessageBox::Ok)->mapToGlobal(QPoint(0, 0))));
     EXPECT_TRUE(box->button(QMessageBox::Ok)->isVisible());
     // The whole text, in one box with its one button.
-    EXPECT_EQ(box->text(), LongReport());
-    EXPECT_EQ(box->findChild<QLabel*>("qt_msgbox_label")->text(), LongReport());
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->findChild<QLabel*>("qt_msgbox_label")->text(), text);
     auto* scroll = box->findChild<QScrollArea*>("MessageScroll");
     ASSERT_NE(scroll, nullptr);
-    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the rest is a scroll away";
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, GetParam().scrolls)
+        << "the rest is a scroll away";
     EXPECT_EQ(box->buttons().size(), 1);
 }
+
+using tests::PrintTo;
+
+// Fourteen elements: a report whose lines fit the screen one under another,
+// but not once the box wraps each of them in two.
+INSTANTIATE_TEST_SUITE_P(Rows, TallText,
+                         ::testing::Values(TallCase{"Fifty", 50, true},
+                                           TallCase{"FourteenWrapped", 14, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST(MessageBox, AShortTextStaysAsItIs) {
     const auto box = CreateMessageBox(QString("Расчет выполнен"));
