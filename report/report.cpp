@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <vector>
@@ -79,6 +80,23 @@ std::vector<Item> Items(const ReportContent& content) {
     items.push_back({Item::Heading, QStringLiteral("Приложение. Результат расчёта")});
     AddLines(items, Item::Mono, content.resultListing);
     return items;
+}
+
+// The text broken into lines no wider than width, at spaces where it can
+// be and inside a word where it must.
+QStringList Wrapped(const QString& text, const QFont& font, QPaintDevice& device, qreal width) {
+    QTextLayout layout(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
 }
 
 // The widths of the table's columns on a page of this width: each as wide
@@ -190,7 +208,17 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
     // Pages first, so that each can say how many there are. A heading
     // stays with what follows it; a page that goes on with the table
     // starts with its titles again.
-    const std::vector<Item> items = Items(content);
+    // A name or an object longer than the page goes on over the next lines.
+    std::vector<Item> items;
+    for (const Item& item : Items(content)) {
+        if (item.kind != Item::Heading && item.kind != Item::Text) {
+            items.push_back(item);
+            continue;
+        }
+        for (const QString& line :
+             Wrapped(item.text, item.kind == Item::Heading ? heading : text, device, page.width()))
+            items.push_back({item.kind, line});
+    }
     const Item titles{Item::TableTitles};
     std::vector<std::vector<std::pair<const Item*, qreal>>> pages(1);
     qreal top = 0;
@@ -281,10 +309,14 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
         painter.setFont(text);
         const QRectF foot(0, page.height() - textMetrics.lineSpacing(), page.width(),
                           textMetrics.lineSpacing());
+        const QString pageText = QStringLiteral("Страница %1 из %2").arg(number).arg(count);
+        // A long name ends in an ellipsis before the page's number.
+        const qreal room =
+            page.width() - textMetrics.horizontalAdvance(pageText) - 2 * textMetrics.height();
         if (!content.lineTitle.isEmpty())
-            painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, content.lineTitle);
-        painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Страница %1 из %2").arg(number).arg(count));
+            painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter,
+                             textMetrics.elidedText(content.lineTitle, Qt::ElideRight, room));
+        painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, pageText);
     }
     return count;
 }

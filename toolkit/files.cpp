@@ -31,6 +31,15 @@ FileBytes ReadFileStart(const QString& path, qint64 maxBytes) {
     return {std::move(bytes), {}};
 }
 
+QString FileNameWithin(QString base, const QString& suffix) {
+    constexpr qsizetype MaxNameBytes = 255; // NAME_MAX of ext4, XFS, Btrfs
+    while (!base.isEmpty() && (base + suffix).toUtf8().size() > MaxNameBytes) {
+        base.chop(base.size() >= 2 && base.back().isLowSurrogate() ? 2 : 1);
+        base = base.trimmed();
+    }
+    return base + suffix;
+}
+
 std::optional<QString> WriteRefusal(const QString& path) {
     const QFileInfo info(path);
     const QString folder = QDir::toNativeSeparators(info.absolutePath());

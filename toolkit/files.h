@@ -22,6 +22,11 @@ FileBytes ReadFileStart(const QString& path, qint64 maxBytes);
 // read-only; nothing when it may be written.
 std::optional<QString> WriteRefusal(const QString& path);
 
+// A file's name of base and suffix that a Linux file system takes: at
+// most 255 bytes of UTF-8, base shortened to fit, never inside a
+// character.
+QString FileNameWithin(QString base, const QString& suffix);
+
 // Writes the whole file or nothing: the bytes go to a file beside it, which
 // replaces it only once all are written, so a failure leaves a file already
 // there as it was. Why it failed, in Russian, or nothing.

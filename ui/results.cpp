@@ -10,6 +10,7 @@
 #include "report/profile_view.h"
 #include "report/report.h"
 #include "toolkit/file_dialog.h"
+#include "toolkit/files.h"
 #include "toolkit/message_box.h"
 #include "toolkit/placement.h"
 #include "toolkit/printing.h"
@@ -118,7 +119,7 @@ QString TBase::SuggestedReportPath() const {
     // A name may hold what a file name cannot.
     for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
         name.replace(c, QLatin1Char('_'));
-    return QDir::current().filePath(name + QStringLiteral(".pdf"));
+    return QDir::current().filePath(toolkit::FileNameWithin(name, QStringLiteral(".pdf")));
 }
 
 void TBase::MenuPrintReportClick() {

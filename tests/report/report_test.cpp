@@ -260,6 +260,31 @@ TEST(Report, TheRowNumbersStandClearOfTheProblemMark) {
     }
 }
 
+TEST(Report, ALongNameWrapsInTheHeaderAndEndsShortOfThePageNumber) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("long.pdf");
+    ReportContent content = ContentOf(Calculated(tests::ThreeElementLine()));
+    content.lineTitle = QString("Фидер улицы Садовой ").repeated(10).trimmed(); // 199 characters
+    content.lineObject = QString(200, QChar(0x0416));                           // one long word
+    ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
+    const double right = 297 / 25.4 * 72 - 12 / 25.4 * 72 + 1; // the page's margin, pt
+    const std::vector<Word> words = FirstPageWords(path);
+    const auto page = std::find_if(words.begin(), words.end(),
+                                   [](const Word& word) { return word.text == "Страница"; });
+    ASSERT_NE(page, words.end());
+    for (const Word& word : words) {
+        EXPECT_LE(word.right, right) << word.text.toStdString();
+        if (std::abs(word.top - page->top) < 2 && word.left < page->left) {
+            EXPECT_LT(word.right, page->left) << "the foot's name overprints the page number";
+        }
+    }
+    QString text = PdfText(path);
+    text.remove(QRegularExpression("\\s"));
+    EXPECT_TRUE(text.contains("Линия:" + QString(content.lineTitle).remove(' ')))
+        << "the whole name in the header";
+    EXPECT_TRUE(text.contains("Объект:" + content.lineObject));
+}
+
 TEST(Report, ItsTextCopiesAsTheTextWithNoLigatures) {
     QTemporaryDir folder;
     const QString path = folder.filePath("ligatures.pdf");

@@ -46,6 +46,17 @@ TEST_F(Files, SayWhyTheyCannotBeRead) {
     EXPECT_EQ(ReadFileStart(Path("folder.kvl"), 100).fault, "это папка, а не файл");
 }
 
+TEST_F(Files, ANameIsShortenedToWhatAFileSystemTakes) {
+    // 200 Cyrillic letters are 400 bytes of UTF-8.
+    const QString name = FileNameWithin(QString(200, QChar(0x0416)), ".pdf");
+    EXPECT_LE(name.toUtf8().size(), 255);
+    EXPECT_EQ(name, QString(125, QChar(0x0416)) + ".pdf");
+    EXPECT_EQ(WriteFileWhole(Path(name.toUtf8().constData()), "x"), std::nullopt);
+    const QString emoji = FileNameWithin(QString::fromUtf8("😀").repeated(100), ".pdf");
+    EXPECT_EQ(emoji, QString::fromUtf8("😀").repeated(62) + ".pdf") << "never half a character";
+    EXPECT_EQ(FileNameWithin("Линия 3", ".pdf"), "Линия 3.pdf");
+}
+
 TEST_F(Files, APipeOrADeviceIsRefusedAtOnceNotWaitedOn) {
     // Opened for reading, a named pipe with no writer would block for ever.
     const QByteArray pipe = QFile::encodeName(Path("pipe.kvl"));
