@@ -112,9 +112,11 @@ int LineTableWindow::CellWidth(const QString& text, bool marked) const {
         option.features |= QStyleOptionViewItem::HasDecoration;
         option.icon = view_->style()->standardIcon(QStyle::SP_MessageBoxWarning);
     }
+    // The grid's line takes a pixel of the column.
     return view_->style()
-        ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view_)
-        .width();
+               ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view_)
+               .width() +
+           (view_->showGrid() ? 1 : 0);
 }
 
 QAction* LineTableWindow::AddCommand(const char* name, const QString& caption,

@@ -279,10 +279,13 @@ TEST_F(LineTable, ColumnsSizedAtOpeningHoldTheMarkedNumbersAndEveryMaterial) {
             ->sizeHint(option, view->model()->index(row - 1, static_cast<int>(column)))
             .width();
     };
-    EXPECT_GE(view->columnWidth(0), needs(12, TableColumn::Number)) << "the mark and 12";
+    // A cell's room is its column less the grid's line.
+    const auto room = [&](int row, TableColumn column) {
+        return view->visualRect(view->model()->index(row - 1, static_cast<int>(column))).width();
+    };
+    EXPECT_GE(room(12, TableColumn::Number), needs(12, TableColumn::Number)) << "the mark and 12";
     EXPECT_EQ(Cell(12, TableColumn::Material), "Алюминий");
-    EXPECT_GE(view->columnWidth(static_cast<int>(TableColumn::Material)),
-              needs(12, TableColumn::Material));
+    EXPECT_GE(room(12, TableColumn::Material), needs(12, TableColumn::Material));
 }
 
 TEST_F(LineTable, OnlyTheFirstRowNotEnteredIsEditable) {
