@@ -4,15 +4,14 @@
 #include "core/commands.h"
 #include "core/element_entry.h"
 #include "core/line_check.h"
+#include "core/program_name.h"
 #include "core/wire_tables.h"
 #include "linefile/line_file.h"
 #include "linefile/line_record.h"
 #include "linetable/table_csv.h"
+#include "proposal/proposal_text.h"
 #include "report/report.h"
 #include "toolkit/files.h"
-#include "ui/base_layout.h"
-#include "ui/gauge_proposal_model.h"
-#include "ui/gauge_selection_dialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -203,20 +202,18 @@ CommandResult SelectGauges(const QString& path, SelectionWay way, int smallest,
     }
     const GaugeProposal proposal = ProposeGauges(line, way, smallest);
     // The dialog's own table and summary, as text.
-    ui::GaugeProposalModel model(line);
-    model.setProposal(proposal);
     QList<QStringList> rows;
     QStringList header;
-    for (int c = 0; c < model.columnCount(); ++c)
-        header << model.headerData(c, Qt::Horizontal).toString();
+    for (int c = 0; c < ProposalColumnCount; ++c)
+        header << ProposalTitle(static_cast<ProposalColumn>(c));
     rows << header;
-    for (int r = 0; r < model.rowCount(); ++r) {
+    for (int r = 0; r < static_cast<int>(proposal.sections.size()); ++r) {
         QStringList row;
-        for (int c = 0; c < model.columnCount(); ++c)
-            row << model.index(r, c).data().toString();
+        for (int c = 0; c < ProposalColumnCount; ++c)
+            row << ProposalCell(line, proposal, r, static_cast<ProposalColumn>(c));
         rows << row;
     }
-    CommandResult result{TextTable(rows) + "\n" + Ended(Utf8(ui::SelectionSummary(line, proposal))),
+    CommandResult result{TextTable(rows) + "\n" + Ended(Utf8(SelectionSummary(line, proposal))),
                          {},
                          proposal.found ? Passed : ProblemFound};
     if (proposal.found && out) {
@@ -233,9 +230,9 @@ CommandResult WriteReport(const QString& path, const QString& out,
     if (auto* fault = std::get_if<QString>(&line))
         return {{}, Fault(*fault), Refused};
     if (const auto fault = report::WriteReportPdf(
-            out, report::ReportOf(std::get<LineState>(line), decimalSeparator,
-                                  QString::fromUtf8(ui::ProgramName),
-                                  QFileInfo(path).absoluteFilePath())))
+            out,
+            report::ReportOf(std::get<LineState>(line), decimalSeparator,
+                             QString::fromUtf8(ProgramName), QFileInfo(path).absoluteFilePath())))
         return {{},
                 Fault(QStringLiteral("не удалось сохранить «%1»: %2").arg(Shown(out), *fault)),
                 Refused};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/program_name.h"
+
 #include "core/wire_tables.h"
 #include "ui/base_widgets.h"
 
@@ -134,9 +136,6 @@ std::optional<Material> ItemMaterial(int item);
 // What the two text panes say before anything is listed in them.
 inline const char* const ElementListPrompt = "Здесь будут отображены введенные данные";
 inline const char* const AnswerListPrompt = "Здесь будет выведен результат вычислений";
-
-// The program's name, the window's title without a file.
-inline const char* const ProgramName = "Кварнелис";
 
 // The application icon.
 inline const char* const ApplicationIcon = ":/pictures/kvarnelis.png";

@@ -3,6 +3,7 @@
 
 #include "core/gauge_selection.h"
 #include "core/line_state.h"
+#include "proposal/proposal_text.h"
 
 #include <QAbstractTableModel>
 
@@ -13,18 +14,6 @@ class GaugeProposalModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column {
-        Section,
-        MaterialColumn,
-        Length,
-        GaugeNow,
-        GaugeProposed,
-        Current,
-        Permissible,
-        Decided,
-        ColumnCount
-    };
-
     explicit GaugeProposalModel(const LineState& line, QObject* parent = nullptr);
 
     void setProposal(GaugeProposal proposal);
@@ -37,8 +26,6 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    QString Text(int row, int column) const;
-
     const LineState& line_;
     GaugeProposal proposal_;
 };

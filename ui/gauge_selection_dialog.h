@@ -62,9 +62,4 @@ private:
     QPushButton* apply_;
 };
 
-// The summary under the table: the lowest voltage against the limit and
-// the conductor now and as proposed; or, when nothing passes, what stays
-// wrong with the thickest wire.
-QString SelectionSummary(const LineState& line, const GaugeProposal& proposal);
-
 } // namespace kvarnelis::ui

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "proposal/proposal_text.h"
+
+#include "core/wire_tables.h"
+
+#include <QLocale>
+
+namespace kvarnelis {
+
+namespace {
+
+QString Volts(double value) {
+    return QLocale().toString(value, 'f', 2) + QStringLiteral(" В");
+}
+
+QString Amount(const ConductorAmount& amount) {
+    const QLocale locale;
+    QStringList parts;
+    if (amount.copperKg > 0)
+        parts << QStringLiteral("медь %1 кг").arg(locale.toString(amount.copperKg, 'f', 2));
+    if (amount.aluminiumKg > 0)
+        parts << QStringLiteral("алюминий %1 кг").arg(locale.toString(amount.aluminiumKg, 'f', 2));
+    if (amount.otherDm3 > 0)
+        parts << QStringLiteral("другой материал %1 дм³")
+                     .arg(locale.toString(amount.otherDm3, 'f', 3));
+    return parts.join(QStringLiteral(", "));
+}
+
+// "№3 — 201,50 В и №4 — 200,10 В"
+QString Receivers(const std::vector<ReceiverVoltage>& receivers) {
+    QStringList parts;
+    for (const ReceiverVoltage& r : receivers)
+        parts << QStringLiteral("№%1 — %2").arg(r.receiver).arg(Volts(r.voltage));
+    if (parts.size() < 2)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+}
+
+QString Sections(const std::vector<int>& sections) {
+    QStringList parts;
+    for (const int i : sections)
+        parts << QStringLiteral("№%1").arg(i);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString DecidedText(ThinnerFails reason) {
+    switch (reason) {
+    case ThinnerFails::Heat:
+        return QStringLiteral("нагрев");
+    case ThinnerFails::Voltage:
+        return QStringLiteral("напряжение");
+    case ThinnerFails::Smallest:
+        return QStringLiteral("наименьшее сечение");
+    }
+    return {};
+}
+
+QString GaugeText(double gauge) {
+    if (const auto index = GaugeIndexOf(gauge))
+        return QString::fromUtf8(GaugeList[*index].text);
+    return QLocale().toString(gauge);
+}
+
+} // namespace
+
+QString ProposalTitle(ProposalColumn column) {
+    switch (column) {
+    case ProposalColumn::Section:
+        return QStringLiteral("Участок");
+    case ProposalColumn::Material:
+        return QStringLiteral("Материал");
+    case ProposalColumn::Length:
+        return QStringLiteral("Длина, м");
+    case ProposalColumn::GaugeNow:
+        return QStringLiteral("Сечение сейчас, мм.кв.");
+    case ProposalColumn::GaugeProposed:
+        return QStringLiteral("Предлагается, мм.кв.");
+    case ProposalColumn::Current:
+        return QStringLiteral("Ток, А");
+    case ProposalColumn::Permissible:
+        return QStringLiteral("Допустимый ток, А");
+    case ProposalColumn::Decided:
+        return QStringLiteral("Что определило");
+    }
+    return {};
+}
+
+QString ProposalCell(const LineState& line, const GaugeProposal& proposal, int row,
+                     ProposalColumn column) {
+    const int i = row + 1;
+    const SectionChoice& choice = proposal.sections[row];
+    const QLocale locale;
+    switch (column) {
+    case ProposalColumn::Section:
+        return QString::number(i);
+    case ProposalColumn::Material:
+        return QString::fromUtf8(MaterialOf(RecogniseMaterial(line.ResistivityofLine[i])).item);
+    case ProposalColumn::Length:
+        return locale.toString(line.LengthofLine[i], 'f', 1);
+    case ProposalColumn::GaugeNow:
+        return GaugeText(line.GaugeofLine[i]);
+    case ProposalColumn::GaugeProposed:
+        return QString::fromUtf8(GaugeList[choice.gaugeIndex].text);
+    case ProposalColumn::Current:
+        return locale.toString(choice.current, 'f', 2);
+    case ProposalColumn::Permissible:
+        return choice.permissible ? QString::number(*choice.permissible)
+                                  : QStringLiteral("не проверяется");
+    case ProposalColumn::Decided:
+        return proposal.found ? DecidedText(choice.decided) : QString();
+    }
+    return {};
+}
+
+bool ProposalCellIsWords(const GaugeProposal& proposal, int row, ProposalColumn column) {
+    return column == ProposalColumn::Material || column == ProposalColumn::Decided ||
+           (column == ProposalColumn::Permissible &&
+            !proposal.sections[static_cast<std::size_t>(row)].permissible);
+}
+
+QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
+    const QString thickest = QString::fromUtf8(GaugeList.back().text);
+    if (!proposal.found) {
+        QStringList faults;
+        if (!proposal.receiversBelow.empty())
+            faults << QStringLiteral("напряжение на %1 %2, ниже допустимых %3")
+                          .arg(proposal.receiversBelow.size() == 1 ? QStringLiteral("приёмнике")
+                                                                   : QStringLiteral("приёмниках"),
+                               Receivers(proposal.receiversBelow), Volts(proposal.limit));
+        if (!proposal.sectionsOverheated.empty())
+            faults << QStringLiteral("%1 %2 перегреваются")
+                          .arg(proposal.sectionsOverheated.size() == 1 ? QStringLiteral("участок")
+                                                                       : QStringLiteral("участки"),
+                               Sections(proposal.sectionsOverheated));
+        if (faults.isEmpty())
+            faults << QStringLiteral("линия всё равно не проходит проверку");
+        return QStringLiteral("Подобрать сечения нельзя: даже при %1 мм.кв. на всех участках %2.")
+            .arg(thickest, faults.join(QStringLiteral(", а ")));
+    }
+    std::vector<int> gauges;
+    for (const SectionChoice& section : proposal.sections)
+        gauges.push_back(section.gaugeIndex);
+    const double spare = proposal.lowest.voltage - proposal.limit;
+    const double percent = 100 * spare / line.VoltageofLine;
+    return QStringLiteral(
+               "Наименьшее напряжение — %1 на приёмнике №%2, допустимо не ниже %3: "
+               "запас %4 (%5 % напряжения сети).\nПровод сейчас: %6; по предложению: %7.")
+        .arg(Volts(proposal.lowest.voltage))
+        .arg(proposal.lowest.receiver)
+        .arg(Volts(proposal.limit), Volts(spare), QLocale().toString(percent, 'f', 2),
+             Amount(ConductorOf(line)), Amount(ConductorOf(line, gauges)));
+}
+
+} // namespace kvarnelis

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/gauge_selection.h"
+#include "core/line_state.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kvarnelis {
+
+// The columns of a proposal's table, a row for each section 1..N.
+enum class ProposalColumn {
+    Section,
+    Material,
+    Length,
+    GaugeNow,
+    GaugeProposed,
+    Current,
+    Permissible,
+    Decided,
+};
+inline constexpr int ProposalColumnCount = 8;
+
+QString ProposalTitle(ProposalColumn column);
+
+// The cell of section `row` + 1, numbers in the user's locale.
+QString ProposalCell(const LineState& line, const GaugeProposal& proposal, int row,
+                     ProposalColumn column);
+
+// Whether the cell holds words, set to the left, rather than a number.
+bool ProposalCellIsWords(const GaugeProposal& proposal, int row, ProposalColumn column);
+
+// The summary under the table: the lowest voltage against the limit and
+// the conductor now and as proposed; or, when nothing passes, what stays
+// wrong with the thickest wire.
+QString SelectionSummary(const LineState& line, const GaugeProposal& proposal);
+
+} // namespace kvarnelis
