@@ -6,6 +6,7 @@
 #include "core/line_check.h"
 #include "core/program_name.h"
 #include "core/wire_tables.h"
+#include "disk/disk_files.h"
 #include "linefile/line_file.h"
 #include "linefile/line_record.h"
 #include "linetable/table_csv.h"
@@ -85,15 +86,10 @@ std::string TextTable(const QList<QStringList>& rows) {
 } // namespace
 
 std::variant<LineState, QString> ReadLine(const QString& path) {
-    const toolkit::FileBytes file = toolkit::ReadFileStart(path, MaxLineFileBytes);
-    const ReadResult read = file.bytes ? ReadLineFile(file.bytes->constData(),
-                                                      static_cast<std::size_t>(file.bytes->size()))
-                                       : ReadResult{std::nullopt, file.fault.toStdString()};
-    if (!read.line) {
-        return QStringLiteral("не удалось открыть «%1»: %2")
-            .arg(Shown(path), QString::fromStdString(read.fault));
-    }
-    return LineFrom(*read.line);
+    auto read = ReadLineFromDisk(path);
+    if (const auto* fault = std::get_if<QString>(&read))
+        return QStringLiteral("не удалось открыть «%1»: %2").arg(Shown(path), *fault);
+    return LineFrom(std::get<LineRecord>(read));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "ui/tbase.h"
 
 #include "core/listings.h"
+#include "disk/disk_files.h"
 #include "linefile/line_file.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/files.h"
@@ -39,19 +40,16 @@ QString Shown(const QString& path) {
 } // namespace
 
 bool TBase::OpenLineFile(const QString& path) {
-    const toolkit::FileBytes file = toolkit::ReadFileStart(path, MaxLineFileBytes);
-    // Every byte read, zero bytes too: the reader judges them.
-    const ReadResult read = file.bytes ? ReadLineFile(file.bytes->constData(),
-                                                      static_cast<std::size_t>(file.bytes->size()))
-                                       : ReadResult{std::nullopt, file.fault.toStdString()};
-    if (!read.line) {
-        toolkit::ShowMessage(QStringLiteral("Не удалось открыть «%1»: %2.")
-                                 .arg(Shown(path), QString::fromStdString(read.fault)));
+    const auto read = ReadLineFromDisk(path);
+    if (const auto* fault = std::get_if<QString>(&read)) {
+        toolkit::ShowMessage(
+            QStringLiteral("Не удалось открыть «%1»: %2.").arg(Shown(path), *fault));
         return false;
     }
+    const LineRecord& line = std::get<LineRecord>(read);
     const OpenStep step = BeginStep(LineStep::Open);
-    ShowLine(*read.line);
-    document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), *read.line);
+    ShowLine(line);
+    document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
     ShowFileInTitle();
     ShowResultsState();
     EndStep(step);

@@ -5,13 +5,13 @@
 #include "ui/tbase.h"
 
 #include "core/entry_values.h"
+#include "disk/disk_files.h"
 #include "linetable/table_block.h"
 #include "linetable/table_csv.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/files.h"
 #include "toolkit/message_box.h"
 #include "toolkit/placement.h"
-#include "toolkit/text_encoding.h"
 #include "ui/line_table_window.h"
 
 #include <QAction>
@@ -30,8 +30,6 @@
 namespace kvarnelis::ui {
 
 namespace {
-
-constexpr qint64 MaxCsvBytes = 1024 * 1024; // a full table takes about 8 KiB
 
 toolkit::FileQuestion CsvQuestion(toolkit::FileChoice choice, const QString& lineFile) {
     const bool open = choice == toolkit::FileChoice::Open;
@@ -174,19 +172,14 @@ bool TBase::ExportTableCsv(const QString& path) {
 }
 
 bool TBase::ImportTableCsv(const QString& path) {
-    const toolkit::FileBytes file = toolkit::ReadFileStart(path, MaxCsvBytes);
+    const auto text = ReadTableTextFromDisk(path);
     std::optional<std::string> fault;
     LineState imported = state_;
-    const auto text = file.bytes ? toolkit::SpreadsheetTextAsUtf8(*file.bytes) : std::nullopt;
-    if (!file.bytes)
-        fault = file.fault.toStdString();
-    else if (file.bytes->size() > MaxCsvBytes)
-        fault = "файл слишком велик для таблицы линии";
-    else if (!text)
-        fault = "текст файла не читается ни в кодировке UTF-8, ни в Windows-1251";
+    if (const auto* unread = std::get_if<QString>(&text))
+        fault = unread->toStdString();
     else
         fault =
-            kvarnelis::ImportTableCsv(imported, text->toStdString(),
+            kvarnelis::ImportTableCsv(imported, std::get<std::string>(text),
                                       FloatSpinEditofRandomMaterial->value(), decimalSeparator_);
     if (fault) {
         QString why = QString::fromStdString(*fault);
