@@ -42,18 +42,29 @@ std::string Fault(const QString& text) {
     return "Кварнелис: " + Utf8(text) + "\n";
 }
 
-// The line read and calculated, or why not.
-std::variant<LineState, QString> CalculatedLine(const QString& path, const std::string& separator) {
+// A line read and calculated, with its listings.
+struct Calculated {
+    LineState line;
+    Outcome outcome;
+};
+
+// The line read, with the deviation given if any, and calculated; or why
+// not. Every command that calculates comes in here.
+std::variant<Calculated, QString> CalculatedLine(const QString& path, const std::string& separator,
+                                                 std::optional<int> deviation = std::nullopt) {
     auto read = ReadLine(path);
     if (auto* fault = std::get_if<QString>(&read))
         return *fault;
-    LineState line = std::get<LineState>(read);
-    if (const auto refusal = CalculationRefusal(line)) {
+    Calculated calculated{std::get<LineState>(std::move(read)), {}};
+    if (deviation)
+        ChangeDeviation(calculated.line, *deviation);
+    calculated.outcome = RunCalculation(calculated.line, separator);
+    // A refused calculation leaves the results not current, with its reason.
+    if (!calculated.line.Calculated) {
         return QStringLiteral("не удалось рассчитать «%1»: %2")
-            .arg(Shown(path), QString::fromStdString(*refusal));
+            .arg(Shown(path), QString::fromStdString(calculated.outcome.message.value_or("")));
     }
-    RunCalculation(line, separator);
-    return line;
+    return calculated;
 }
 
 std::optional<QString> Write(const QString& path, const std::string& text) {
@@ -130,23 +141,14 @@ CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
     const bool several = folder || files.size() > 1;
     int checked = 0, failing = 0, unread = 0;
     for (const QString& path : files) {
-        auto read = ReadLine(path);
-        LineState* line = std::get_if<LineState>(&read);
-        if (line && deviation)
-            ChangeDeviation(*line, *deviation);
-        std::optional<std::string> refusal;
-        if (!line)
-            refusal = Fault(std::get<QString>(read));
-        else if (const auto why = CalculationRefusal(*line))
-            refusal = Fault(QStringLiteral("не удалось рассчитать «%1»: %2")
-                                .arg(Shown(path), QString::fromStdString(*why)));
-        if (refusal) {
-            result.err += *refusal;
+        auto read = CalculatedLine(path, decimalSeparator, deviation);
+        if (const auto* fault = std::get_if<QString>(&read)) {
+            result.err += Fault(*fault);
             result.status = Refused;
             ++unread;
             continue;
         }
-        const Outcome calculated = RunCalculation(*line, decimalSeparator);
+        const auto& [line, calculated] = std::get<Calculated>(read);
         std::string part;
         if (several) {
             if (checked > 0)
@@ -155,10 +157,12 @@ CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
             part += '\n';
         }
         ++checked;
+        const std::vector<CheckFinding> findings = CheckFindings(line);
         part += Ended(calculated.inputListing.value_or("")) + "\n" +
-                Ended(calculated.resultListing.value_or("")) + "\n" + Ended(CheckMessage(*line));
+                Ended(calculated.resultListing.value_or("")) + "\n" +
+                Ended(CheckMessage(line, findings));
         result.out += part;
-        if (!CheckPasses(*line)) {
+        if (!findings.empty()) {
             ++failing;
             if (result.status == Passed)
                 result.status = ProblemFound;
@@ -179,7 +183,7 @@ CommandResult ExportCsv(const QString& path, const QString& out) {
     auto line = CalculatedLine(path, ",");
     if (auto* fault = std::get_if<QString>(&line))
         return {{}, Fault(*fault), Refused};
-    if (const auto fault = Write(out, TableCsv(std::get<LineState>(line))))
+    if (const auto fault = Write(out, TableCsv(std::get<Calculated>(line).line)))
         return {{}, Fault(*fault), Refused};
     return {};
 }
@@ -227,7 +231,7 @@ CommandResult WriteReport(const QString& path, const QString& out,
         return {{}, Fault(*fault), Refused};
     if (const auto fault = report::WriteReportPdf(
             out,
-            report::ReportOf(std::get<LineState>(line), decimalSeparator,
+            report::ReportOf(std::get<Calculated>(line).line, decimalSeparator,
                              QString::fromUtf8(ProgramName), QFileInfo(path).absoluteFilePath())))
         return {{},
                 Fault(QStringLiteral("не удалось сохранить «%1»: %2").arg(Shown(out), *fault)),

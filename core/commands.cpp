@@ -37,9 +37,12 @@ Outcome ShowInputListing(const LineState& state, std::string_view decimalSeparat
     return {.message = "Данные не введены"};
 }
 
+std::string CheckMessage(const LineState& state, const std::vector<CheckFinding>& findings) {
+    return findings.empty() ? NoProblemFound : CheckReport(state, findings);
+}
+
 std::string CheckMessage(const LineState& state) {
-    std::string report = CheckReport(state);
-    return report.empty() ? "Проблем на участках линии не обнаружено" : report;
+    return CheckMessage(state, CheckFindings(state));
 }
 
 Outcome RunCheck(const LineState& state) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/line_check.h"
 #include "core/line_state.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvarnelis {
 
@@ -32,7 +34,11 @@ Outcome RunCalculation(LineState& state, std::string_view decimalSeparator);
 // "Показать введённые данные": the input listing, once anything is entered.
 Outcome ShowInputListing(const LineState& state, std::string_view decimalSeparator);
 
-// What the check shows: the report, or word that no problem was found.
+// What the check says when it finds nothing.
+inline constexpr const char* NoProblemFound = "Проблем на участках линии не обнаружено";
+
+// What the check shows: the report of its findings, or NoProblemFound.
+std::string CheckMessage(const LineState& state, const std::vector<CheckFinding>& findings);
 std::string CheckMessage(const LineState& state);
 
 // "Проверить на ошибки": nothing without current results; otherwise

@@ -22,33 +22,46 @@ bool SectionOverheated(const LineState& state, int i) {
     return permissible && state.CurrentofLine[i] > *permissible;
 }
 
-bool CheckPasses(const LineState& state) {
+std::vector<CheckFinding> CheckFindings(const LineState& state) {
+    std::vector<CheckFinding> findings;
     const double lowest = LowestPermittedVoltage(state);
     const int count = ElementsInUse(state);
     for (int i = 1; i <= count; ++i) {
-        if (ReceiverTooLow(state, i, lowest) || SectionOverheated(state, i))
-            return false;
+        if (ReceiverTooLow(state, i, lowest))
+            findings.push_back({CheckFinding::ReceiverTooLow, i, state.VoltageonSink[i], lowest});
+        if (SectionOverheated(state, i)) {
+            const auto permissible = PermissibleCurrent(
+                state.GaugeofLine[i], RecogniseMaterial(state.ResistivityofLine[i]));
+            findings.push_back({CheckFinding::SectionOverheated, i, state.CurrentofLine[i],
+                                static_cast<double>(permissible.value_or(0))});
+        }
     }
-    return true;
+    return findings;
 }
 
-std::string CheckReport(const LineState& state) {
+bool CheckPasses(const LineState& state) {
+    return CheckFindings(state).empty();
+}
+
+std::string CheckReport(const LineState& state, const std::vector<CheckFinding>& findings) {
     std::string report;
-    const double lowest = LowestPermittedVoltage(state);
-    const int count = ElementsInUse(state);
-    for (int i = 1; i <= count; ++i) {
-        if (ReceiverTooLow(state, i, lowest)) {
+    for (const CheckFinding& finding : findings) {
+        const int i = finding.element;
+        if (finding.kind == CheckFinding::ReceiverTooLow) {
             report += "Падение напряжения на приёмнике энергии №" + IntegerText(i) +
                       " превышает норму в " + IntegerText(state.DeviationofVoltage) + "%\n";
-        }
-        if (SectionOverheated(state, i)) {
+        } else {
             const Material material = RecogniseMaterial(state.ResistivityofLine[i]);
             report += std::string(MaterialOf(material).overheat) + " на участке №" +
-                      IntegerText(i) + ", ток " + Fixed2(state.CurrentofLine[i]) + "А сечение " +
+                      IntegerText(i) + ", ток " + Fixed2(finding.value) + "А сечение " +
                       Fixed2(state.GaugeofLine[i]) + "мм.кв\n";
         }
     }
     return report;
+}
+
+std::string CheckReport(const LineState& state) {
+    return CheckReport(state, CheckFindings(state));
 }
 
 } // namespace kvarnelis

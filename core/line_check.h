@@ -4,6 +4,7 @@
 #include "core/line_state.h"
 
 #include <string>
+#include <vector>
 
 namespace kvarnelis {
 
@@ -16,14 +17,27 @@ double LowestPermittedVoltage(const LineState& state);
 // cross-section, carrying more than its permissible current.
 bool ReceiverTooLow(const LineState& state, int i, double lowest);
 bool SectionOverheated(const LineState& state, int i);
+// One thing the check finds: a receiver below the lowest permitted voltage,
+// or a section carrying more than its permissible current.
+struct CheckFinding {
+    enum Kind { ReceiverTooLow, SectionOverheated } kind;
+    int element;  // 1..N: the receiver, or the section leading to it
+    double value; // V at the receiver, or A in the section
+    double limit; // the lowest permitted V, or the permissible A
+
+    bool operator==(const CheckFinding&) const = default;
+};
+
+// Everything the check finds, receiver before section, in element order,
+// with the supply voltage and deviation of the moment.
+std::vector<CheckFinding> CheckFindings(const LineState& state);
+
 // Whether the check finds nothing: no receiver too low, no section
 // overheated.
 bool CheckPasses(const LineState& state);
 
-// One line, ended by LF, for every receiver below the permitted voltage and
-// every copper or aluminium section carrying more than its permissible
-// current, receiver before section, in element order. Uses the supply voltage
-// and deviation of the moment.
+// One line, ended by LF, for each finding, in their order.
+std::string CheckReport(const LineState& state, const std::vector<CheckFinding>& findings);
 std::string CheckReport(const LineState& state);
 
 } // namespace kvarnelis

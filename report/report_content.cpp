@@ -23,7 +23,7 @@ QString Number(double value, std::string_view separator) {
         QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())));
 }
 
-QStringList Summary(const LineState& state, std::string_view separator, const QString& check) {
+QStringList Summary(const LineState& state, std::string_view separator, int problems) {
     const int count = ElementsInUse(state);
     int lowest = 1;
     for (int k = 1; k <= count; ++k) {
@@ -32,8 +32,6 @@ QStringList Summary(const LineState& state, std::string_view separator, const QS
     }
     const double supply = state.VoltageofLine;
     const double largestDrop = 100 * (supply - state.VoltageonSink[lowest]) / supply;
-    // One line of the check's text for each problem.
-    const int problems = CheckPasses(state) ? 0 : static_cast<int>(check.count(QLatin1Char('\n')));
     return {
         QStringLiteral("Напряжение сети %1 В, приёмников %2, двойная длина провода %3.")
             .arg(state.VoltageofLine)
@@ -47,7 +45,7 @@ QStringList Summary(const LineState& state, std::string_view separator, const QS
             .arg(Number(state.VoltageonSink[lowest], separator))
             .arg(lowest),
         QStringLiteral("Наибольшее падение напряжения %1 %.").arg(Number(largestDrop, separator)),
-        problems == 0 ? QStringLiteral("Проблем на участках линии не обнаружено")
+        problems == 0 ? QString::fromUtf8(NoProblemFound)
                       : QStringLiteral("Найдено проблем: %1.").arg(problems),
     };
 }
@@ -72,7 +70,8 @@ ReportTable TableOf(const LineState& state, std::string_view separator) {
 
 ReportContent ReportOf(const LineState& state, std::string_view decimalSeparator,
                        const QString& programName, const QString& sourceFile) {
-    const QString check = QString::fromStdString(CheckMessage(state));
+    const std::vector<CheckFinding> findings = CheckFindings(state);
+    const QString check = QString::fromStdString(CheckMessage(state, findings));
     return {.lineTitle = QString::fromStdString(state.LineTitle),
             .lineObject = QString::fromStdString(state.LineObject),
             .made =
@@ -80,7 +79,7 @@ ReportContent ReportOf(const LineState& state, std::string_view decimalSeparator
                     .arg(programName, QStringLiteral(KVARNELIS_VERSION),
                          QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
             .sourceFile = QDir::toNativeSeparators(sourceFile),
-            .summary = Summary(state, decimalSeparator, check),
+            .summary = Summary(state, decimalSeparator, static_cast<int>(findings.size())),
             .table = TableOf(state, decimalSeparator),
             .profile = ProfileOf(state),
             .checkHeading =

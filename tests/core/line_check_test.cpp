@@ -42,6 +42,20 @@ TEST(LineCheck, PutsTheVoltageLineBeforeTheOverheatingLine) {
               "Перегрев медного провода на участке №1, ток 20.28А сечение 1.50мм.кв\n");
 }
 
+TEST(LineCheck, GivesItsFindingsAsDataInTheReportsOrder) {
+    // 22 V at 5 %: at least 20.9 V; copper 1.5 mm² carries 19 A.
+    const LineState state = Calculated(tests::CopperOverloadLine(), 5);
+    const std::vector<CheckFinding> findings = CheckFindings(state);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0], (CheckFinding{CheckFinding::ReceiverTooLow, 1, state.VoltageonSink[1],
+                                         LowestPermittedVoltage(state)}));
+    EXPECT_EQ(findings[1],
+              (CheckFinding{CheckFinding::SectionOverheated, 1, state.CurrentofLine[1], 19}));
+    EXPECT_EQ(CheckReport(state, findings), CheckReport(state));
+    EXPECT_FALSE(CheckPasses(state));
+    EXPECT_TRUE(CheckFindings(Calculated(tests::CopperOverloadLine(), 15)).size() == 1);
+}
+
 TEST(LineCheck, JudgesTheStoredResultsAgainstTheDeviationOfTheMoment) {
     const LineState state = Calculated(tests::CopperOverloadLine(), 15);
     EXPECT_EQ(CheckReport(state),
