@@ -4,7 +4,9 @@
 #include "cli/line_commands.h"
 #include "cli/output_guard.h"
 #include "core/entry_values.h"
+#include "core/value_rules.h"
 #include "core/wire_tables.h"
+#include "linetable/table_block.h"
 #include "toolkit/translation.h"
 
 #include <QCommandLineParser>
@@ -28,16 +30,6 @@ void Print(const std::string& text, std::FILE* stream) {
 int Fail(const QString& text) {
     Print("Кварнелис: " + text.toStdString() + "\n", stderr);
     return Refused;
-}
-
-std::optional<int> GaugeItem(QString text) {
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    for (std::size_t g = 0; g < GaugeList.size(); ++g) {
-        if (text == QString::fromUtf8(GaugeList[g].text) ||
-            text + QStringLiteral(",0") == QString::fromUtf8(GaugeList[g].text))
-            return static_cast<int>(g);
-    }
-    return std::nullopt;
 }
 
 // An option as it is typed: -o, --output.
@@ -162,8 +154,7 @@ int RunCommandLine(int argc, char** argv) {
         if (parser.isSet(deviation)) {
             bool number = false;
             const int value = parser.value(deviation).toInt(&number);
-            if (!number || std::find(std::begin(Deviations), std::end(Deviations), value) ==
-                               std::end(Deviations))
+            if (!number || ValueFault(ValueField::Deviation, value, "."))
                 return Fail(
                     QStringLiteral("отклонение «%1» не из списка: %2")
                         .arg(parser.value(deviation), QString::fromStdString(DeviationChoices())));
@@ -175,7 +166,8 @@ int RunCommandLine(int argc, char** argv) {
             return Fail(QStringLiteral("для --select нужен один файл линии"));
         int least = DefaultGaugeIndex;
         if (parser.isSet(smallest)) {
-            const auto item = GaugeItem(parser.value(smallest));
+            const auto size = ReadDecimal(parser.value(smallest).toStdString());
+            const auto item = size ? GaugeItemOf(*size) : std::nullopt;
             if (!item)
                 return Fail(
                     QStringLiteral("сечения «%1» нет в списке").arg(parser.value(smallest)));

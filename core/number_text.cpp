@@ -115,4 +115,14 @@ std::string Fixed2(double value) {
     return text;
 }
 
+std::string ShortestText(double value, std::string_view decimalSeparator) {
+    char buffer[64];
+    const auto written =
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
+    std::string text(buffer, written.ptr);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
+    return text;
+}
+
 } // namespace kvarnelis

@@ -21,4 +21,8 @@ std::string GeneralText(double value, std::string_view decimalSeparator);
 // below the half (2.675) rounds down.
 std::string Fixed2(double value);
 
+// The shortest decimal text that reads back to the value, never with an
+// exponent, and with decimalSeparator: 0,1 and 1000, not 1000,0.
+std::string ShortestText(double value, std::string_view decimalSeparator);
+
 } // namespace kvarnelis

@@ -2,6 +2,7 @@
 #include "linefile/line_file.h"
 
 #include "core/entry_values.h"
+#include "core/value_rules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,14 +42,6 @@ const MaterialEntry* MaterialNamed(const std::string& name) {
             return &entry;
     }
     return nullptr;
-}
-
-// The shortest fixed-point text that reads back to the value: 0.0001, 1000.
-std::string Plain(double value) {
-    char buffer[64];
-    const auto written =
-        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
-    return std::string(buffer, written.ptr);
 }
 
 // Where a fault lies: a field of the line, or of an element.
@@ -91,14 +84,11 @@ long long WholeNumber(const Json& object, const char* key, Place place) {
     return value.get<long long>();
 }
 
-int Integer(const Json& object, const char* key, Place place, IntegerRange range, const char* what,
-            const char* unit) {
+// The value of an integer field, held to its rule.
+int Integer(const Json& object, const char* key, Place place, ValueField field) {
     const long long number = WholeNumber(object, key, place);
-    if (number < range.minimum || number > range.maximum) {
-        const Json& value = object.at(key);
-        throw Fault{place.Of(key) + " равно " + value.dump() + ", а " + what + " бывает от " +
-                    std::to_string(range.minimum) + " до " + std::to_string(range.maximum) + unit};
-    }
+    if (const auto fault = ValueFault(field, static_cast<double>(number), "."))
+        throw Fault{place.Of(key) + " равно " + object.at(key).dump() + ", а " + *fault};
     return static_cast<int>(number);
 }
 
@@ -109,18 +99,11 @@ double Real(const Json& object, const char* key, Place place) {
     return value.get<double>();
 }
 
-double RealInRange(const Json& object, const char* key, Place place, RealRange range,
-                   const char* what, const char* unit) {
+// The value of a real field, held to its rule.
+double RealOf(const Json& object, const char* key, Place place, ValueField field) {
     const double number = Real(object, key, place);
-    const std::string shown = object.at(key).dump();
-    if (!(number >= range.minimum && number <= range.maximum)) {
-        throw Fault{place.Of(key) + " равно " + shown + ", а " + what + " бывает от " +
-                    Plain(range.minimum) + " до " + Plain(range.maximum) + unit};
-    }
-    if (!HoldsDecimals(number, range.decimals)) {
-        throw Fault{place.Of(key) + " равно " + shown + ", а " + what +
-                    " задаётся с точностью до " + Plain(range.step) + unit};
-    }
+    if (const auto fault = ValueFault(field, number, "."))
+        throw Fault{place.Of(key) + " равно " + object.at(key).dump() + ", а " + *fault};
     return number;
 }
 
@@ -134,20 +117,10 @@ Element ReadElement(const Json& entry, Place place) {
                     " должен быть набором полей в фигурных скобках, а в файле " + entry.dump()};
     }
     Element element;
-    element.power = Integer(entry, PowerKey, place, PowerRange, "мощность приёмника", " ВА");
-    element.sinkVoltage =
-        Integer(entry, SinkVoltageKey, place, SinkVoltageRange, "напряжение приёмника", " В");
-    element.length = RealInRange(entry, LengthKey, place, LengthRange, "длина провода", " м");
-
-    element.gauge = Real(entry, GaugeKey, place);
-    if (std::none_of(GaugeList.begin(), GaugeList.end(),
-                     [&](const Gauge& gauge) { return gauge.value == element.gauge; })) {
-        std::string list;
-        for (const Gauge& gauge : GaugeList)
-            list += (list.empty() ? "" : ", ") + Plain(gauge.value);
-        throw Fault{place.Of(GaugeKey) + " равно " + entry.at(GaugeKey).dump() +
-                    ", а сечение провода выбирается из списка: " + list + " мм²"};
-    }
+    element.power = Integer(entry, PowerKey, place, ValueField::Power);
+    element.sinkVoltage = Integer(entry, SinkVoltageKey, place, ValueField::SinkVoltage);
+    element.length = RealOf(entry, LengthKey, place, ValueField::Length);
+    element.gauge = RealOf(entry, GaugeKey, place, ValueField::Gauge);
 
     const Json& material = Field(entry, MaterialKey, place);
     const MaterialEntry* named =
@@ -163,8 +136,7 @@ Element ReadElement(const Json& entry, Place place) {
         NoOtherFields(entry,
                       {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey, ResistivityKey},
                       place);
-        element.resistivity = RealInRange(entry, ResistivityKey, place, ResistivityRange,
-                                          "удельное сопротивление", " Ом·мм²/м");
+        element.resistivity = RealOf(entry, ResistivityKey, place, ValueField::Resistivity);
     } else {
         NoOtherFields(entry, {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey}, place);
         element.resistivity = named->resistivity;
@@ -214,22 +186,15 @@ LineRecord ReadLine(const Json& file) {
     }
 
     LineRecord record;
-    record.supply = Integer(file, SupplyKey, line, SupplyRange, "напряжение сети", " В");
-    record.receivers =
-        Integer(file, ReceiversKey, line, ReceiversRange, "количество приёмников", "");
+    record.supply = Integer(file, SupplyKey, line, ValueField::Supply);
+    record.receivers = Integer(file, ReceiversKey, line, ValueField::Receivers);
     const Json& doubleLength = Field(file, DoubleLengthKey, line);
     if (!doubleLength.is_boolean()) {
         throw Fault{line.Of(DoubleLengthKey) + " должно быть true или false, а в файле " +
                     doubleLength.dump()};
     }
     record.doubleLength = doubleLength.get<bool>();
-    const long long deviation = WholeNumber(file, DeviationKey, line);
-    if (std::find(std::begin(Deviations), std::end(Deviations), deviation) ==
-        std::end(Deviations)) {
-        throw Fault{line.Of(DeviationKey) + " равно " + file.at(DeviationKey).dump() +
-                    ", а отклонение напряжения бывает " + DeviationChoices() + " %"};
-    }
-    record.deviation = static_cast<int>(deviation);
+    record.deviation = Integer(file, DeviationKey, line, ValueField::Deviation);
 
     const Json& elements = Field(file, ElementsKey, line);
     if (!elements.is_array())

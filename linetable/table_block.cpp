@@ -2,6 +2,7 @@
 #include "linetable/table_block.h"
 
 #include "core/entry_values.h"
+#include "core/value_rules.h"
 #include "core/wire_tables.h"
 #include "linetable/table_columns.h"
 #include "linetable/table_edits.h"
@@ -27,16 +28,6 @@ std::string Trimmed(std::string_view text) {
     return std::string(text);
 }
 
-// The shortest text of a range's bound: 0,1 and 1000, not 1000,0.
-std::string Bound(double value, std::string_view separator) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    std::string shown = text;
-    if (const auto point = shown.find('.'); point != std::string::npos)
-        shown.replace(point, 1, separator);
-    return shown;
-}
-
 // One cell's place and text, for the messages.
 struct Cell {
     int element;
@@ -49,43 +40,14 @@ struct Cell {
     }
 };
 
-double Number(const Cell& cell, const char* what) {
+// The cell's number, held to the field's rule.
+double Value(const Cell& cell, ValueField field, std::string_view separator) {
     const auto value = ReadDecimal(cell.text);
     if (!value)
-        throw cell.Wrong(std::string(what) + " задаётся числом");
+        throw cell.Wrong(std::string(FieldName(field)) + " задаётся числом");
+    if (const auto fault = ValueFault(field, *value, separator))
+        throw cell.Wrong(*fault);
     return *value;
-}
-
-int Integer(const Cell& cell, IntegerRange range, const char* what, const char* unit) {
-    const double value = Number(cell, what);
-    if (value != std::floor(value) || value < range.minimum || value > range.maximum)
-        throw cell.Wrong(std::string(what) + " бывает целым от " + std::to_string(range.minimum) +
-                         " до " + std::to_string(range.maximum) + unit);
-    return static_cast<int>(value);
-}
-
-double Real(const Cell& cell, RealRange range, const char* what, const char* unit,
-            std::string_view separator) {
-    const double value = Number(cell, what);
-    if (!(value >= range.minimum && value <= range.maximum))
-        throw cell.Wrong(std::string(what) + " бывает от " + Bound(range.minimum, separator) +
-                         " до " + Bound(range.maximum, separator) + unit);
-    if (!HoldsDecimals(value, range.decimals))
-        throw cell.Wrong(std::string(what) + " задаётся с точностью до " +
-                         Bound(range.step, separator) + unit);
-    return value;
-}
-
-int GaugeItem(const Cell& cell, std::string_view separator) {
-    const auto value = ReadDecimal(cell.text);
-    for (std::size_t g = 0; g < GaugeList.size(); ++g) {
-        if (value && GaugeList[g].value == *value)
-            return static_cast<int>(g);
-    }
-    std::string list;
-    for (const Gauge& gauge : GaugeList)
-        list += (list.empty() ? "" : ", ") + Bound(gauge.value, separator);
-    throw cell.Wrong("сечение провода выбирается из списка: " + list + " мм.кв.");
 }
 
 // A material by its item's name, in any letter case of the first letter,
@@ -111,8 +73,7 @@ MaterialCell MaterialOfCell(const Cell& cell, std::string_view separator) {
         throw cell.Wrong("материал — это «Медь», «Алюминий», «другой» или удельное "
                          "сопротивление в Ом·мм.кв/м");
     }
-    return {std::nullopt,
-            Real(cell, ResistivityRange, "удельное сопротивление", " Ом·мм.кв/м", separator)};
+    return {std::nullopt, Value(cell, ValueField::Resistivity, separator)};
 }
 
 // Row k's cells taken into the line, as edits from left to right.
@@ -126,20 +87,20 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
         case TableColumn::Number:
             break;
         case TableColumn::Power:
-            EditCell(state, k, TableColumn::Power,
-                     Integer(cell, PowerRange, "мощность приёмника", " ВА"), otherResistivity);
+            EditCell(state, k, TableColumn::Power, Value(cell, ValueField::Power, separator),
+                     otherResistivity);
             break;
         case TableColumn::SinkVoltage:
             EditCell(state, k, TableColumn::SinkVoltage,
-                     Integer(cell, SinkVoltageRange, "напряжение приёмника", " В"),
-                     otherResistivity);
+                     Value(cell, ValueField::SinkVoltage, separator), otherResistivity);
             break;
         case TableColumn::Length:
-            EditCell(state, k, TableColumn::Length,
-                     Real(cell, LengthRange, "длина провода", " м", separator), otherResistivity);
+            EditCell(state, k, TableColumn::Length, Value(cell, ValueField::Length, separator),
+                     otherResistivity);
             break;
         case TableColumn::Gauge:
-            EditCell(state, k, TableColumn::Gauge, GaugeItem(cell, separator), otherResistivity);
+            EditCell(state, k, TableColumn::Gauge,
+                     *GaugeItemOf(Value(cell, ValueField::Gauge, separator)), otherResistivity);
             break;
         case TableColumn::Material:
             material = MaterialOfCell(cell, separator);
@@ -155,8 +116,7 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
             // tells the resistivity.
             if (cell.text.empty())
                 break;
-            const double value =
-                Real(cell, ResistivityRange, "удельное сопротивление", " Ом·мм.кв/м", separator);
+            const double value = Value(cell, ValueField::Resistivity, separator);
             if (material && material->named && *material->named != Material::Other &&
                 RecogniseMaterial(value) != *material->named) {
                 throw cell.Wrong("у материала «" + std::string(MaterialOf(*material->named).item) +

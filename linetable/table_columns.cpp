@@ -4,6 +4,7 @@
 #include "core/entry_values.h"
 #include "core/line_check.h"
 #include "core/number_text.h"
+#include "core/value_rules.h"
 #include "core/wire_tables.h"
 
 #include <array>
@@ -55,10 +56,8 @@ std::string InputText(const LineState& state, int k, TableColumn column,
     case TableColumn::Length:
         return Decimals(state.LengthofLine[k], LengthRange.decimals, separator);
     case TableColumn::Gauge:
-        for (const Gauge& gauge : GaugeList) {
-            if (gauge.value == state.GaugeofLine[k])
-                return std::string(gauge.text);
-        }
+        if (const auto item = GaugeItemOf(state.GaugeofLine[k]))
+            return std::string(GaugeList[static_cast<std::size_t>(*item)].text);
         return Decimals(state.GaugeofLine[k], 2, separator);
     case TableColumn::Material:
         return std::string(MaterialOf(RecogniseMaterial(state.ResistivityofLine[k])).item);

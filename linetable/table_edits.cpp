@@ -3,6 +3,7 @@
 
 #include "core/element.h"
 #include "core/entry_values.h"
+#include "core/value_rules.h"
 #include "core/wire_tables.h"
 
 #include <cmath>
@@ -81,11 +82,7 @@ double CellValue(const LineState& state, int k, TableColumn column) {
     case TableColumn::Length:
         return element.length;
     case TableColumn::Gauge:
-        for (std::size_t g = 0; g < GaugeList.size(); ++g) {
-            if (GaugeList[g].value == element.gauge)
-                return static_cast<double>(g);
-        }
-        return ElementDefaults.gaugeIndex;
+        return GaugeItemOf(element.gauge).value_or(ElementDefaults.gaugeIndex);
     case TableColumn::Material:
         return static_cast<double>(RecogniseMaterial(element.resistivity));
     case TableColumn::Resistivity:

@@ -263,14 +263,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Infinity", ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
                         "length_m": 1e999)")),
                     "это не файл линии: в нём число, которое не умещается в double"},
-        BadFileCase{"Negative", ValidFile(Element(R"("power_VA": -5, "rated_voltage_V": 220)")),
-                    "у элемента №1 поле «power_VA» равно -5, а мощность приёмника бывает от 1 "
-                    "до 20000 ВА"},
-        BadFileCase{"SupplyOutOfRange",
-                    ValidFile(Element(CopperFields + R"(, "material": "copper")"),
-                              R"("supply_voltage_V": 1001, "receivers": 1,
+        BadFileCase{
+            "Negative", ValidFile(Element(R"("power_VA": -5, "rated_voltage_V": 220)")),
+            "у элемента №1 поле «power_VA» равно -5, а мощность приёмника бывает целым от 1 "
+            "до 20000 ВА"},
+        BadFileCase{
+            "SupplyOutOfRange",
+            ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+                      R"("supply_voltage_V": 1001, "receivers": 1,
                                  "double_length": true, "deviation_percent": 5)"),
-                    "поле «supply_voltage_V» равно 1001, а напряжение сети бывает от 1 до 1000 В"},
+            "поле «supply_voltage_V» равно 1001, а напряжение сети бывает целым от 1 до 1000 В"},
         BadFileCase{"LengthOutOfRange",
                     ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
                         "length_m": 0.05)")),
@@ -286,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "length_m": 12.5, "cross_section_mm2": 1.7)")),
                     "у элемента №1 поле «cross_section_mm2» равно 1.7, а сечение провода "
                     "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, 4, 6, "
-                    "10, 16, 25, 35, 50 мм²"},
+                    "10, 16, 25, 35, 50 мм.кв."},
         BadFileCase{"UnknownMaterial",
                     ValidFile(Element(CopperFields + R"(, "material": "steel")")),
                     "у элемента №1 поле «material» должно быть «copper», «aluminium» или "
@@ -295,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValidFile(Element(CopperFields + R"(, "material": "other",
                         "resistivity_ohm_mm2_per_m": 0)")),
                     "у элемента №1 поле «resistivity_ohm_mm2_per_m» равно 0, а удельное "
-                    "сопротивление бывает от 0.0001 до 100 Ом·мм²/м"},
+                    "сопротивление бывает от 0.0001 до 100 Ом·мм.кв/м"},
         BadFileCase{"DeviationNotOffered",
                     ValidFile(Element(CopperFields + R"(, "material": "copper")"),
                               R"("supply_voltage_V": 220, "receivers": 1,
@@ -306,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValidFile(Element(CopperFields + R"(, "material": "copper")"),
                               R"("supply_voltage_V": 220, "receivers": 51,
                                  "double_length": true, "deviation_percent": 5)"),
-                    "поле «receivers» равно 51, а количество приёмников бывает от 1 до 50"},
+                    "поле «receivers» равно 51, а количество приёмников бывает целым от 1 до 50"},
         BadFileCase{"GapInTheEnteredRun",
                     ValidFile(Element(CopperFields + R"(, "material": "copper")") + ", null, " +
                               Element(CopperFields + R"(, "material": "copper")")),

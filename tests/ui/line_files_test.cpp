@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadOpenCase{"BadValue", "bad.kvl",
                     R"({"format": "kvarnelis-line", "version": 1,
                                       "supply_voltage_V": 0})",
-                    "поле «supply_voltage_V» равно 0, а напряжение сети бывает от 1 "
+                    "поле «supply_voltage_V» равно 0, а напряжение сети бывает целым от 1 "
                     "до 1000 В"},
         BadOpenCase{"Empty", "empty.kvl", "", "файл пуст"},
         BadOpenCase{"Binary", "binary.kvl",

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kvarnelis {
+
+// The values of a line that come from outside the editor's own fields: a
+// line file, a pasted block, a table file, the command line. Each value is
+// judged here, once, and its fault told in one way, so that every way in
+// takes the same values and says the same of the others.
+enum class ValueField {
+    Supply,      // V
+    Receivers,   // N
+    Deviation,   // percent
+    Power,       // VA
+    SinkVoltage, // V
+    Length,      // m
+    Gauge,       // mm², a value of GaugeList
+    Resistivity, // Ohm·mm²/m
+};
+
+// What the field is called in a sentence: "мощность приёмника".
+std::string_view FieldName(ValueField field);
+
+// Why value cannot be the field's, as the end of a sentence after "а ":
+// "мощность приёмника бывает целым от 1 до 20000 ВА". Nothing when it can.
+// Numbers in the words use decimalSeparator.
+std::optional<std::string> ValueFault(ValueField field, double value,
+                                      std::string_view decimalSeparator);
+
+// The item of GaugeList whose value this is, exactly; the one lookup of a
+// cross-section by its value outside the editor's drop-down.
+std::optional<int> GaugeItemOf(double value);
+
+} // namespace kvarnelis
