@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace kvarnelis {
@@ -115,14 +116,31 @@ std::string Fixed2(double value) {
     return text;
 }
 
+namespace {
+
+std::string WithSeparator(std::string text, std::string_view separator) {
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+} // namespace
+
+std::string FixedText(double value, int decimals, std::string_view decimalSeparator) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return WithSeparator(buffer, decimalSeparator);
+}
+
+std::string TwoDecimals(double value, std::string_view decimalSeparator) {
+    return WithSeparator(Fixed2(value), decimalSeparator);
+}
+
 std::string ShortestText(double value, std::string_view decimalSeparator) {
     char buffer[64];
     const auto written =
         std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed);
-    std::string text(buffer, written.ptr);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, decimalSeparator);
-    return text;
+    return WithSeparator(std::string(buffer, written.ptr), decimalSeparator);
 }
 
 } // namespace kvarnelis

@@ -21,6 +21,14 @@ std::string GeneralText(double value, std::string_view decimalSeparator);
 // below the half (2.675) rounds down.
 std::string Fixed2(double value);
 
+// The value with this many decimals, as an entry field shows it, with
+// decimalSeparator and no grouping.
+std::string FixedText(double value, int decimals, std::string_view decimalSeparator);
+
+// A result as the table, the report and the result listing show it:
+// Fixed2, with decimalSeparator.
+std::string TwoDecimals(double value, std::string_view decimalSeparator);
+
 // The shortest decimal text that reads back to the value, never with an
 // exponent, and with decimalSeparator: 0,1 and 1000, not 1000,0.
 std::string ShortestText(double value, std::string_view decimalSeparator);

@@ -32,20 +32,6 @@ constexpr std::array<std::string_view, TableColumnCount> Titles{
     "Запас, В",
 };
 
-std::string WithSeparator(std::string text, std::string_view separator) {
-    const auto point = text.find('.');
-    if (point != std::string::npos)
-        text.replace(point, 1, separator);
-    return text;
-}
-
-// The value with this many decimals, as its entry field shows it.
-std::string Decimals(double value, int decimals, std::string_view separator) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return WithSeparator(text, separator);
-}
-
 std::string InputText(const LineState& state, int k, TableColumn column,
                       std::string_view separator) {
     switch (column) {
@@ -54,15 +40,15 @@ std::string InputText(const LineState& state, int k, TableColumn column,
     case TableColumn::SinkVoltage:
         return IntegerText(state.VoltageofSink[k]);
     case TableColumn::Length:
-        return Decimals(state.LengthofLine[k], LengthRange.decimals, separator);
+        return FixedText(state.LengthofLine[k], LengthRange.decimals, separator);
     case TableColumn::Gauge:
         if (const auto item = GaugeItemOf(state.GaugeofLine[k]))
             return std::string(GaugeList[static_cast<std::size_t>(*item)].text);
-        return Decimals(state.GaugeofLine[k], 2, separator);
+        return FixedText(state.GaugeofLine[k], 2, separator);
     case TableColumn::Material:
         return std::string(MaterialOf(RecogniseMaterial(state.ResistivityofLine[k])).item);
     case TableColumn::Resistivity:
-        return Decimals(state.ResistivityofLine[k], ResistivityRange.decimals, separator);
+        return FixedText(state.ResistivityofLine[k], ResistivityRange.decimals, separator);
     default:
         return {};
     }
@@ -118,10 +104,6 @@ std::string CellText(const LineState& state, int k, TableColumn column,
     return state.Calculated && k <= ElementsInUse(state)
                ? ResultText(state, k, column, decimalSeparator)
                : std::string();
-}
-
-std::string TwoDecimals(double value, std::string_view decimalSeparator) {
-    return WithSeparator(Fixed2(value), decimalSeparator);
 }
 
 bool RowHasProblem(const LineState& state, int k) {

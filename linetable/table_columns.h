@@ -50,10 +50,6 @@ int FirstUnentered(const LineState& state);
 std::string CellText(const LineState& state, int k, TableColumn column,
                      std::string_view decimalSeparator);
 
-// A result as the table and the result listing show it: two decimals, with
-// decimalSeparator.
-std::string TwoDecimals(double value, std::string_view decimalSeparator);
-
 // Whether the check reports a problem for row k: its receiver below the
 // lowest permitted voltage, or its section above its permissible current.
 // Only while the results are current.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "proposal/proposal_text.h"
 
+#include "core/number_text.h"
 #include "core/wire_tables.h"
 
 #include <QLocale>
@@ -9,20 +10,32 @@ namespace kvarnelis {
 
 namespace {
 
+// The user's decimal separator; numbers are never grouped, as in the
+// table and the report.
+std::string Separator() {
+    return QLocale().decimalPoint().toStdString();
+}
+
+QString Fixed(double value, int decimals) {
+    return QString::fromStdString(FixedText(value, decimals, Separator()));
+}
+
+QString Two(double value) {
+    return QString::fromStdString(TwoDecimals(value, Separator()));
+}
+
 QString Volts(double value) {
-    return QLocale().toString(value, 'f', 2) + QStringLiteral(" В");
+    return Two(value) + QStringLiteral(" В");
 }
 
 QString Amount(const ConductorAmount& amount) {
-    const QLocale locale;
     QStringList parts;
     if (amount.copperKg > 0)
-        parts << QStringLiteral("медь %1 кг").arg(locale.toString(amount.copperKg, 'f', 2));
+        parts << QStringLiteral("медь %1 кг").arg(Two(amount.copperKg));
     if (amount.aluminiumKg > 0)
-        parts << QStringLiteral("алюминий %1 кг").arg(locale.toString(amount.aluminiumKg, 'f', 2));
+        parts << QStringLiteral("алюминий %1 кг").arg(Two(amount.aluminiumKg));
     if (amount.otherDm3 > 0)
-        parts << QStringLiteral("другой материал %1 дм³")
-                     .arg(locale.toString(amount.otherDm3, 'f', 3));
+        parts << QStringLiteral("другой материал %1 дм³").arg(Fixed(amount.otherDm3, 3));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -59,7 +72,7 @@ QString DecidedText(ThinnerFails reason) {
 QString GaugeText(double gauge) {
     if (const auto index = GaugeIndexOf(gauge))
         return QString::fromUtf8(GaugeList[*index].text);
-    return QLocale().toString(gauge);
+    return QString::fromStdString(ShortestText(gauge, Separator()));
 }
 
 } // namespace
@@ -90,20 +103,19 @@ QString ProposalCell(const LineState& line, const GaugeProposal& proposal, int r
                      ProposalColumn column) {
     const int i = row + 1;
     const SectionChoice& choice = proposal.sections[row];
-    const QLocale locale;
     switch (column) {
     case ProposalColumn::Section:
         return QString::number(i);
     case ProposalColumn::Material:
         return QString::fromUtf8(MaterialOf(RecogniseMaterial(line.ResistivityofLine[i])).item);
     case ProposalColumn::Length:
-        return locale.toString(line.LengthofLine[i], 'f', 1);
+        return Fixed(line.LengthofLine[i], 1);
     case ProposalColumn::GaugeNow:
         return GaugeText(line.GaugeofLine[i]);
     case ProposalColumn::GaugeProposed:
         return QString::fromUtf8(GaugeList[choice.gaugeIndex].text);
     case ProposalColumn::Current:
-        return locale.toString(choice.current, 'f', 2);
+        return Two(choice.current);
     case ProposalColumn::Permissible:
         return choice.permissible ? QString::number(*choice.permissible)
                                   : QStringLiteral("не проверяется");
@@ -148,8 +160,8 @@ QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
                "запас %4 (%5 % напряжения сети).\nПровод сейчас: %6; по предложению: %7.")
         .arg(Volts(proposal.lowest.voltage))
         .arg(proposal.lowest.receiver)
-        .arg(Volts(proposal.limit), Volts(spare), QLocale().toString(percent, 'f', 2),
-             Amount(ConductorOf(line)), Amount(ConductorOf(line, gauges)));
+        .arg(Volts(proposal.limit), Volts(spare), Two(percent), Amount(ConductorOf(line)),
+             Amount(ConductorOf(line, gauges)));
 }
 
 } // namespace kvarnelis

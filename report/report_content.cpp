@@ -17,10 +17,7 @@ namespace kvarnelis::report {
 namespace {
 
 QString Number(double value, std::string_view separator) {
-    QString text = QString::fromStdString(Fixed2(value));
-    return text.replace(
-        QLatin1Char('.'),
-        QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())));
+    return QString::fromStdString(TwoDecimals(value, separator));
 }
 
 QStringList Summary(const LineState& state, std::string_view separator, int problems) {

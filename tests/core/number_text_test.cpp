@@ -131,5 +131,16 @@ TEST(IntegerText, WritesPlainDecimalDigits) {
     EXPECT_EQ(IntegerText(INT_MIN), "-2147483648");
 }
 
+// The texts of the table, the report, the selection and the messages, each
+// with the user's separator and never grouped.
+TEST(NumberTexts, ShareOneSeparatorAndOneRounding) {
+    EXPECT_EQ(FixedText(12.5, 1, ","), "12,5");
+    EXPECT_EQ(FixedText(0.0175, 4, ","), "0,0175");
+    EXPECT_EQ(TwoDecimals(1234.565, ","), "1234,57") << "no group separator";
+    EXPECT_EQ(TwoDecimals(-0.004, ","), "0,00") << "no minus before a zero, as Fixed2";
+    EXPECT_EQ(ShortestText(0.0001, ","), "0,0001") << "never an exponent";
+    EXPECT_EQ(ShortestText(1000, "."), "1000");
+}
+
 } // namespace
 } // namespace kvarnelis
