@@ -32,8 +32,9 @@ std::vector<CheckFinding> CheckFindings(const LineState& state) {
         if (SectionOverheated(state, i)) {
             const auto permissible = PermissibleCurrent(
                 state.GaugeofLine[i], RecogniseMaterial(state.ResistivityofLine[i]));
+            // Overheated means judged: the permissible current is there.
             findings.push_back({CheckFinding::SectionOverheated, i, state.CurrentofLine[i],
-                                static_cast<double>(permissible.value_or(0))});
+                                static_cast<double>(*permissible)});
         }
     }
     return findings;
