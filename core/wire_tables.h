@@ -97,6 +97,8 @@ inline constexpr std::array<OverheatRow, 9> OverheatTable{{
 // nothing for the thin cross-sections and other materials, which are never
 // judged for overheating.
 std::optional<int> PermissibleCurrent(double gauge, Material material);
+// What stands in the place of a permissible current that is never judged.
+inline constexpr const char* NotJudged = "не проверяется";
 
 // The drop-down item whose cross-section lies within 0.00001 mm² of the
 // stored value, the last such item when several do.

@@ -64,7 +64,7 @@ std::string ResultText(const LineState& state, int k, TableColumn column,
     case TableColumn::Current:
         return TwoDecimals(state.CurrentofLine[k], separator);
     case TableColumn::Permissible:
-        return permissible ? IntegerText(*permissible) : "не проверяется";
+        return permissible ? IntegerText(*permissible) : NotJudged;
     case TableColumn::Load:
         return permissible ? TwoDecimals(100 * state.CurrentofLine[k] / *permissible, separator)
                            : std::string();

@@ -39,6 +39,20 @@ constexpr bool IsInputColumn(int index) {
 
 std::string_view ColumnTitle(TableColumn column);
 
+// Whether the column holds words, set to the left, rather than numbers.
+constexpr bool ColumnHoldsWords(TableColumn column) {
+    return column == TableColumn::Material;
+}
+
+// The fill of a row the check reports, in the window and on paper: red,
+// green and blue, 0..255.
+struct RowFill {
+    int red;
+    int green;
+    int blue;
+};
+inline constexpr RowFill ProblemRowFill{255, 222, 214};
+
 // The first element not entered, 1..MaxElements + 1: its row is the one
 // where a new element can be entered.
 int FirstUnentered(const LineState& state);

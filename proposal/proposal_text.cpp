@@ -118,7 +118,7 @@ QString ProposalCell(const LineState& line, const GaugeProposal& proposal, int r
         return Two(choice.current);
     case ProposalColumn::Permissible:
         return choice.permissible ? QString::number(*choice.permissible)
-                                  : QStringLiteral("не проверяется");
+                                  : QString::fromUtf8(NotJudged);
     case ProposalColumn::Decided:
         return proposal.found ? DecidedText(choice.decided) : QString();
     }

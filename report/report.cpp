@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/report.h"
 
+#include "linetable/table_columns.h"
 #include "report/profile_chart.h"
 #include "toolkit/files.h"
 #include "toolkit/fonts.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr qreal MarginMillimetres = 12;
 constexpr qreal ChartHeightPoints = 300;
 constexpr qreal CellPaddingPoints = 3;
-const QColor ProblemFill(255, 222, 214);
+const QColor ProblemFill(ProblemRowFill.red, ProblemRowFill.green, ProblemRowFill.blue);
 
 // One thing on a page, in the order it is read.
 struct Item {
@@ -259,7 +260,8 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
                 DrawMark(painter, QRectF(x, y, widths[c], h));
             const Qt::Alignment align =
                 titleRow ? Qt::AlignHCenter | Qt::AlignBottom
-                         : (c == 5 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+                         : (ColumnHoldsWords(ColumnAt(c)) ? Qt::AlignLeft : Qt::AlignRight) |
+                               Qt::AlignVCenter;
             painter.drawText(cell, align | (titleRow ? Qt::TextWordWrap : Qt::TextDontClip),
                              texts[c]);
             x += widths[c];

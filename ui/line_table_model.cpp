@@ -34,8 +34,8 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return CellValue(line(), k, column);
     case Qt::TextAlignmentRole:
-        return column == TableColumn::Material ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                               : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return ColumnHoldsWords(column) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::DecorationRole:
         // Marked by a shape as well as a colour, for a reader who cannot
         // tell the colour.
@@ -44,7 +44,7 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::BackgroundRole:
         if (problem)
-            return QColor(255, 222, 214);
+            return QColor(ProblemRowFill.red, ProblemRowFill.green, ProblemRowFill.blue);
         return {};
     case Qt::ForegroundRole:
         if (problem)
