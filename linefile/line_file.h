@@ -14,7 +14,8 @@ namespace kvarnelis {
 //
 //   {
 //     "format": "kvarnelis-line",
-//     "version": 1,
+//     "version": 2,
+//     "title": "Фидер 3",
 //     "supply_voltage_V": 220,
 //     "receivers": 2,
 //     "double_length": true,
@@ -28,7 +29,8 @@ namespace kvarnelis {
 //     ]
 //   }
 //
-// "elements" is the entered run from element 1. "material" is "copper",
+// "title" and "object", the line's name and what it supplies, are written
+// only when given. "elements" is the entered run from element 1. "material" is "copper",
 // "aluminium" or "other", and only "other" gives its resistivity. Numbers are
 // written in the shortest form that reads back to the same double.
 inline constexpr std::string_view LineFileFormat = "kvarnelis-line";

@@ -62,7 +62,8 @@ std::unique_ptr<QMessageBox> CreateSaveQuestionBox(const QString& question, QWid
         QMessageBox::Question, DefaultMessageTitle(), question,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box->setTextFormat(Qt::PlainText);
-    // The program loads no translation of Qt's own, so the buttons are named here.
+    // Named here rather than left to Qt's translation, which may not be
+    // installed: the question must be in Russian wherever it runs.
     box->button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
     box->button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
     box->button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));

@@ -53,7 +53,6 @@ bool TBase::OpenLineFile(const QString& path) {
     ShowFileInTitle();
     ShowResultsState();
     EndStep(step);
-    history_->setClean();
     return true;
 }
 
@@ -70,7 +69,6 @@ bool TBase::SaveLineFile(const QString& path) {
     if (saved != document_.path())
         NameFileInHistory(saved);
     document_.Stored(saved, line);
-    history_->setClean();
     ShowFileInTitle();
     return true;
 }
