@@ -3,7 +3,6 @@
 
 #include "cli/line_commands.h"
 #include "cli/output_guard.h"
-#include "core/entry_values.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
 #include "linetable/table_block.h"

@@ -5,6 +5,7 @@
 #include "core/ladder.h"
 #include "core/line_check.h"
 #include "core/listings.h"
+#include "core/start_values.h"
 
 namespace kvarnelis {
 

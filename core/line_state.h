@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
+#include "core/start_values.h"
 
 #include <array>
 #include <string>

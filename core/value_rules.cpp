@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/value_rules.h"
 
-#include "core/entry_values.h"
+#include "core/choice_list.h"
+#include "core/entry_ranges.h"
 #include "core/number_text.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -97,6 +99,22 @@ std::optional<std::string> ValueFault(ValueField field, double value,
     }
     }
     return std::nullopt;
+}
+
+bool HoldsDecimals(double value, int decimals) {
+    char buffer[64];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                                       std::chars_format::fixed, decimals);
+    double shown = 0;
+    std::from_chars(std::begin(buffer), written.ptr, shown);
+    return shown == value;
+}
+
+std::string DeviationChoices() {
+    std::vector<std::string> choices;
+    for (const int deviation : Deviations)
+        choices.push_back(std::to_string(deviation));
+    return ChoiceList(choices);
 }
 
 std::optional<int> GaugeItemOf(double value) {

@@ -31,6 +31,13 @@ std::string_view FieldName(ValueField field);
 std::optional<std::string> ValueFault(ValueField field, double value,
                                       std::string_view decimalSeparator);
 
+// Whether the value is one a field showing that many decimals can hold: the
+// nearest double to a decimal of at most that many places.
+bool HoldsDecimals(double value, int decimals);
+
+// The deviations as a sentence lists them: "5, 10 или 15".
+std::string DeviationChoices();
+
 // The item of GaugeList whose value this is, exactly; the one lookup of a
 // cross-section by its value outside the editor's drop-down.
 std::optional<int> GaugeItemOf(double value);

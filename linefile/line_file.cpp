@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linefile/line_file.h"
 
-#include "core/entry_values.h"
+#include "core/choice_list.h"
+#include "core/entry_ranges.h"
+#include "core/line_text.h"
 #include "core/value_rules.h"
 
 #include <nlohmann/json.hpp>

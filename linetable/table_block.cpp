@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linetable/table_block.h"
 
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
 #include "linetable/table_columns.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linetable/table_columns.h"
 
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
 #include "core/line_check.h"
 #include "core/number_text.h"
 #include "core/value_rules.h"

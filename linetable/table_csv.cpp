@@ -3,7 +3,7 @@
 
 #include "core/element.h"
 #include "core/element_entry.h"
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
 #include "linetable/table_columns.h"
 
 #include <algorithm>

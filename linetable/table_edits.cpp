@@ -2,7 +2,8 @@
 #include "linetable/table_edits.h"
 
 #include "core/element.h"
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
+#include "core/start_values.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
 
 #include <array>
 #include <iterator>

@@ -4,6 +4,7 @@
 #include "ui/tbase.h"
 
 #include "core/commands.h"
+#include "core/start_values.h"
 #include "toolkit/message_box.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/text_pane.h"

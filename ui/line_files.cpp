@@ -4,6 +4,7 @@
 #include "ui/tbase.h"
 
 #include "core/listings.h"
+#include "core/start_values.h"
 #include "disk/disk_files.h"
 #include "linefile/line_file.h"
 #include "toolkit/file_dialog.h"

@@ -4,7 +4,8 @@
 
 #include "ui/tbase.h"
 
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
+#include "core/line_text.h"
 #include "disk/disk_files.h"
 #include "linetable/table_block.h"
 #include "linetable/table_csv.h"

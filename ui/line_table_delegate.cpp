@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/line_table_delegate.h"
 
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
 #include "core/wire_tables.h"
 #include "linetable/table_columns.h"
 #include "toolkit/float_spin_edit.h"

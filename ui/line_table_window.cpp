@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/line_table_window.h"
 
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
+#include "core/line_text.h"
 #include "core/wire_tables.h"
 #include "linetable/table_columns.h"
 #include "ui/line_table_delegate.h"

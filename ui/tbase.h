@@ -4,6 +4,7 @@
 #include "core/commands.h"
 #include "core/element_entry.h"
 #include "core/line_state.h"
+#include "core/start_values.h"
 #include "linefile/line_document.h"
 #include "linefile/line_record.h"
 #include "ui/base_widgets.h"

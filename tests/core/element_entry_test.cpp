@@ -6,6 +6,7 @@
 #include "core/element_entry.h"
 
 #include "core/commands.h"
+#include "core/value_rules.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
 

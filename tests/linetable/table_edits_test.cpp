@@ -4,7 +4,7 @@
 #include "linetable/table_edits.h"
 
 #include "core/element.h"
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
 #include "core/wire_tables.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/spice/spice_line.h"
 
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // change made in the editor, paste and copy, the row commands, and the
 // table as a CSV file.
 
-#include "core/entry_values.h"
 #include "core/line_steps.h"
+#include "core/start_values.h"
 #include "linetable/table_columns.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/support/dialog_answers.h"

@@ -10,7 +10,7 @@
 // then: random bytes alone seldom keep the JSON whole while they move a
 // number across a limit.
 
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
 #include "linefile/line_file.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -6,8 +6,9 @@
 // The first byte chooses the reader and the cell; the rest is the text.
 
 #include "core/element.h"
-#include "core/entry_values.h"
+#include "core/entry_ranges.h"
 #include "core/line_steps.h"
+#include "core/value_rules.h"
 #include "core/wire_tables.h"
 #include "linetable/table_block.h"
 #include "linetable/table_columns.h"

@@ -1,36 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/entry_values.h"
-
-#include <charconv>
-#include <iterator>
+#include "core/line_text.h"
 
 namespace kvarnelis {
-
-std::string ChoiceList(const std::vector<std::string>& choices) {
-    std::string text;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == choices.size() ? " или " : ", ";
-        text += choices[i];
-    }
-    return text;
-}
-
-std::string DeviationChoices() {
-    std::vector<std::string> choices;
-    for (const int deviation : Deviations)
-        choices.push_back(std::to_string(deviation));
-    return ChoiceList(choices);
-}
-
-bool HoldsDecimals(double value, int decimals) {
-    char buffer[64];
-    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                       std::chars_format::fixed, decimals);
-    double shown = 0;
-    std::from_chars(std::begin(buffer), written.ptr, shown);
-    return shown == value;
-}
 
 std::optional<std::string> LineTextFault(std::string_view text) {
     int characters = 0;

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kvarnelis {
+
+// The line's name and object: at most this many characters each.
+inline constexpr int MaxLineTextLength = 200;
+
+// Why a text cannot be the line's name or object, or nothing: not UTF-8,
+// longer than MaxLineTextLength characters, or holding a control character
+// (a line end or a tab too: each is one line of the report).
+std::optional<std::string> LineTextFault(std::string_view text);
+
+} // namespace kvarnelis
