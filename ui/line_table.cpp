@@ -1,25 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The line as a table: its window, its edits as steps of the line, and the
-// table as a CSV file.
+// The line as a table: its window and its edits as steps of the line.
 
 #include "ui/tbase.h"
 
 #include "core/entry_ranges.h"
 #include "core/line_text.h"
-#include "disk/disk_files.h"
 #include "linetable/table_block.h"
-#include "linetable/table_csv.h"
-#include "toolkit/file_dialog.h"
-#include "toolkit/files.h"
 #include "toolkit/message_box.h"
 #include "toolkit/placement.h"
 #include "ui/line_table_window.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -29,26 +22,6 @@
 #include <algorithm>
 
 namespace kvarnelis::ui {
-
-namespace {
-
-toolkit::FileQuestion CsvQuestion(toolkit::FileChoice choice, const QString& lineFile) {
-    const bool open = choice == toolkit::FileChoice::Open;
-    QString start = QDir::currentPath();
-    if (!lineFile.isEmpty()) {
-        const QFileInfo file(lineFile);
-        start = open ? file.absolutePath()
-                     : file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
-                           QStringLiteral(".csv");
-    }
-    return {.choice = choice,
-            .caption = open ? QStringLiteral("Импорт из CSV") : QStringLiteral("Экспорт в CSV"),
-            .filter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)"),
-            .defaultSuffix = QStringLiteral("csv"),
-            .start = start};
-}
-
-} // namespace
 
 void TBase::MenuLineTableClick() {
     if (!tableWindow_) {
@@ -159,55 +132,6 @@ void TBase::SetLineText(LineStep field, const QString& text) {
     (field == LineStep::LineTitle ? state_.LineTitle : state_.LineObject) = typed;
     LineChanged();
     EndStep(open);
-}
-
-bool TBase::ExportTableCsv(const QString& path) {
-    const std::string text = TableCsv(state_);
-    if (const auto fault = toolkit::WriteFileWhole(
-            path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
-        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")
-                                 .arg(QDir::toNativeSeparators(path), *fault));
-        return false;
-    }
-    return true;
-}
-
-bool TBase::ImportTableCsv(const QString& path) {
-    const auto text = ReadTableTextFromDisk(path);
-    std::optional<std::string> fault;
-    LineState imported = state_;
-    if (const auto* unread = std::get_if<QString>(&text))
-        fault = unread->toStdString();
-    else
-        fault =
-            kvarnelis::ImportTableCsv(imported, std::get<std::string>(text),
-                                      FloatSpinEditofRandomMaterial->value(), decimalSeparator_);
-    if (fault) {
-        QString why = QString::fromStdString(*fault);
-        if (!why.isEmpty())
-            why[0] = why[0].toLower(); // it follows a colon
-        toolkit::ShowMessage(QStringLiteral("Не удалось импортировать «%1»: %2.")
-                                 .arg(QDir::toNativeSeparators(path), why));
-        return false;
-    }
-    ChangeFromTable(
-        LineStep::TableImport, std::nullopt, 1, MaxElements, [&] { state_ = imported; },
-        QFileInfo(path).fileName());
-    return true;
-}
-
-void TBase::MenuExportCsvClick() {
-    const QString path =
-        toolkit::ChooseFile(CsvQuestion(toolkit::FileChoice::Save, lineFilePath()));
-    if (!path.isEmpty())
-        ExportTableCsv(path);
-}
-
-void TBase::MenuImportCsvClick() {
-    const QString path =
-        toolkit::ChooseFile(CsvQuestion(toolkit::FileChoice::Open, lineFilePath()));
-    if (!path.isEmpty())
-        ImportTableCsv(path);
 }
 
 } // namespace kvarnelis::ui

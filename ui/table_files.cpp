@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The line's table as a CSV file: exported as it stands, and imported as
+// one step of the line.
+
+#include "ui/tbase.h"
+
+#include "disk/disk_files.h"
+#include "linetable/table_csv.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/files.h"
+#include "toolkit/message_box.h"
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+
+namespace kvarnelis::ui {
+
+namespace {
+
+toolkit::FileQuestion CsvQuestion(toolkit::FileChoice choice, const QString& lineFile) {
+    const bool open = choice == toolkit::FileChoice::Open;
+    QString start = QDir::currentPath();
+    if (!lineFile.isEmpty()) {
+        const QFileInfo file(lineFile);
+        start = open ? file.absolutePath()
+                     : file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
+                           QStringLiteral(".csv");
+    }
+    return {.choice = choice,
+            .caption = open ? QStringLiteral("Импорт из CSV") : QStringLiteral("Экспорт в CSV"),
+            .filter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)"),
+            .defaultSuffix = QStringLiteral("csv"),
+            .start = start};
+}
+
+} // namespace
+
+bool TBase::ExportTableCsv(const QString& path) {
+    const std::string text = TableCsv(state_);
+    if (const auto fault = toolkit::WriteFileWhole(
+            path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(path), *fault));
+        return false;
+    }
+    return true;
+}
+
+bool TBase::ImportTableCsv(const QString& path) {
+    const auto text = ReadTableTextFromDisk(path);
+    std::optional<std::string> fault;
+    LineState imported = state_;
+    if (const auto* unread = std::get_if<QString>(&text))
+        fault = unread->toStdString();
+    else
+        fault =
+            kvarnelis::ImportTableCsv(imported, std::get<std::string>(text),
+                                      FloatSpinEditofRandomMaterial->value(), decimalSeparator_);
+    if (fault) {
+        QString why = QString::fromStdString(*fault);
+        if (!why.isEmpty())
+            why[0] = why[0].toLower(); // it follows a colon
+        toolkit::ShowMessage(QStringLiteral("Не удалось импортировать «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    ChangeFromTable(
+        LineStep::TableImport, std::nullopt, 1, MaxElements, [&] { state_ = imported; },
+        QFileInfo(path).fileName());
+    return true;
+}
+
+void TBase::MenuExportCsvClick() {
+    const QString path =
+        toolkit::ChooseFile(CsvQuestion(toolkit::FileChoice::Save, lineFilePath()));
+    if (!path.isEmpty())
+        ExportTableCsv(path);
+}
+
+void TBase::MenuImportCsvClick() {
+    const QString path =
+        toolkit::ChooseFile(CsvQuestion(toolkit::FileChoice::Open, lineFilePath()));
+    if (!path.isEmpty())
+        ImportTableCsv(path);
+}
+
+} // namespace kvarnelis::ui
