@@ -140,6 +140,208 @@ void DrawMark(QPainter& painter, const QRectF& box) {
     painter.fillPath(triangle, QColor(200, 60, 20));
 }
 
+// The report's fonts and measures on one device, px.
+struct Measures {
+    QFont text;
+    QFont heading;
+    QFont cells;
+    QFont mono;
+    QRectF page;
+    qreal pt = 1; // px a point
+    qreal footer = 0;
+    qreal chart = 0;
+    qreal padding = 0;
+    qreal rowHeight = 0;
+    qreal titlesHeight = 0;
+    QList<qreal> widths; // of the table's columns
+
+    QFontMetricsF Metrics(const QFont& font) const { return QFontMetricsF(font, device); }
+    QPaintDevice* device = nullptr;
+
+    qreal Height(const Item& item) const {
+        switch (item.kind) {
+        case Item::Heading:
+            return Metrics(heading).lineSpacing() * 1.4;
+        case Item::Text:
+        case Item::Gap:
+            return Metrics(text).lineSpacing();
+        case Item::Mono:
+            return Metrics(mono).lineSpacing();
+        case Item::Chart:
+            return chart;
+        case Item::TableTitles:
+            return titlesHeight;
+        case Item::TableRow:
+            return rowHeight;
+        }
+        return 0;
+    }
+};
+
+Measures MeasuresOf(QPagedPaintDevice& device, const QFont& base, const ReportTable& table) {
+    Measures m;
+    m.device = &device;
+    m.pt = device.logicalDpiY() / 72.0;
+    // Set letter by letter: a ligature such as "fi" would copy out of the
+    // PDF as one character, and a path copied from the report would not be
+    // the path.
+    m.text = base;
+    m.text.setStyleStrategy(QFont::PreferNoShaping);
+    m.text.setPointSizeF(10);
+    m.heading = m.text;
+    m.heading.setBold(true);
+    m.heading.setPointSizeF(11);
+    m.cells = m.text;
+    m.cells.setPointSizeF(8);
+    m.mono = QFont(toolkit::FixedPitchFamily());
+    m.mono.setStyleHint(QFont::TypeWriter);
+    m.mono.setFixedPitch(true);
+    m.mono.setStyleStrategy(QFont::PreferNoShaping);
+    m.mono.setPointSizeF(9);
+    m.page =
+        QRectF(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    m.footer = m.Metrics(m.text).lineSpacing() * 2;
+    m.chart = ChartHeightPoints * m.pt;
+    m.padding = CellPaddingPoints * m.pt;
+    const QFontMetricsF cells = m.Metrics(m.cells);
+    m.rowHeight = cells.lineSpacing() + 2 * m.padding;
+    m.widths = ColumnWidths(table, cells, m.page.width(), m.padding, m.rowHeight);
+    for (int c = 0; c < table.titles.size(); ++c) {
+        m.titlesHeight = std::max(m.titlesHeight,
+                                  cells
+                                      .boundingRect(QRectF(0, 0, m.widths[c] - 2 * m.padding, 1000),
+                                                    Qt::TextWordWrap, table.titles[c])
+                                      .height());
+    }
+    m.titlesHeight += 2 * m.padding;
+    return m;
+}
+
+// The report's items, a name or an object longer than the page going on
+// over the next lines.
+std::vector<Item> WrappedItems(const ReportContent& content, const Measures& m) {
+    std::vector<Item> items;
+    for (const Item& item : Items(content)) {
+        if (item.kind != Item::Heading && item.kind != Item::Text) {
+            items.push_back(item);
+            continue;
+        }
+        for (const QString& line :
+             Wrapped(item.text, item.kind == Item::Heading ? m.heading : m.text, *m.device,
+                     m.page.width()))
+            items.push_back({item.kind, line});
+    }
+    return items;
+}
+
+// The items of each page with where each starts. A heading stays with what
+// follows it; a page that goes on with the table starts with its titles
+// again, the titles item given.
+using Pages = std::vector<std::vector<std::pair<const Item*, qreal>>>;
+
+Pages Paginate(const std::vector<Item>& items, const Item& titles, const Measures& m) {
+    Pages pages(1);
+    qreal top = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        qreal needed = m.Height(item);
+        if (item.kind == Item::Heading && i + 1 < items.size())
+            needed +=
+                m.Height(items[i + 1]) + (items[i + 1].kind == Item::TableTitles ? m.rowHeight : 0);
+        if (top + needed > m.page.height() - m.footer && !pages.back().empty()) {
+            pages.emplace_back();
+            top = 0;
+            if (item.kind == Item::TableRow) {
+                pages.back().push_back({&titles, top});
+                top += m.titlesHeight;
+            }
+        }
+        if (item.kind == Item::Gap && pages.back().empty())
+            continue;
+        pages.back().push_back({&item, top});
+        top += m.Height(item);
+    }
+    return pages;
+}
+
+void DrawRule(QPainter& painter, const Measures& m, qreal y) {
+    painter.setPen(QPen(QColor(150, 150, 150), 0.5 * m.pt));
+    painter.drawLine(QPointF(0, y), QPointF(m.page.width(), y));
+    painter.setPen(Qt::black);
+}
+
+// A row of the table, or its titles, from y down h.
+void DrawRow(QPainter& painter, const Measures& m, const QStringList& texts, qreal y, qreal h,
+             bool titleRow, bool problem) {
+    if (problem)
+        painter.fillRect(QRectF(0, y, m.page.width(), h), ProblemFill);
+    // The rule above a row is drawn over its fill, so that none is lost
+    // under the next row's; the titles have theirs below.
+    DrawRule(painter, m, titleRow ? y + h : y);
+    qreal x = 0;
+    for (int c = 0; c < texts.size(); ++c) {
+        const QRectF cell(x + m.padding, y + m.padding, m.widths[c] - 2 * m.padding,
+                          h - 2 * m.padding);
+        if (problem && c == 0)
+            DrawMark(painter, QRectF(x, y, m.widths[c], h));
+        const Qt::Alignment align =
+            titleRow ? Qt::AlignHCenter | Qt::AlignBottom
+                     : (ColumnHoldsWords(ColumnAt(c)) ? Qt::AlignLeft : Qt::AlignRight) |
+                           Qt::AlignVCenter;
+        painter.drawText(cell, align | (titleRow ? Qt::TextWordWrap : Qt::TextDontClip), texts[c]);
+        x += m.widths[c];
+    }
+}
+
+void DrawItem(QPainter& painter, const Measures& m, const ReportContent& content, const Item& item,
+              qreal y) {
+    const qreal h = m.Height(item);
+    const ReportTable& table = content.table;
+    switch (item.kind) {
+    case Item::Heading:
+    case Item::Text:
+    case Item::Mono:
+        painter.setFont(item.kind == Item::Heading ? m.heading
+                        : item.kind == Item::Text  ? m.text
+                                                   : m.mono);
+        painter.drawText(QRectF(0, y, m.page.width(), h),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, item.text);
+        break;
+    case Item::Chart:
+        painter.setFont(m.text);
+        DrawVoltageProfile(painter, QRectF(0, y, m.page.width(), m.chart), content.profile);
+        break;
+    case Item::TableTitles:
+        painter.setFont(m.cells);
+        DrawRow(painter, m, table.titles, y, h, true, false);
+        break;
+    case Item::TableRow:
+        painter.setFont(m.cells);
+        DrawRow(painter, m, table.rows[item.row], y, h, false, table.problems.value(item.row));
+        if (item.row == table.rows.size() - 1)
+            DrawRule(painter, m, y + h); // the table's closing rule
+        break;
+    case Item::Gap:
+        break;
+    }
+}
+
+// The foot: the line's name on the left, the page on the right; a long
+// name ends in an ellipsis before the page's number.
+void DrawFoot(QPainter& painter, const Measures& m, const QString& lineTitle, int number,
+              int count) {
+    painter.setFont(m.text);
+    const QFontMetricsF metrics = m.Metrics(m.text);
+    const QRectF foot(0, m.page.height() - metrics.lineSpacing(), m.page.width(),
+                      metrics.lineSpacing());
+    const QString pageText = QStringLiteral("Страница %1 из %2").arg(number).arg(count);
+    const qreal room = m.page.width() - metrics.horizontalAdvance(pageText) - 2 * metrics.height();
+    if (!lineTitle.isEmpty())
+        painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(lineTitle, Qt::ElideRight, room));
+    painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, pageText);
+}
+
 } // namespace
 
 int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
@@ -148,177 +350,18 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
         QPageLayout::Millimeter));
     QPainter painter(&device);
-    const qreal pt = device.logicalDpiY() / 72.0;
-    // Set letter by letter: a ligature such as "fi" would copy out of the
-    // PDF as one character, and a path copied from the report would not be
-    // the path.
-    QFont text = painter.font();
-    text.setStyleStrategy(QFont::PreferNoShaping);
-    text.setPointSizeF(10);
-    QFont heading = text;
-    heading.setBold(true);
-    heading.setPointSizeF(11);
-    QFont cells = text;
-    cells.setPointSizeF(8);
-    QFont mono(toolkit::FixedPitchFamily());
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setFixedPitch(true);
-    mono.setStyleStrategy(QFont::PreferNoShaping);
-    mono.setPointSizeF(9);
-    const QFontMetricsF textMetrics(text, &device), cellMetrics(cells, &device),
-        monoMetrics(mono, &device), headingMetrics(heading, &device);
-    const QRectF page(QPointF(0, 0),
-                      device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
-    const qreal footer = textMetrics.lineSpacing() * 2;
-    const qreal chartHeight = ChartHeightPoints * pt;
-    const qreal padding = CellPaddingPoints * pt;
-
-    const ReportTable& table = content.table;
-    const qreal rowHeight = cellMetrics.lineSpacing() + 2 * padding;
-    const QList<qreal> widths = ColumnWidths(table, cellMetrics, page.width(), padding, rowHeight);
-    qreal titlesHeight = 0;
-    for (int c = 0; c < table.titles.size(); ++c) {
-        titlesHeight =
-            std::max(titlesHeight, cellMetrics
-                                       .boundingRect(QRectF(0, 0, widths[c] - 2 * padding, 1000),
-                                                     Qt::TextWordWrap, table.titles[c])
-                                       .height());
-    }
-    titlesHeight += 2 * padding;
-
-    const auto height = [&](const Item& item) -> qreal {
-        switch (item.kind) {
-        case Item::Heading:
-            return headingMetrics.lineSpacing() * 1.4;
-        case Item::Text:
-            return textMetrics.lineSpacing();
-        case Item::Mono:
-            return monoMetrics.lineSpacing();
-        case Item::Gap:
-            return textMetrics.lineSpacing();
-        case Item::Chart:
-            return chartHeight;
-        case Item::TableTitles:
-            return titlesHeight;
-        case Item::TableRow:
-            return rowHeight;
-        }
-        return 0;
-    };
-
-    // Pages first, so that each can say how many there are. A heading
-    // stays with what follows it; a page that goes on with the table
-    // starts with its titles again.
-    // A name or an object longer than the page goes on over the next lines.
-    std::vector<Item> items;
-    for (const Item& item : Items(content)) {
-        if (item.kind != Item::Heading && item.kind != Item::Text) {
-            items.push_back(item);
-            continue;
-        }
-        for (const QString& line :
-             Wrapped(item.text, item.kind == Item::Heading ? heading : text, device, page.width()))
-            items.push_back({item.kind, line});
-    }
+    const Measures measures = MeasuresOf(device, painter.font(), content.table);
+    // Pages first, so that each can say how many there are.
+    const std::vector<Item> items = WrappedItems(content, measures);
     const Item titles{Item::TableTitles};
-    std::vector<std::vector<std::pair<const Item*, qreal>>> pages(1);
-    qreal top = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
-        qreal needed = height(item);
-        if (item.kind == Item::Heading && i + 1 < items.size())
-            needed +=
-                height(items[i + 1]) + (items[i + 1].kind == Item::TableTitles ? rowHeight : 0);
-        if (top + needed > page.height() - footer && !pages.back().empty()) {
-            pages.emplace_back();
-            top = 0;
-            if (item.kind == Item::TableRow) {
-                pages.back().push_back({&titles, top});
-                top += titlesHeight;
-            }
-        }
-        if (item.kind == Item::Gap && pages.back().empty())
-            continue;
-        pages.back().push_back({&item, top});
-        top += height(item);
-    }
-
-    const auto drawRow = [&](const QStringList& texts, qreal y, qreal h, bool titleRow,
-                             bool problem) {
-        qreal x = 0;
-        if (problem)
-            painter.fillRect(QRectF(0, y, page.width(), h), ProblemFill);
-        // The rule above a row is drawn over its fill, so that none is lost
-        // under the next row's; the titles have theirs below.
-        painter.setPen(QPen(QColor(150, 150, 150), 0.5 * pt));
-        const qreal rule = titleRow ? y + h : y;
-        painter.drawLine(QPointF(0, rule), QPointF(page.width(), rule));
-        painter.setPen(Qt::black);
-        for (int c = 0; c < texts.size(); ++c) {
-            const QRectF cell(x + padding, y + padding, widths[c] - 2 * padding, h - 2 * padding);
-            if (problem && c == 0)
-                DrawMark(painter, QRectF(x, y, widths[c], h));
-            const Qt::Alignment align =
-                titleRow ? Qt::AlignHCenter | Qt::AlignBottom
-                         : (ColumnHoldsWords(ColumnAt(c)) ? Qt::AlignLeft : Qt::AlignRight) |
-                               Qt::AlignVCenter;
-            painter.drawText(cell, align | (titleRow ? Qt::TextWordWrap : Qt::TextDontClip),
-                             texts[c]);
-            x += widths[c];
-        }
-    };
-
+    const Pages pages = Paginate(items, titles, measures);
     const int count = static_cast<int>(pages.size());
     for (int number = 1; number <= count; ++number) {
         if (number > 1)
             device.newPage();
-        for (const auto& [item, y] : pages[number - 1]) {
-            const qreal h = height(*item);
-            switch (item->kind) {
-            case Item::Heading:
-            case Item::Text:
-            case Item::Mono:
-                painter.setFont(item->kind == Item::Heading ? heading
-                                : item->kind == Item::Text  ? text
-                                                            : mono);
-                painter.drawText(QRectF(0, y, page.width(), h),
-                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, item->text);
-                break;
-            case Item::Chart:
-                painter.setFont(text);
-                DrawVoltageProfile(painter, QRectF(0, y, page.width(), chartHeight),
-                                   content.profile);
-                break;
-            case Item::TableTitles:
-                painter.setFont(cells);
-                drawRow(table.titles, y, h, true, false);
-                break;
-            case Item::TableRow:
-                painter.setFont(cells);
-                drawRow(table.rows[item->row], y, h, false, table.problems.value(item->row));
-                if (item->row == table.rows.size() - 1) {
-                    // The table's closing rule.
-                    painter.setPen(QPen(QColor(150, 150, 150), 0.5 * pt));
-                    painter.drawLine(QPointF(0, y + h), QPointF(page.width(), y + h));
-                    painter.setPen(Qt::black);
-                }
-                break;
-            case Item::Gap:
-                break;
-            }
-        }
-        // The foot: the line's name on the left, the page on the right.
-        painter.setFont(text);
-        const QRectF foot(0, page.height() - textMetrics.lineSpacing(), page.width(),
-                          textMetrics.lineSpacing());
-        const QString pageText = QStringLiteral("Страница %1 из %2").arg(number).arg(count);
-        // A long name ends in an ellipsis before the page's number.
-        const qreal room =
-            page.width() - textMetrics.horizontalAdvance(pageText) - 2 * textMetrics.height();
-        if (!content.lineTitle.isEmpty())
-            painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter,
-                             textMetrics.elidedText(content.lineTitle, Qt::ElideRight, room));
-        painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, pageText);
+        for (const auto& [item, y] : pages[number - 1])
+            DrawItem(painter, measures, content, *item, y);
+        DrawFoot(painter, measures, content.lineTitle, number, count);
     }
     return count;
 }
