@@ -108,9 +108,16 @@ void EditCell(LineState& state, int k, TableColumn column, double value, double 
         entry.length = value;
         break;
     case TableColumn::Gauge:
+        // The index of an item: anything else is no cross-section.
+        if (!(value >= 0 && value < static_cast<double>(GaugeList.size())) ||
+            value != std::floor(value))
+            return;
         entry.gauge = GaugeList[static_cast<std::size_t>(value)].value;
         break;
     case TableColumn::Material:
+        if (!(value >= 0 && value < static_cast<double>(Materials.size())) ||
+            value != std::floor(value))
+            return;
         entry.material = static_cast<Material>(static_cast<int>(value));
         break;
     case TableColumn::Resistivity:

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kvarnelis {
 namespace {
 
@@ -102,6 +104,16 @@ TEST(CellEdit, OnlyTheFirstRowNotEnteredCanBeEdited) {
     EXPECT_TRUE(line.Calculated) << "nothing happened";
     line.NumberofSink = 3;
     EXPECT_FALSE(RowEditable(line, 4)) << "beyond N";
+}
+
+TEST(CellEdit, AnItemThatIsNotThereChangesNothing) {
+    for (const double item : {-1.0, 16.0, 2.5, std::nan("")}) {
+        LineState line = Abc();
+        EditCell(line, 1, TableColumn::Gauge, item, 0.3);
+        EditCell(line, 1, TableColumn::Material, item == 16.0 ? 3.0 : item, 0.3);
+        EXPECT_EQ(EnteredRun(line), EnteredRun(Abc())) << item;
+        EXPECT_TRUE(line.Calculated) << item;
+    }
 }
 
 TEST(CellEdit, AValueTypedOverItselfChangesNothing) {
