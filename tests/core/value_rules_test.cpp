@@ -34,7 +34,12 @@ TEST_P(ValueRule, TakesTheFieldsValuesAndSaysWhyNotTheOthers) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ValueRule,
     ::testing::Values(
-        RuleCase{.name = "PowerAtItsEdges", .field = ValueField::Power, .value = 20000},
+        RuleCase{.name = "PowerAtItsTop", .field = ValueField::Power, .value = 20000},
+        RuleCase{.name = "PowerAtItsFloor", .field = ValueField::Power, .value = 1},
+        RuleCase{.name = "PowerBelowItsFloor",
+                 .field = ValueField::Power,
+                 .value = 0,
+                 .fault = "мощность приёмника бывает целым от 1 до 20000 ВА"},
         RuleCase{.name = "PowerPastItsTop",
                  .field = ValueField::Power,
                  .value = 20001,
@@ -48,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                  .value = 0,
                  .fault = "количество приёмников бывает целым от 1 до 50"},
         RuleCase{.name = "LengthAtItsFloor", .field = ValueField::Length, .value = 0.1},
+        RuleCase{.name = "LengthAtItsTop", .field = ValueField::Length, .value = 1000},
+        RuleCase{.name = "LengthPastItsTop",
+                 .field = ValueField::Length,
+                 .value = 1000.1,
+                 .fault = "длина провода бывает от 0,1 до 1000 м"},
         RuleCase{.name = "LengthBelowItsFloor",
                  .field = ValueField::Length,
                  .value = 0.05,
@@ -78,9 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::PrintToStringParamName());
 
 TEST(GaugeItem, IsFoundByItsExactValueOnly) {
+    EXPECT_EQ(GaugeItemOf(0.1), 0);
     EXPECT_EQ(GaugeItemOf(1.5), 7);
     EXPECT_EQ(GaugeItemOf(50), 15);
+    EXPECT_EQ(GaugeItemOf(3), std::nullopt);
     EXPECT_EQ(GaugeItemOf(1.500001), std::nullopt) << "the editor's tolerant lookup is its own";
+}
+
+TEST(FieldName, IsHowAMessageNamesTheField) {
+    EXPECT_EQ(FieldName(ValueField::Power), "мощность приёмника");
+    EXPECT_EQ(FieldName(ValueField::Resistivity), "удельное сопротивление");
 }
 
 } // namespace
