@@ -89,16 +89,16 @@ std::optional<std::string> ValueFault(ValueField field, double value,
         if (std::find(std::begin(Deviations), std::end(Deviations), value) != std::end(Deviations))
             return std::nullopt;
         return std::string(words.what) + " бывает " + DeviationChoices() + words.unit;
-    case ValueField::Gauge: {
-        if (GaugeItemOf(value))
-            return std::nullopt;
-        std::string list;
-        for (const Gauge& gauge : GaugeList)
-            list += (list.empty() ? "" : ", ") + ShortestText(gauge.value, decimalSeparator);
-        return std::string(words.what) + " выбирается из списка: " + list + words.unit;
+    case ValueField::Gauge:
+        break;
     }
-    }
-    return std::nullopt;
+    // A cross-section: a value of the list.
+    if (GaugeItemOf(value))
+        return std::nullopt;
+    std::string list;
+    for (const Gauge& gauge : GaugeList)
+        list += (list.empty() ? "" : ", ") + ShortestText(gauge.value, decimalSeparator);
+    return std::string(words.what) + " выбирается из списка: " + list + words.unit;
 }
 
 bool HoldsDecimals(double value, int decimals) {
