@@ -75,45 +75,25 @@ TEST_F(ElementEntry, KeepsTheStoredMaterialWhenNoneIsChosen) {
     EXPECT_DOUBLE_EQ(State().ResistivityofLine[1], 0.05);
 }
 
-struct WalkBack {
-    const char* name;
-    int receivers;
-    int entered; // elements 1..entered are entered first
-    int shown;   // the number shown when the user starts typing
-    int typed;
-    int messageCount;
-    int restsAt;
-};
-
-class ElementNumber : public BaseWindowTest, public ::testing::WithParamInterface<WalkBack> {};
-
-TEST_P(ElementNumber, WalksBackToTheFirstElementNotEntered) {
-    const WalkBack& walk = GetParam();
-    Spin("SpinEditNumberofSink")->setValue(walk.receivers);
-    for (int i = 1; i <= walk.entered; ++i)
-        Accept({100 + i, 220, 1, Gauge1_5, 0});
+// The walk-back's rule is the core's (ElementNumberWalkBack, its table of
+// cases); here one case shows the window wired to it: typed key by key, the
+// handler nested in itself, a message for each step back.
+TEST_F(ElementEntry, TypingAnElementNumberWalksBackToTheFirstNotEntered) {
+    Spin("SpinEditNumberofSink")->setValue(10);
+    Accept({101, 220, 1, Gauge1_5, 0});
+    Accept({102, 220, 1, Gauge1_5, 0});
     QSpinBox* number = Spin("SpinEditPropertyofElement");
-    number->setValue(walk.shown);
+    ASSERT_EQ(number->value(), 3);
     messages.take();
-    ASSERT_NE(number->value(), walk.typed) << "typing must change the number";
 
     number->setFocus();
     number->selectAll();
-    QTest::keyClicks(number, QString::number(walk.typed));
+    QTest::keyClicks(number, QStringLiteral("9"));
 
-    EXPECT_EQ(messages.take(), QStringList(walk.messageCount, PreviousFirst));
-    EXPECT_EQ(number->value(), walk.restsAt);
-    // The element's stored data is not loaded by moving the number.
-    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 100 + walk.entered);
+    EXPECT_EQ(messages.take(), QStringList(6, PreviousFirst)) << "from 9 back to 3";
+    EXPECT_EQ(number->value(), 3);
+    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 102) << "moving the number loads nothing";
 }
-
-INSTANTIATE_TEST_SUITE_P(Typed, ElementNumber,
-                         ::testing::Values(WalkBack{"ThreeOfNothingBackToOne", 3, 0, 1, 3, 2, 1},
-                                           WalkBack{"NineOfTwoEnteredBackToThree", 10, 2, 3, 9, 6,
-                                                    3},
-                                           WalkBack{"NextAfterTheEnteredRun", 5, 4, 1, 5, 0, 5},
-                                           WalkBack{"OneNeedsNoPredecessor", 5, 1, 2, 1, 0, 1}),
-                         ::testing::PrintToStringParamName());
 
 TEST_F(ElementEntry, ShowsAStoredElementAgain) {
     Spin("SpinEditNumberofSink")->setValue(2);

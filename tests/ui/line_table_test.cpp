@@ -318,56 +318,26 @@ TEST_F(LineTable, PastesABlockAsOneStepAndRaisesN) {
     EXPECT_EQ(State().PowerofSink[3], 300);
 }
 
-const std::string FortyEightRows = [] {
-    std::string rows;
-    for (int i = 0; i < 48; ++i)
-        rows += "100\n";
-    return rows;
-}();
-
-struct BadPaste {
-    const char* name;
-    const char* text;
-    int k;
-    TableColumn column;
-    const char* message;
-};
-
-class TablePasteFault : public LineTable, public ::testing::WithParamInterface<BadPaste> {};
-
-TEST_P(TablePasteFault, SaysWhereAndChangesNothing) {
+// The paste's faults are the table library's (BadBlock, its table of cases);
+// here one shows the window wired to it: the message with the window's own
+// decimal separator, nothing changed, and no step.
+TEST_F(LineTable, APasteFaultSaysWhereWithTheWindowsSeparatorAndChangesNothing) {
     EnterLine(220, true, Abc);
     Spin("SpinEditNumberofSink")->setValue(4);
     const LineInputs before = InputsOf(State());
-    QApplication::clipboard()->setText(GetParam().text);
-    At(GetParam().k, GetParam().column);
+    QApplication::clipboard()->setText("3");
+    At(1, TableColumn::Gauge);
     Command("TablePaste")->trigger();
-    EXPECT_EQ(messages.take(), QStringList{GetParam().message});
+    const QString point = QLocale().decimalPoint();
+    EXPECT_EQ(messages.take(),
+              QStringList{"В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода "
+                          "выбирается из списка: 0" +
+                          point + "1, 0" + point + "22, 0" + point + "35, 0" + point + "4, 0" +
+                          point + "5, 0" + point + "75, 1, 1" + point + "5, 2" + point +
+                          "5, 4, 6, 10, 16, 25, 35, 50 мм.кв."});
     EXPECT_EQ(InputsOf(State()), before);
     EXPECT_FALSE(Find<QAction>("MenuUndo")->text().contains("вставка"));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TablePasteFault,
-    ::testing::Values(
-        BadPaste{"OutOfRange", "30000", 2, TableColumn::Power,
-                 "В строке №2, в столбце «Мощность, ВА» стоит «30000», а мощность приёмника бывает "
-                 "целым от 1 до 20000 ВА"},
-        BadPaste{"GaugeNotListed", "3", 1, TableColumn::Gauge,
-                 "В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода "
-                 "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, 4, 6, 10, "
-                 "16, 25, 35, 50 мм.кв."},
-        BadPaste{"UnknownMaterial", "сталь", 1, TableColumn::Material,
-                 "В строке №1, в столбце «Материал» стоит «сталь», а материал — это «Медь», "
-                 "«Алюминий», «другой» или удельное сопротивление в Ом·мм.кв/м"},
-        BadPaste{"TooManyRows", FortyEightRows.c_str(), 4, TableColumn::Power,
-                 "В линии не может быть больше 50 приёмников, а вставляемый блок доходит до "
-                 "строки №51"},
-        BadPaste{"Ragged", "1\t2\n3", 1, TableColumn::Power,
-                 "Вставляемый блок неровный: в его первой строке 2 столбца, а в строке 2 — 1"},
-        BadPaste{"EmptyClipboard", "", 1, TableColumn::Power,
-                 "В буфере обмена нет данных для вставки"}),
-    ::testing::PrintToStringParamName());
 
 TEST_F(LineTable, CopiesWithTheDecimalCommaWhateverTheLocale) {
     EnterLine(220, true, Abc);
