@@ -79,13 +79,13 @@ void TBase::ToolButtonCheckedSchemeClick() {
 
 void TBase::ToolButtonResetStateClick() {
     // It asks nothing: the reset is a step, and undo gives the line back.
-    const OpenStep step = BeginStep(LineStep::Reset);
-    ShowElementDefaults();
-    // The reset line is a new one, of no file.
-    document_.Forget();
-    ShowFileInTitle();
-    ShowResultsState();
-    EndStep(step);
+    ChangeLine(LineStep::Reset, [this] {
+        ShowElementDefaults();
+        // The reset line is a new one, of no file.
+        document_.Forget();
+        ShowFileInTitle();
+        ShowResultsState();
+    });
 }
 
 void TBase::ShowElementDefaults() {
@@ -136,11 +136,11 @@ void TBase::Menu313Click() {
 }
 
 void TBase::SetDeviation(int percent) {
-    const OpenStep step = BeginStep(LineStep::Deviation);
-    ChangeDeviation(state_, percent);
-    MarkDeviation();
-    LineChanged();
-    EndStep(step);
+    ChangeLine(LineStep::Deviation, [&] {
+        ChangeDeviation(state_, percent);
+        MarkDeviation();
+        LineChanged();
+    });
 }
 
 void TBase::MarkDeviation() {

@@ -32,17 +32,17 @@ ElementEntry TBase::EditorEntry() const {
 }
 
 void TBase::BitBtnAcceptPropertyofElementClick() {
-    const OpenStep step = BeginStep(LineStep::Element);
-    const LineSettings settings{.supply = SpinEditVoltageofLine->value(),
-                                .receivers = SpinEditNumberofSink->value(),
-                                .doubleLength = CheckBoxLinewithN->isChecked()};
-    const AcceptedElement next =
-        AcceptElement(state_, settings, SpinEditPropertyofElement->value(), EditorEntry());
-    SpinEditPropertyofElement->setValue(next.elementNumber);
-    if (next.showElement)
-        ShowPropertyofElement();
-    LineChanged();
-    EndStep(step);
+    ChangeLine(LineStep::Element, [this] {
+        const LineSettings settings{.supply = SpinEditVoltageofLine->value(),
+                                    .receivers = SpinEditNumberofSink->value(),
+                                    .doubleLength = CheckBoxLinewithN->isChecked()};
+        const AcceptedElement next =
+            AcceptElement(state_, settings, SpinEditPropertyofElement->value(), EditorEntry());
+        SpinEditPropertyofElement->setValue(next.elementNumber);
+        if (next.showElement)
+            ShowPropertyofElement();
+        LineChanged();
+    });
 }
 
 void TBase::ShowPropertyofElement() {
@@ -78,24 +78,25 @@ void TBase::SpinEditPropertyofElementChange() {
 }
 
 void TBase::SpinEditNumberofSinkChange() {
-    const OpenStep step = BeginStep(LineStep::Receivers);
-    SpinEditPropertyofElement->setMaximum(ChangeReceivers(state_, SpinEditNumberofSink->value()));
-    LineChanged();
-    EndStep(step);
+    ChangeLine(LineStep::Receivers, [this] {
+        SpinEditPropertyofElement->setMaximum(
+            ChangeReceivers(state_, SpinEditNumberofSink->value()));
+        LineChanged();
+    });
 }
 
 void TBase::SpinEditVoltageofLineChange() {
-    const OpenStep step = BeginStep(LineStep::Supply);
-    ChangeSupply(state_, SpinEditVoltageofLine->value());
-    LineChanged();
-    EndStep(step);
+    ChangeLine(LineStep::Supply, [this] {
+        ChangeSupply(state_, SpinEditVoltageofLine->value());
+        LineChanged();
+    });
 }
 
 void TBase::CheckBoxLinewithNChange() {
-    const OpenStep step = BeginStep(LineStep::DoubleLength);
-    ChangeDoubleLength(state_, CheckBoxLinewithN->isChecked());
-    LineChanged();
-    EndStep(step);
+    ChangeLine(LineStep::DoubleLength, [this] {
+        ChangeDoubleLength(state_, CheckBoxLinewithN->isChecked());
+        LineChanged();
+    });
 }
 
 QString TBase::ReplaceDecimalSeparator(const QString& text) const {

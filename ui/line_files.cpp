@@ -48,12 +48,12 @@ bool TBase::OpenLineFile(const QString& path) {
         return false;
     }
     const LineRecord& line = std::get<LineRecord>(read);
-    const OpenStep step = BeginStep(LineStep::Open);
-    ShowLine(line);
-    document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
-    ShowFileInTitle();
-    ShowResultsState();
-    EndStep(step);
+    ChangeLine(LineStep::Open, [&] {
+        ShowLine(line);
+        document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
+        ShowFileInTitle();
+        ShowResultsState();
+    });
     return true;
 }
 

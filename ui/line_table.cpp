@@ -48,8 +48,17 @@ void TBase::MenuLineTableClick() {
 void TBase::ChangeFromTable(LineStep step, std::optional<int> named, int first, int last,
                             const std::function<void()>& change, const QString& fileName) {
     EndTypingRun();
-    const OpenStep open = BeginStep(step, named, fileName);
-    change();
+    ChangeLine(
+        step,
+        [&] {
+            change();
+            ShowTableChange(first, last);
+        },
+        named, fileName);
+    EndTypingRun();
+}
+
+void TBase::ShowTableChange(int first, int last) {
     {
         // The line's settings as the table left them; no handler runs, so
         // nothing walks back.
@@ -72,8 +81,6 @@ void TBase::ChangeFromTable(LineStep step, std::optional<int> named, int first, 
     if (shown >= first && shown <= last && state_.EnteredElement[shown])
         ShowPropertyofElement();
     LineChanged();
-    EndStep(open);
-    EndTypingRun();
 }
 
 void TBase::EditTableCell(int k, TableColumn column, double value) {
@@ -128,10 +135,10 @@ void TBase::SetLineText(LineStep field, const QString& text) {
         return;
     }
     EndTypingRun();
-    const OpenStep open = BeginStep(field);
-    (field == LineStep::LineTitle ? state_.LineTitle : state_.LineObject) = typed;
-    LineChanged();
-    EndStep(open);
+    ChangeLine(field, [&] {
+        (field == LineStep::LineTitle ? state_.LineTitle : state_.LineObject) = typed;
+        LineChanged();
+    });
 }
 
 } // namespace kvarnelis::ui

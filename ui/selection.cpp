@@ -24,14 +24,14 @@ void TBase::MenuSelectGaugesClick() {
     if (toolkit::RunModal(dialog) != QDialog::Accepted || dialog.searching() ||
         !dialog.proposal().found)
         return;
-    const OpenStep step = BeginStep(LineStep::Selection);
-    ApplyGauges(state_, dialog.proposal());
-    // As after each element was shown and accepted again: the number held
-    // at N, and element N on show.
-    SpinEditPropertyofElement->setValue(ElementsInUse(state_));
-    ShowPropertyofElement();
-    LineChanged();
-    EndStep(step);
+    ChangeLine(LineStep::Selection, [&] {
+        ApplyGauges(state_, dialog.proposal());
+        // As after each element was shown and accepted again: the number
+        // held at N, and element N on show.
+        SpinEditPropertyofElement->setValue(ElementsInUse(state_));
+        ShowPropertyofElement();
+        LineChanged();
+    });
     ToolButtonStartClick();
 }
 

@@ -122,9 +122,14 @@ private:
     // The title after the line's file, and the changed mark in it.
     void ShowFileInTitle();
 
-    // Undo (undo.cpp). A handler that changes the line opens a step
-    // before the change and closes it after; the steps of the handlers it
-    // raises on the way are part of its own.
+    // Undo (undo.cpp). Every change of the line is one call: the change
+    // made as one step of the history, named after element `element` (or
+    // the one on show) and the file `fileName` (or the line's own). The
+    // steps of the handlers it raises on the way are part of its own.
+    void ChangeLine(LineStep step, const std::function<void()>& change,
+                    std::optional<int> element = std::nullopt, const QString& fileName = {});
+    // ChangeLine's two halves, for it alone: the line before the change, and
+    // the step pushed once it is made.
     struct OpenStep {
         LineStep step;
         std::optional<LineSnapshot> before; // none inside another step
@@ -158,6 +163,8 @@ private:
     // where it shows one of them.
     void ChangeFromTable(LineStep step, std::optional<int> named, int first, int last,
                          const std::function<void()>& change, const QString& fileName = {});
+    // The line's settings and the editor after a change from the table.
+    void ShowTableChange(int first, int last);
 
     // Results elsewhere (results.cpp): the profile and the report.
     void MenuVoltageProfileClick();

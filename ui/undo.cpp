@@ -47,6 +47,13 @@ TBase::OpenStep TBase::BeginStep(LineStep step, std::optional<int> element,
     return {step, std::move(before), element, fileName};
 }
 
+void TBase::ChangeLine(LineStep step, const std::function<void()>& change,
+                       std::optional<int> element, const QString& fileName) {
+    const OpenStep open = BeginStep(step, element, fileName);
+    change();
+    EndStep(open);
+}
+
 void TBase::EndStep(const OpenStep& open) {
     if (!open.before)
         return;
