@@ -59,18 +59,11 @@ void TBase::ChangeFromTable(LineStep step, std::optional<int> named, int first, 
 }
 
 void TBase::ShowTableChange(int first, int last) {
+    ShowLineSettings();
     {
-        // The line's settings as the table left them; no handler runs, so
-        // nothing walks back.
-        const QSignalBlocker blockers[] = {
-            QSignalBlocker(SpinEditVoltageofLine), QSignalBlocker(SpinEditNumberofSink),
-            QSignalBlocker(SpinEditPropertyofElement), QSignalBlocker(CheckBoxLinewithN)};
-        SpinEditVoltageofLine->setValue(state_.VoltageofLine);
-        SpinEditNumberofSink->setValue(state_.NumberofSink);
-        SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
-        CheckBoxLinewithN->setChecked(state_.DoubleLength == 2);
         // A deleted element can leave the number on show past the first
         // element not entered, where the editor never lets it rest.
+        const QSignalBlocker blocker(SpinEditPropertyofElement);
         const int reach = std::min(state_.NumberofSink, FirstUnentered(state_));
         if (SpinEditPropertyofElement->value() > reach)
             SpinEditPropertyofElement->setValue(reach);

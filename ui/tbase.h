@@ -143,6 +143,9 @@ private:
     // Undo and redo: the line and its controls as the snapshot holds them,
     // with no handler raised and no message shown.
     void ShowSnapshot(const LineSnapshot& snapshot, LineStep step);
+    // The line's settings in their controls as the state holds them, with
+    // no handler raised: after an undo and after a change from the table.
+    void ShowLineSettings();
     // The line saved under a new name: every step since the file last
     // changed, and up to its next change, belongs to that file now.
     void NameFileInHistory(const std::string& path);

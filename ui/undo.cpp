@@ -79,14 +79,12 @@ void TBase::ShowSnapshot(const LineSnapshot& snapshot, LineStep step) {
     PutBack(state_, snapshot.inputs, step);
     if (snapshot.file)
         document_.Belong(*snapshot.file);
+    ShowLineSettings();
     {
-        // The controls take the values as they stood; their handlers stay
+        // The editor takes its fields as they stood; the handlers stay
         // still, so nothing walks back and no message shows.
         const QSignalBlocker blockers[] = {
-            QSignalBlocker(SpinEditVoltageofLine),
-            QSignalBlocker(SpinEditNumberofSink),
             QSignalBlocker(SpinEditPropertyofElement),
-            QSignalBlocker(CheckBoxLinewithN),
             QSignalBlocker(SpinEditPowerofSink),
             QSignalBlocker(SpinEditVoltageofSink),
             QSignalBlocker(FloatSpinEditLengthofLine),
@@ -94,13 +92,8 @@ void TBase::ShowSnapshot(const LineSnapshot& snapshot, LineStep step) {
             QSignalBlocker(RadioGroupofMaterial),
             QSignalBlocker(FloatSpinEditofRandomMaterial),
         };
-        const LineInputs& line = snapshot.inputs;
         const EditorFields& editor = snapshot.editor;
-        SpinEditVoltageofLine->setValue(line.VoltageofLine);
-        SpinEditNumberofSink->setValue(line.NumberofSink);
-        SpinEditPropertyofElement->setMaximum(line.NumberofSink);
         SpinEditPropertyofElement->setValue(editor.elementNumber);
-        CheckBoxLinewithN->setChecked(line.DoubleLength == 2);
         SpinEditPowerofSink->setValue(editor.power);
         SpinEditVoltageofSink->setValue(editor.sinkVoltage);
         FloatSpinEditLengthofLine->setValue(editor.length);
@@ -111,6 +104,18 @@ void TBase::ShowSnapshot(const LineSnapshot& snapshot, LineStep step) {
     MarkDeviation();
     ShowFileInTitle();
     ShowResultsState();
+}
+
+void TBase::ShowLineSettings() {
+    // Their handlers stay still: the line already holds these values, and
+    // nothing may walk back.
+    const QSignalBlocker blockers[] = {
+        QSignalBlocker(SpinEditVoltageofLine), QSignalBlocker(SpinEditNumberofSink),
+        QSignalBlocker(SpinEditPropertyofElement), QSignalBlocker(CheckBoxLinewithN)};
+    SpinEditVoltageofLine->setValue(state_.VoltageofLine);
+    SpinEditNumberofSink->setValue(state_.NumberofSink);
+    SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
+    CheckBoxLinewithN->setChecked(state_.DoubleLength == 2);
 }
 
 void TBase::NameFileInHistory(const std::string& path) {
