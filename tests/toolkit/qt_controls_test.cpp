@@ -7,7 +7,6 @@
 #include "tests/support/qt_printers.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QSpinBox>
 #include <QStringList>
 #include <QWidget>
@@ -71,15 +70,6 @@ TEST(CheckBox, RaisesItsChangeNestedWhenTheProgramSetsIt) {
     events.append("returned");
     box.setChecked(false);
     EXPECT_EQ(events, (QStringList{"off", "returned"}));
-}
-
-TEST(DropDownList, OffersOnlyItsItems) {
-    QWidget window;
-    QComboBox list(&window);
-    list.addItems({"0,1", "1,5", "2,5"});
-    EXPECT_FALSE(list.isEditable());
-    list.setCurrentIndex(2);
-    EXPECT_EQ(list.currentText(), "2,5");
 }
 
 } // namespace

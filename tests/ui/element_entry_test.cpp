@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering, reviewing and stepping through elements at the window.
 
+#include "core/value_rules.h"
 #include "core/wire_tables.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/support/locale_guard.h"
 #include "tests/ui/base_window.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QTest>
 
@@ -93,6 +95,17 @@ TEST_F(ElementEntry, TypingAnElementNumberWalksBackToTheFirstNotEntered) {
     EXPECT_EQ(messages.take(), QStringList(6, PreviousFirst)) << "from 9 back to 3";
     EXPECT_EQ(number->value(), 3);
     EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 102) << "moving the number loads nothing";
+}
+
+TEST_F(ElementEntry, TheCrossSectionTakesOnlyAnItemOfItsList) {
+    // Whatever is typed at the drop-down, "Применить" stores a value of the
+    // list: it is not a field to type a cross-section into.
+    auto* gauge = Find<QComboBox>("ComboBoxGauge");
+    EXPECT_FALSE(gauge->isEditable());
+    gauge->setFocus();
+    QTest::keyClicks(gauge, QStringLiteral("3x,7"));
+    Click("BitBtnAcceptPropertyofElement");
+    EXPECT_NE(GaugeItemOf(State().GaugeofLine[1]), std::nullopt) << State().GaugeofLine[1];
 }
 
 TEST_F(ElementEntry, ShowsAStoredElementAgain) {
