@@ -63,22 +63,6 @@ protected:
     MessageCapture messages;
 };
 
-LineState Passing() {
-    LineState line = EmptyLine(220, 2, true);
-    Enter(line, 1, {600, 220, 20, 10, AluminiumResistivity});
-    Enter(line, 2, {600, 220, 20, 10, AluminiumResistivity});
-    line.DeviationofVoltage = 5;
-    return line;
-}
-
-LineState Failing() {
-    LineState line = EmptyLine(220, 8, true);
-    for (int k = 1; k <= 8; ++k)
-        Enter(line, k, {600, 220, 20, 2.5, AluminiumResistivity});
-    line.DeviationofVoltage = 5;
-    return line;
-}
-
 TEST_F(CommandLine, CheckPrintsWhatTheWindowShows) {
     const QString failing = Write("линия.kvl", Failing());
     const Finished one = Kvarnelis({"--check", failing});

@@ -51,22 +51,6 @@ protected:
     QTemporaryDir folder;
 };
 
-LineState Passing() {
-    LineState line = EmptyLine(220, 2, true);
-    Enter(line, 1, {600, 220, 20, 10, AluminiumResistivity});
-    Enter(line, 2, {600, 220, 20, 10, AluminiumResistivity});
-    line.DeviationofVoltage = 5;
-    return line;
-}
-
-LineState Failing() {
-    LineState line = EmptyLine(220, 8, true);
-    for (int k = 1; k <= 8; ++k)
-        Enter(line, k, {600, 220, 20, 2.5, AluminiumResistivity});
-    line.DeviationofVoltage = 5;
-    return line;
-}
-
 // An output that is not the command's kind of file, or that is a line, is
 // refused before anything is written, and every file stays as it was.
 struct OutputCase {

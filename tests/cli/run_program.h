@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/wire_tables.h"
+#include "tests/fixtures/sample_lines.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -34,6 +37,24 @@ inline Finished Kvarnelis(const QStringList& arguments, const QStringList& throu
     EXPECT_TRUE(program.waitForFinished(120000)) << "it never waits on anything";
     return {QString::fromUtf8(program.readAllStandardOutput()),
             QString::fromUtf8(program.readAllStandardError()), program.exitCode()};
+}
+
+// Two aluminium receivers of 600 VA on 10 mm²: the check finds nothing.
+inline LineState Passing() {
+    LineState line = EmptyLine(220, 2, true);
+    Enter(line, 1, {600, 220, 20, 10, AluminiumResistivity});
+    Enter(line, 2, {600, 220, 20, 10, AluminiumResistivity});
+    line.DeviationofVoltage = 5;
+    return line;
+}
+
+// Eight of them on 2,5 mm²: too hot near the supply, too low at the end.
+inline LineState Failing() {
+    LineState line = EmptyLine(220, 8, true);
+    for (int k = 1; k <= 8; ++k)
+        Enter(line, k, {600, 220, 20, 2.5, AluminiumResistivity});
+    line.DeviationofVoltage = 5;
+    return line;
 }
 
 } // namespace kvarnelis::tests
