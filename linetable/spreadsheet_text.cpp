@@ -6,6 +6,15 @@
 
 namespace kvarnelis {
 
+std::string_view TrimmedCell(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 CellBlock SplitRows(std::string_view text, char separator) {
     CellBlock rows;
     while (!text.empty()) {

@@ -16,6 +16,9 @@ using CellBlock = std::vector<std::vector<std::string>>;
 // separator. A line end after the last row ends it and opens no new one.
 CellBlock SplitRows(std::string_view text, char separator);
 
+// A cell's text without the spaces, tabs and carriage returns around it.
+std::string_view TrimmedCell(std::string_view text);
+
 // A number typed in a spreadsheet's way: a decimal comma or point, spaces
 // (also no-break ones) between the digit groups ignored. Nothing when the
 // text is not a plain decimal number.

@@ -15,15 +15,6 @@ struct Fault {
     std::string text;
 };
 
-std::string Trimmed(std::string_view text) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && space(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && space(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
 // One cell's place and text, for the messages.
 struct Cell {
     int element;
@@ -78,7 +69,7 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
     std::optional<MaterialCell> material;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int c = column + static_cast<int>(i);
-        const Cell cell{k, c, Trimmed(cells[i])};
+        const Cell cell{k, c, std::string(TrimmedCell(cells[i]))};
         switch (ColumnAt(c)) {
         case TableColumn::Number:
             break;
@@ -133,7 +124,7 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
 std::optional<std::string> PasteBlock(LineState& state, const CellBlock& block, int k, int column,
                                       double otherResistivity, std::string_view decimalSeparator) {
     if (block.empty() ||
-        (block.size() == 1 && block[0].size() == 1 && Trimmed(block[0][0]).empty()))
+        (block.size() == 1 && block[0].size() == 1 && TrimmedCell(block[0][0]).empty()))
         return "В буфере обмена нет данных для вставки";
     const std::size_t width = block[0].size();
     for (std::size_t r = 1; r < block.size(); ++r) {

@@ -35,14 +35,6 @@ void AddRow(std::string& text, const std::vector<std::string>& cells) {
     text += "\r\n";
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool Blank(const std::vector<std::string>& row) {
     for (const std::string& cell : row) {
         if (cell.find_first_not_of(" \t") != std::string::npos)
@@ -132,7 +124,7 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
     // "№", as the table's own, has the number column before them.
     std::size_t from = 0;
     if (r < rows.size() && !ReadDecimal(rows[r][0])) {
-        if (Trimmed(rows[r][0]) == ColumnTitle(TableColumn::Number))
+        if (TrimmedCell(rows[r][0]) == ColumnTitle(TableColumn::Number))
             from = 1;
         ++r;
     }

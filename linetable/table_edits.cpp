@@ -37,6 +37,12 @@ void ShiftDown(LineState& state, int from) {
     state.EnteredElement[MaxElements] = false;
 }
 
+// Whether value is the index of one of count items: anything else names no
+// cross-section or material.
+bool IsItem(double value, std::size_t count) {
+    return value >= 0 && value < static_cast<double>(count) && value == std::floor(value);
+}
+
 Element StartElement() {
     return {.power = ElementDefaults.power,
             .sinkVoltage = ElementDefaults.sinkVoltage,
@@ -108,15 +114,12 @@ void EditCell(LineState& state, int k, TableColumn column, double value, double 
         entry.length = value;
         break;
     case TableColumn::Gauge:
-        // The index of an item: anything else is no cross-section.
-        if (!(value >= 0 && value < static_cast<double>(GaugeList.size())) ||
-            value != std::floor(value))
+        if (!IsItem(value, GaugeList.size()))
             return;
         entry.gauge = GaugeList[static_cast<std::size_t>(value)].value;
         break;
     case TableColumn::Material:
-        if (!(value >= 0 && value < static_cast<double>(Materials.size())) ||
-            value != std::floor(value))
+        if (!IsItem(value, Materials.size()))
             return;
         entry.material = static_cast<Material>(static_cast<int>(value));
         break;
