@@ -65,40 +65,40 @@ void TBase::ShowOutcome(const Outcome& outcome) {
 }
 
 void TBase::ToolButtonStartClick() {
-    ShowOutcome(RunCalculation(state_, decimalSeparator_));
+    Outcome outcome;
+    document_->Update([&](LineState& line) { outcome = RunCalculation(line, decimalSeparator_); });
+    ShowOutcome(outcome);
     ShowResultsState();
 }
 
 void TBase::ToolButtonShowListofElementsClick() {
-    ShowOutcome(ShowInputListing(state_, decimalSeparator_));
+    ShowOutcome(ShowInputListing(lineState(), decimalSeparator_));
 }
 
 void TBase::ToolButtonCheckedSchemeClick() {
-    ShowOutcome(RunCheck(state_));
+    ShowOutcome(RunCheck(lineState()));
 }
 
 void TBase::ToolButtonResetStateClick() {
     // It asks nothing: the reset is a step, and undo gives the line back.
-    ChangeLine(LineStep::Reset, [this] {
-        ShowElementDefaults();
+    ChangeLine(LineStep::Reset, [this](LineState& line) {
+        ShowElementDefaults(line);
         // The reset line is a new one, of no file.
-        document_.Forget();
-        ShowFileInTitle();
-        ShowResultsState();
+        document_->Forget();
     });
 }
 
-void TBase::ShowElementDefaults() {
+void TBase::ShowElementDefaults(LineState& line) {
     // Start-up shows the same: there the controls already hold these values
     // from the layout, so the settings that only the reset needs change
     // nothing and raise no change.
-    StartLine(state_);
+    StartLine(line);
     MarkDeviation();
     MemoListofElement->setPlainText(QString::fromUtf8(ElementListPrompt));
     SpinEditVoltageofLine->setValue(ElementDefaults.supply);
-    state_.VoltageofLine = SpinEditVoltageofLine->value();
+    line.VoltageofLine = SpinEditVoltageofLine->value();
     SpinEditNumberofSink->setValue(ElementDefaults.receivers);
-    SpinEditPropertyofElement->setMaximum(ChangeReceivers(state_, SpinEditNumberofSink->value()));
+    SpinEditPropertyofElement->setMaximum(ChangeReceivers(line, SpinEditNumberofSink->value()));
     ShowDefaultElement();
     CheckBoxLinewithN->setChecked(ElementDefaults.doubleLength);
     RadioGroupofMaterial->setItemIndex(MaterialItem(ElementDefaults.material));
@@ -136,10 +136,9 @@ void TBase::Menu313Click() {
 }
 
 void TBase::SetDeviation(int percent) {
-    ChangeLine(LineStep::Deviation, [&] {
-        ChangeDeviation(state_, percent);
+    ChangeLine(LineStep::Deviation, [&](LineState& line) {
+        ChangeDeviation(line, percent);
         MarkDeviation();
-        LineChanged();
     });
 }
 
@@ -147,7 +146,7 @@ void TBase::MarkDeviation() {
     // Not radio items: the chosen one carries its check, the others are
     // drawn as plain items, with no empty box beside them.
     for (std::size_t i = 0; i < DeviationItems.size(); ++i) {
-        const bool chosen = state_.DeviationofVoltage == Deviations[i];
+        const bool chosen = lineState().DeviationofVoltage == Deviations[i];
         DeviationItems[i]->setCheckable(chosen);
         DeviationItems[i]->setChecked(chosen);
     }

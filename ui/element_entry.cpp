@@ -19,7 +19,7 @@
 namespace kvarnelis::ui {
 
 void TBase::FormCreate() {
-    ShowElementDefaults();
+    document_->Update([this](LineState& line) { ShowElementDefaults(line); });
 }
 
 ElementEntry TBase::EditorEntry() const {
@@ -32,22 +32,21 @@ ElementEntry TBase::EditorEntry() const {
 }
 
 void TBase::BitBtnAcceptPropertyofElementClick() {
-    ChangeLine(LineStep::Element, [this] {
+    ChangeLine(LineStep::Element, [this](LineState& line) {
         const LineSettings settings{.supply = SpinEditVoltageofLine->value(),
                                     .receivers = SpinEditNumberofSink->value(),
                                     .doubleLength = CheckBoxLinewithN->isChecked()};
         const AcceptedElement next =
-            AcceptElement(state_, settings, SpinEditPropertyofElement->value(), EditorEntry());
+            AcceptElement(line, settings, SpinEditPropertyofElement->value(), EditorEntry());
         SpinEditPropertyofElement->setValue(next.elementNumber);
         if (next.showElement)
             ShowPropertyofElement();
-        LineChanged();
     });
 }
 
 void TBase::ShowPropertyofElement() {
     const int k = SpinEditPropertyofElement->value();
-    const Element element = ElementAt(state_, k);
+    const Element element = ElementAt(lineState(), k);
     SpinEditPowerofSink->setValue(element.power);
     SpinEditVoltageofSink->setValue(element.sinkVoltage);
     FloatSpinEditLengthofLine->setValue(element.length);
@@ -61,7 +60,7 @@ void TBase::ShowPropertyofElement() {
 }
 
 void TBase::BitBtnShowPropertyofElementClick() {
-    if (state_.EnteredElement[SpinEditPropertyofElement->value()])
+    if (lineState().EnteredElement[SpinEditPropertyofElement->value()])
         ShowPropertyofElement();
     else
         toolkit::ShowMessage(QStringLiteral("Для данного элемента параметры не введены"));
@@ -71,31 +70,26 @@ void TBase::SpinEditPropertyofElementChange() {
     // One step back per message, through the change this makes: the nested
     // call takes the next step.
     const int v = SpinEditPropertyofElement->value();
-    if (WalkBackElementNumber(state_, v).messages > 0) {
+    if (WalkBackElementNumber(lineState(), v).messages > 0) {
         toolkit::ShowMessage(QStringLiteral("Необходимо заполнить предыдущий элемент"));
         SpinEditPropertyofElement->setValue(v - 1);
     }
 }
 
 void TBase::SpinEditNumberofSinkChange() {
-    ChangeLine(LineStep::Receivers, [this] {
-        SpinEditPropertyofElement->setMaximum(
-            ChangeReceivers(state_, SpinEditNumberofSink->value()));
-        LineChanged();
+    ChangeLine(LineStep::Receivers, [this](LineState& line) {
+        SpinEditPropertyofElement->setMaximum(ChangeReceivers(line, SpinEditNumberofSink->value()));
     });
 }
 
 void TBase::SpinEditVoltageofLineChange() {
-    ChangeLine(LineStep::Supply, [this] {
-        ChangeSupply(state_, SpinEditVoltageofLine->value());
-        LineChanged();
-    });
+    ChangeLine(LineStep::Supply,
+               [this](LineState& line) { ChangeSupply(line, SpinEditVoltageofLine->value()); });
 }
 
 void TBase::CheckBoxLinewithNChange() {
-    ChangeLine(LineStep::DoubleLength, [this] {
-        ChangeDoubleLength(state_, CheckBoxLinewithN->isChecked());
-        LineChanged();
+    ChangeLine(LineStep::DoubleLength, [this](LineState& line) {
+        ChangeDoubleLength(line, CheckBoxLinewithN->isChecked());
     });
 }
 

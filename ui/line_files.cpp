@@ -48,17 +48,15 @@ bool TBase::OpenLineFile(const QString& path) {
         return false;
     }
     const LineRecord& line = std::get<LineRecord>(read);
-    ChangeLine(LineStep::Open, [&] {
-        ShowLine(line);
-        document_.Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
-        ShowFileInTitle();
-        ShowResultsState();
+    ChangeLine(LineStep::Open, [&](LineState& state) {
+        ShowLine(state, line);
+        document_->Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
     });
     return true;
 }
 
 bool TBase::SaveLineFile(const QString& path) {
-    const LineRecord line = RecordOf(state_);
+    const LineRecord line = RecordOf(lineState());
     const std::string text = WriteLineFile(line);
     if (const auto fault = toolkit::WriteFileWhole(
             path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
@@ -66,11 +64,7 @@ bool TBase::SaveLineFile(const QString& path) {
             QStringLiteral("Не удалось сохранить «%1»: %2.").arg(Shown(path), *fault));
         return false;
     }
-    const std::string saved = QFileInfo(path).absoluteFilePath().toStdString();
-    if (saved != document_.path())
-        NameFileInHistory(saved);
-    document_.Stored(saved, line);
-    ShowFileInTitle();
+    document_->Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
     return true;
 }
 
@@ -95,7 +89,7 @@ void TBase::MenuSaveFileAsClick() {
 }
 
 bool TBase::SaveLine() {
-    if (document_.hasFile())
+    if (document_->file().hasFile())
         return SaveLineFile(lineFilePath());
     const QString path =
         toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, lineFilePath()));
@@ -103,9 +97,9 @@ bool TBase::SaveLine() {
 }
 
 bool TBase::MaySaveChanges() {
-    if (!document_.NeedsSaving(RecordOf(state_), state_.DataEntered))
+    if (!document_->NeedsSaving())
         return true;
-    switch (toolkit::AskToSave(QString::fromStdString(document_.SaveQuestion()))) {
+    switch (toolkit::AskToSave(QString::fromStdString(document_->file().SaveQuestion()))) {
     case toolkit::SaveAnswer::Save:
         return SaveLine();
     case toolkit::SaveAnswer::Discard:
@@ -123,34 +117,34 @@ void TBase::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void TBase::ShowLine(const LineRecord& line) {
+void TBase::ShowLine(LineState& state, const LineRecord& line) {
     // As if typed: the line's settings in their controls, element 1 in the
     // editor, the input listing on show and nothing calculated. The element
     // number goes to 1 first, so that a smaller N walks nothing back.
-    state_ = LineFrom(line);
+    state = LineFrom(line);
     SpinEditPropertyofElement->setValue(ElementNumberRange.minimum);
-    SpinEditVoltageofLine->setValue(state_.VoltageofLine);
-    SpinEditNumberofSink->setValue(state_.NumberofSink);
-    SpinEditPropertyofElement->setMaximum(state_.NumberofSink);
+    SpinEditVoltageofLine->setValue(state.VoltageofLine);
+    SpinEditNumberofSink->setValue(state.NumberofSink);
+    SpinEditPropertyofElement->setMaximum(state.NumberofSink);
     CheckBoxLinewithN->setChecked(line.doubleLength);
     MarkDeviation();
     ShowDefaultElement();
     RadioGroupofMaterial->setItemIndex(MaterialItem(ElementDefaults.material));
-    if (state_.EnteredElement[1])
+    if (state.EnteredElement[1])
         ShowPropertyofElement();
     MemoListofElement->setPlainText(
-        state_.DataEntered ? QString::fromStdString(LineListing(state_, decimalSeparator_))
-                           : QString::fromUtf8(ElementListPrompt));
+        state.DataEntered ? QString::fromStdString(LineListing(state, decimalSeparator_))
+                          : QString::fromUtf8(ElementListPrompt));
     MemoListofAnswer->setPlainText(QString::fromUtf8(AnswerListPrompt));
-    MarkResultsStale(state_);
+    MarkResultsStale(state);
 }
 
 void TBase::ShowFileInTitle() {
-    const bool needsSaving = document_.NeedsSaving(RecordOf(state_), state_.DataEntered);
+    const bool needsSaving = document_->NeedsSaving();
     // "[*]" is where Qt shows the changed mark. A line of no file carries
     // the bare name until it has something to lose.
     const QString program = QString::fromUtf8(ProgramName);
-    if (document_.hasFile())
+    if (document_->file().hasFile())
         setWindowTitle(
             QStringLiteral("%1[*] — %2").arg(QFileInfo(lineFilePath()).fileName(), program));
     else

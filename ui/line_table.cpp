@@ -25,7 +25,8 @@ namespace kvarnelis::ui {
 
 void TBase::MenuLineTableClick() {
     if (!tableWindow_) {
-        tableWindow_ = new LineTableWindow(*this, QString::fromStdString(decimalSeparator_), this);
+        tableWindow_ =
+            new LineTableWindow(*document_, *this, QString::fromStdString(decimalSeparator_), this);
         // The program's commands work from the table's window too, by the
         // same keys: the menu's and the toolbar's.
         QList<QAction*> commands;
@@ -39,22 +40,21 @@ void TBase::MenuLineTableClick() {
         tableWindow_->addActions(commands);
         toolkit::MoveBeside(*tableWindow_, *this);
     }
-    tableWindow_->Refresh();
     tableWindow_->show();
     tableWindow_->raise();
     tableWindow_->activateWindow();
 }
 
 void TBase::ChangeFromTable(LineStep step, std::optional<int> named, int first, int last,
-                            const std::function<void()>& change, const QString& fileName) {
+                            const std::function<void(LineState&)>& change,
+                            const QString& fileName) {
     EndTypingRun();
-    ChangeLine(
-        step,
-        [&] {
-            change();
-            ShowTableChange(first, last);
-        },
-        named, fileName);
+    ChangeLine(step,
+               [&](LineState& line) {
+                   change(line);
+                   ShowTableChange(first, last);
+               },
+               {.element = named, .fileName = fileName});
     EndTypingRun();
 }
 
@@ -64,58 +64,59 @@ void TBase::ShowTableChange(int first, int last) {
         // A deleted element can leave the number on show past the first
         // element not entered, where the editor never lets it rest.
         const QSignalBlocker blocker(SpinEditPropertyofElement);
-        const int reach = std::min(state_.NumberofSink, FirstUnentered(state_));
+        const int reach = std::min(lineState().NumberofSink, FirstUnentered(lineState()));
         if (SpinEditPropertyofElement->value() > reach)
             SpinEditPropertyofElement->setValue(reach);
     }
     // The editor shows the new values of the element on show, if they
     // changed; any other element's fields it leaves alone.
     const int shown = SpinEditPropertyofElement->value();
-    if (shown >= first && shown <= last && state_.EnteredElement[shown])
+    if (shown >= first && shown <= last && lineState().EnteredElement[shown])
         ShowPropertyofElement();
-    LineChanged();
 }
 
 void TBase::EditTableCell(int k, TableColumn column, double value) {
-    LineState edited = state_;
+    LineState edited = lineState();
     EditCell(edited, k, column, value, FloatSpinEditofRandomMaterial->value());
     // A value typed over itself changes nothing, the editor included.
-    if (InputsOf(edited) == InputsOf(state_) && edited.Calculated == state_.Calculated)
+    if (InputsOf(edited) == InputsOf(lineState()) && edited.Calculated == lineState().Calculated)
         return;
-    ChangeFromTable(LineStep::Element, k, k, k, [&] { state_ = std::move(edited); });
+    ChangeFromTable(LineStep::Element, k, k, k, [&](LineState& line) { line = std::move(edited); });
 }
 
 void TBase::PasteIntoTable(const QString& text, int k, int column) {
-    LineState pasted = state_;
+    LineState pasted = lineState();
     const auto fault = PasteBlock(pasted, SplitRows(text.toStdString(), '\t'), k, column,
                                   FloatSpinEditofRandomMaterial->value(), decimalSeparator_);
     if (fault) {
         toolkit::ShowMessage(QString::fromStdString(*fault));
         return;
     }
-    ChangeFromTable(LineStep::TablePaste, std::nullopt, k, MaxElements, [&] { state_ = pasted; });
+    ChangeFromTable(LineStep::TablePaste, std::nullopt, k, MaxElements,
+                    [&](LineState& line) { line = std::move(pasted); });
 }
 
 void TBase::TableRowCommand(RowCommand command, int k) {
-    if (const auto refusal = RowCommandRefusal(state_, command, k)) {
+    if (const auto refusal = RowCommandRefusal(lineState(), command, k)) {
         toolkit::ShowMessage(QString::fromStdString(*refusal));
         return;
     }
     const LineStep step = command == RowCommand::Insert   ? LineStep::TableInsert
                           : command == RowCommand::Delete ? LineStep::TableDelete
                                                           : LineStep::TableRepeat;
-    ChangeFromTable(step, k, k, MaxElements, [&] { DoRowCommand(state_, command, k); });
+    ChangeFromTable(step, k, k, MaxElements,
+                    [&](LineState& line) { DoRowCommand(line, command, k); });
 }
 
 void TBase::FillTableDown(const QList<int>& columns, int first, int last) {
     const double other = FloatSpinEditofRandomMaterial->value();
-    ChangeFromTable(LineStep::TableFill, std::nullopt, first, last, [&] {
+    ChangeFromTable(LineStep::TableFill, std::nullopt, first, last, [&](LineState& line) {
         for (const int column : columns)
-            kvarnelis::FillDown(state_, ColumnAt(column), first, last, other);
+            kvarnelis::FillDown(line, ColumnAt(column), first, last, other);
     });
 }
 
-void TBase::SetLineText(LineStep field, const QString& text) {
+bool TBase::SetLineText(LineStep field, const QString& text) {
     const std::string typed = text.toStdString();
     if (const auto fault = LineTextFault(typed)) {
         toolkit::ShowMessage(QStringLiteral("%1 не подходит: %2.")
@@ -123,15 +124,13 @@ void TBase::SetLineText(LineStep field, const QString& text) {
                                           ? QStringLiteral("Название линии")
                                           : QStringLiteral("Объект"),
                                       QString::fromStdString(*fault)));
-        if (tableWindow_)
-            tableWindow_->Refresh();
-        return;
+        return false;
     }
     EndTypingRun();
-    ChangeLine(field, [&] {
-        (field == LineStep::LineTitle ? state_.LineTitle : state_.LineObject) = typed;
-        LineChanged();
+    ChangeLine(field, [&](LineState& line) {
+        (field == LineStep::LineTitle ? line.LineTitle : line.LineObject) = typed;
     });
+    return true;
 }
 
 } // namespace kvarnelis::ui

@@ -8,11 +8,13 @@
 
 namespace kvarnelis::ui {
 
-LineTableModel::LineTableModel(LineTableHost& host, QString decimalSeparator, QObject* parent)
+LineTableModel::LineTableModel(const Document& document, LineTableHost& host,
+                               QString decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent)
+    , document_(document)
     , host_(host)
     , decimalSeparator_(decimalSeparator.toStdString())
-    , rows_(ElementsInUse(host.lineState())) {}
+    , rows_(ElementsInUse(document.line())) {}
 
 int LineTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;

@@ -3,6 +3,7 @@
 
 #include "core/line_state.h"
 #include "core/line_steps.h"
+#include "document/document.h"
 #include "linetable/table_columns.h"
 #include "linetable/table_edits.h"
 
@@ -11,18 +12,18 @@
 
 namespace kvarnelis::ui {
 
-// What the table asks of the window that holds the line: every change goes
-// through the window, as one step of its history.
+// What the table asks of the main window: every change goes through it, as
+// one step of the line's history, so that its editor follows.
 class LineTableHost {
 public:
-    virtual const LineState& lineState() const = 0;
     virtual void EditTableCell(int k, TableColumn column, double value) = 0;
     virtual void PasteIntoTable(const QString& text, int k, int column) = 0;
     virtual void TableRowCommand(RowCommand command, int k) = 0;
     // Rows first..last of each column, first's value down.
     virtual void FillTableDown(const QList<int>& columns, int first, int last) = 0;
-    // The line's name, or the object it supplies, as typed.
-    virtual void SetLineText(LineStep field, const QString& text) = 0;
+    // The line's name, or the object it supplies, as typed; false, with a
+    // message, when it does not fit.
+    virtual bool SetLineText(LineStep field, const QString& text) = 0;
 
 protected:
     ~LineTableHost() = default;
@@ -34,7 +35,8 @@ class LineTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    LineTableModel(LineTableHost& host, QString decimalSeparator, QObject* parent = nullptr);
+    LineTableModel(const Document& document, LineTableHost& host, QString decimalSeparator,
+                   QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -47,8 +49,9 @@ public:
     void Refresh();
 
 private:
-    const LineState& line() const { return host_.lineState(); }
+    const LineState& line() const { return document_.line(); }
 
+    const Document& document_;
     LineTableHost& host_;
     std::string decimalSeparator_;
     int rows_ = 0;

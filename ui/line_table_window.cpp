@@ -27,11 +27,12 @@
 
 namespace kvarnelis::ui {
 
-LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSeparator,
-                                 QWidget* parent)
+LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
+                                 const QString& decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , document_(document)
     , host_(host)
-    , model_(new LineTableModel(host, decimalSeparator, this))
+    , model_(new LineTableModel(document, host, decimalSeparator, this))
     , view_(new QTableView(this))
     , title_(LineTextField("LineTitleEdit", LineStep::LineTitle))
     , object_(LineTextField("LineObjectEdit", LineStep::LineObject)) {
@@ -98,6 +99,9 @@ LineTableWindow::LineTableWindow(LineTableHost& host, const QString& decimalSepa
     const int frame = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(columns + frame, screen.width()), std::min(420, screen.height()));
+
+    Refresh();
+    connect(&document_, &Document::changed, this, &LineTableWindow::Refresh);
 }
 
 int LineTableWindow::CellWidth(const QString& text, bool marked) const {
@@ -137,8 +141,11 @@ QLineEdit* LineTableWindow::LineTextField(const char* name, LineStep field) {
     edit->setMaxLength(MaxLineTextLength);
     edit->setClearButtonEnabled(true);
     // One step for each text finished, not one a key.
-    connect(edit, &QLineEdit::editingFinished, this,
-            [this, edit, field] { host_.SetLineText(field, edit->text()); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+        // A text refused shows the line's own again.
+        if (!host_.SetLineText(field, edit->text()))
+            Refresh();
+    });
     return edit;
 }
 
@@ -151,7 +158,7 @@ void LineTableWindow::Refresh() {
     model_->Refresh();
     // The texts as the line holds them, after an undo too; a field being
     // typed in keeps what it shows until it is left.
-    const LineState& line = host_.lineState();
+    const LineState& line = document_.line();
     for (auto [edit, text] :
          {std::pair{title_, &line.LineTitle}, std::pair{object_, &line.LineObject}}) {
         const QString held = QString::fromStdString(*text);
@@ -185,7 +192,7 @@ QString LineTableWindow::SelectedText() const {
         for (int column = left; column <= right; ++column) {
             texts << (cells.count({row, column})
                           ? QString::fromStdString(
-                                CellText(host_.lineState(), row + 1, ColumnAt(column), ","))
+                                CellText(document_.line(), row + 1, ColumnAt(column), ","))
                           : QString());
         }
         rows << texts.join(QLatin1Char('\t'));

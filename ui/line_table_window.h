@@ -17,11 +17,11 @@ class LineTableWindow : public QWidget {
     Q_OBJECT
 
 public:
-    LineTableWindow(LineTableHost& host, const QString& decimalSeparator,
+    // It follows every change of the document's line; its own changes go
+    // through the host.
+    LineTableWindow(const Document& document, LineTableHost& host, const QString& decimalSeparator,
                     QWidget* parent = nullptr);
 
-    // Follows every change of the line.
-    void Refresh();
     // The host is going: nothing typed reaches it any more, not even the
     // text a field hands over as the focus leaves it while the windows close.
     void Detach();
@@ -45,7 +45,10 @@ private:
     int CurrentElement() const;
 
     QLineEdit* LineTextField(const char* name, LineStep field);
+    // The line as the document holds it now.
+    void Refresh();
 
+    const Document& document_;
     LineTableHost& host_;
     LineTableModel* model_;
     QTableView* view_;

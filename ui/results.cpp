@@ -26,7 +26,7 @@
 
 namespace kvarnelis::ui {
 
-void TBase::LineChanged() {
+void TBase::ShowLineChange() {
     ShowFileInTitle();
     ShowResultsState();
 }
@@ -37,18 +37,13 @@ void TBase::ShowResultsState() {
     // results; a result listing has at least five lines. This runs on every
     // key typed, so the pane's text is not copied and its palette is set
     // only when it changes.
-    const bool stale = !state_.Calculated && MemoListofAnswer->document()->blockCount() > 1;
+    const bool stale = !lineState().Calculated && MemoListofAnswer->document()->blockCount() > 1;
     QPalette colours = MemoListofAnswer->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         colours.setColor(group, QPalette::Text,
                          palette().color(stale ? QPalette::Disabled : group, QPalette::Text));
     if (colours != MemoListofAnswer->palette())
         MemoListofAnswer->setPalette(colours);
-    if (tableWindow_)
-        tableWindow_->Refresh();
-    if (profileWindow_)
-        profileWindow_->setProfile(state_.Calculated ? std::optional(ProfileOf(state_))
-                                                     : std::nullopt);
 }
 
 void TBase::MenuVoltageProfileClick() {
@@ -63,7 +58,13 @@ void TBase::MenuVoltageProfileClick() {
         profileWindow_->resize(profileWindow_->sizeHint());
         // Beside the main window, where the screen leaves room, and on it.
         toolkit::MoveBeside(*profileWindow_, *this);
-        ShowResultsState();
+        // It follows the line: the profile of current results, else none.
+        const auto follow = [view = profileWindow_, document = document_] {
+            const LineState& line = document->line();
+            view->setProfile(line.Calculated ? std::optional(ProfileOf(line)) : std::nullopt);
+        };
+        connect(document_, &Document::changed, profileWindow_, follow);
+        follow();
     }
     profileWindow_->show();
     profileWindow_->raise();
@@ -71,7 +72,7 @@ void TBase::MenuVoltageProfileClick() {
 }
 
 bool TBase::HaveResults() {
-    if (state_.Calculated)
+    if (lineState().Calculated)
         return true;
     toolkit::ShowMessage(QStringLiteral(
         "Отчёт составляется по результатам расчёта: сначала выполните расчёт (F9)."));
@@ -79,7 +80,7 @@ bool TBase::HaveResults() {
 }
 
 report::ReportContent TBase::CurrentReport() const {
-    return report::ReportOf(state_, decimalSeparator_, QString::fromUtf8(ProgramName),
+    return report::ReportOf(lineState(), decimalSeparator_, QString::fromUtf8(ProgramName),
                             lineFilePath());
 }
 
@@ -108,12 +109,12 @@ void TBase::MenuSaveReportClick() {
 
 QString TBase::SuggestedReportPath() const {
     // The line file's name with ".pdf", or the line's name, where either is.
-    if (document_.hasFile()) {
+    if (document_->file().hasFile()) {
         const QFileInfo file(lineFilePath());
         return file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
                QStringLiteral(".pdf");
     }
-    QString name = QString::fromStdString(state_.LineTitle).trimmed();
+    QString name = QString::fromStdString(lineState().LineTitle).trimmed();
     if (name.isEmpty())
         return QDir::currentPath();
     // A name may hold what a file name cannot.

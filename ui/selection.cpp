@@ -16,21 +16,20 @@ namespace kvarnelis::ui {
 
 void TBase::MenuSelectGaugesClick() {
     // It needs what the calculation needs, and says so in the same words.
-    if (const auto refusal = CalculationRefusal(state_)) {
+    if (const auto refusal = CalculationRefusal(lineState())) {
         toolkit::ShowMessage(QString::fromStdString(*refusal));
         return;
     }
-    GaugeSelectionDialog dialog(state_, this);
+    GaugeSelectionDialog dialog(lineState(), this);
     if (toolkit::RunModal(dialog) != QDialog::Accepted || dialog.searching() ||
         !dialog.proposal().found)
         return;
-    ChangeLine(LineStep::Selection, [&] {
-        ApplyGauges(state_, dialog.proposal());
+    ChangeLine(LineStep::Selection, [&](LineState& line) {
+        ApplyGauges(line, dialog.proposal());
         // As after each element was shown and accepted again: the number
         // held at N, and element N on show.
-        SpinEditPropertyofElement->setValue(ElementsInUse(state_));
+        SpinEditPropertyofElement->setValue(ElementsInUse(line));
         ShowPropertyofElement();
-        LineChanged();
     });
     ToolButtonStartClick();
 }

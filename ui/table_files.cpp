@@ -37,7 +37,7 @@ toolkit::FileQuestion CsvQuestion(toolkit::FileChoice choice, const QString& lin
 } // namespace
 
 bool TBase::ExportTableCsv(const QString& path) {
-    const std::string text = TableCsv(state_);
+    const std::string text = TableCsv(lineState());
     if (const auto fault = toolkit::WriteFileWhole(
             path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
         toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")
@@ -50,7 +50,7 @@ bool TBase::ExportTableCsv(const QString& path) {
 bool TBase::ImportTableCsv(const QString& path) {
     const auto text = ReadTableTextFromDisk(path);
     std::optional<std::string> fault;
-    LineState imported = state_;
+    LineState imported = lineState();
     if (const auto* unread = std::get_if<QString>(&text))
         fault = unread->toStdString();
     else
@@ -66,8 +66,8 @@ bool TBase::ImportTableCsv(const QString& path) {
         return false;
     }
     ChangeFromTable(
-        LineStep::TableImport, std::nullopt, 1, MaxElements, [&] { state_ = imported; },
-        QFileInfo(path).fileName());
+        LineStep::TableImport, std::nullopt, 1, MaxElements,
+        [&](LineState& line) { line = std::move(imported); }, QFileInfo(path).fileName());
     return true;
 }
 

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <iterator>
@@ -43,7 +42,8 @@ QFont WindowFont() {
 
 TBase::TBase(QWidget* parent)
     : QMainWindow(parent)
-    , decimalSeparator_(QLocale().decimalPoint().toStdString()) {
+    , decimalSeparator_(QLocale().decimalPoint().toStdString())
+    , document_(new Document(this)) {
     setObjectName(QStringLiteral("Base"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setWindowIcon(toolkit::LoadPicture(QString::fromLatin1(ApplicationIcon)));
@@ -55,13 +55,15 @@ TBase::TBase(QWidget* parent)
     // the room (resizeEvent), and the window starts at it.
     clientArea->setMinimumSize(ClientAreaSize);
     setCentralWidget(clientArea);
-    history_ = new QUndoStack(this);
     BuildControls(clientArea, *this);
-    BuildMenu(menuBar(), *this, *history_);
+    BuildMenu(menuBar(), *this, *document_->history());
     resize(sizeHint());
     move(DesignedPosition);
 
     BitBtnAcceptPropertyofElement->setDefault(true);
+    document_->SetEditorSource([this] { return EditorNow(); });
+    connect(document_, &Document::putBack, this, &TBase::ShowPutBack);
+    connect(document_, &Document::changed, this, &TBase::ShowLineChange);
     BindHandlers();
     LeaveUndoKeysToWindow();
     FormCreate();

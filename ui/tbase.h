@@ -5,10 +5,9 @@
 #include "core/element_entry.h"
 #include "core/line_state.h"
 #include "core/start_values.h"
-#include "linefile/line_document.h"
+#include "document/document.h"
 #include "linefile/line_record.h"
 #include "ui/base_widgets.h"
-#include "ui/line_history.h"
 #include "ui/line_table_model.h"
 
 #include <QMainWindow>
@@ -17,8 +16,6 @@
 #include <optional>
 #include <string>
 
-class QUndoStack;
-
 namespace kvarnelis::report {
 class ProfileView;
 struct ReportContent;
@@ -26,9 +23,10 @@ struct ReportContent;
 
 namespace kvarnelis::ui {
 
-// The program's one window. Its handlers read the controls, call the core,
-// whose rules and commands decide every change of the line and every listing
-// and message text, and write back what the core returns.
+// The program's one window. Its handlers read the controls and change the
+// line through its document, calling the core, whose rules and commands
+// decide every change of the line and every listing and message text; it
+// shows what the document says has changed.
 class LineTableWindow;
 
 class TBase : public QMainWindow, public LineTableHost, private BaseWidgets {
@@ -38,7 +36,8 @@ public:
     explicit TBase(QWidget* parent = nullptr);
     ~TBase() override;
 
-    const LineState& lineState() const override { return state_; }
+    const LineState& lineState() const { return document_->line(); }
+    const Document& document() const { return *document_; }
 
     // The cross-section text with "." and "," both made the locale's
     // separator, so that "1,5" and "1.5" parse alike.
@@ -51,7 +50,7 @@ public:
     bool OpenLineFile(const QString& path);
     bool SaveLineFile(const QString& path);
     // The file the line was last opened from or saved to; empty without one.
-    QString lineFilePath() const { return QString::fromStdString(document_.path()); }
+    QString lineFilePath() const { return QString::fromStdString(document_->file().path()); }
 
     // The report of the current results as a PDF file (results.cpp); false,
     // with a message, without current results or when it cannot be written.
@@ -66,7 +65,7 @@ public:
     void PasteIntoTable(const QString& text, int k, int column) override;
     void TableRowCommand(RowCommand command, int k) override;
     void FillTableDown(const QList<int>& columns, int first, int last) override;
-    void SetLineText(LineStep field, const QString& text) override;
+    bool SetLineText(LineStep field, const QString& text) override;
     // The table as a CSV file, and the elements read from one; each shows
     // any failure in a message and returns whether it succeeded.
     bool ExportTableCsv(const QString& path);
@@ -118,40 +117,27 @@ private:
     // When throwing the line away would lose something, asks whether to
     // save first; false when the user cancels or the saving fails.
     bool MaySaveChanges();
-    void ShowLine(const LineRecord& line);
+    // The line read from a file in state, and in the controls.
+    void ShowLine(LineState& state, const LineRecord& line);
     // The title after the line's file, and the changed mark in it.
     void ShowFileInTitle();
 
     // Undo (undo.cpp). Every change of the line is one call: the change
-    // made as one step of the history, named after element `element` (or
-    // the one on show) and the file `fileName` (or the line's own). The
-    // steps of the handlers it raises on the way are part of its own.
-    void ChangeLine(LineStep step, const std::function<void()>& change,
-                    std::optional<int> element = std::nullopt, const QString& fileName = {});
-    // ChangeLine's two halves, for it alone: the line before the change, and
-    // the step pushed once it is made.
-    struct OpenStep {
-        LineStep step;
-        std::optional<LineSnapshot> before; // none inside another step
-        std::optional<int> element;         // named in the step, if not the one on show
-        QString fileName;                   // named in the step, if not the line's own
-    };
-    OpenStep BeginStep(LineStep step, std::optional<int> element = std::nullopt,
-                       const QString& fileName = {});
-    void EndStep(const OpenStep& open);
-    LineSnapshot Snapshot() const;
-    // Undo and redo: the line and its controls as the snapshot holds them,
-    // with no handler raised and no message shown.
-    void ShowSnapshot(const LineSnapshot& snapshot, LineStep step);
+    // made as one step of the history. The steps of the handlers it raises
+    // on the way are part of its own.
+    void ChangeLine(LineStep step, const std::function<void(LineState&)>& change,
+                    Document::StepNaming naming = {});
+    // The element editor's fields, which each step keeps.
+    EditorFields EditorNow() const;
+    // Undo and redo: the line's controls and the editor as the step left
+    // them, with no handler raised and no message shown.
+    void ShowPutBack(const EditorFields& editor, LineStep step);
     // The line's settings in their controls as the state holds them, with
     // no handler raised: after an undo and after a change from the table.
     void ShowLineSettings();
-    // The line saved under a new name: every step since the file last
-    // changed, and up to its next change, belongs to that file now.
-    void NameFileInHistory(const std::string& path);
     // A command given, the focus moved or a step undone: typing starts a
     // new step.
-    void EndTypingRun() { ++typingRun_; }
+    void EndTypingRun() { document_->EndTypingRun(); }
 
     // Cross-section selection (selection.cpp): the dialog, and its proposal
     // applied as one step, then calculated.
@@ -165,7 +151,8 @@ private:
     // (or the one on show); the editor shows elements first..last anew
     // where it shows one of them.
     void ChangeFromTable(LineStep step, std::optional<int> named, int first, int last,
-                         const std::function<void()>& change, const QString& fileName = {});
+                         const std::function<void(LineState&)>& change,
+                         const QString& fileName = {});
     // The line's settings and the editor after a change from the table.
     void ShowTableChange(int first, int last);
 
@@ -173,21 +160,21 @@ private:
     void MenuVoltageProfileClick();
     void MenuSaveReportClick();
     void MenuPrintReportClick();
-    // Whether the results are current, where they are shown: the result
-    // pane's text in the disabled colour while they are not, and the profile
-    // window, if it is open.
+    // Whether the results are current: the result pane's text in the
+    // disabled colour while they are not.
     void ShowResultsState();
+    // What the window shows of every change of the line: the changed mark
+    // in the title and whether the results are current.
+    void ShowLineChange();
     // Without current results, says so and returns false.
     bool HaveResults();
     report::ReportContent CurrentReport() const;
     // Where the report's save dialog starts.
     QString SuggestedReportPath() const;
-    // What follows every change of the line: the changed mark and the profile.
-    void LineChanged();
 
     // What start-up and the reset both show: the line started afresh and
     // the editor at ElementDefaults, in the reset's order.
-    void ShowElementDefaults();
+    void ShowElementDefaults(LineState& line);
     // The element fields of the editor at ElementDefaults, but the material.
     void ShowDefaultElement();
     void SetDeviation(int percent);
@@ -200,13 +187,9 @@ private:
     // Whether the widget is one of the element's own fields or inside one.
     bool InElementEditor(const QWidget* widget) const;
 
-    LineState state_;
     // The user's decimal separator, read once when the window is created.
     std::string decimalSeparator_;
-    LineDocument document_;
-    QUndoStack* history_ = nullptr;
-    bool inStep_ = false;
-    int typingRun_ = 0;
+    Document* document_;
     // The application's focus changes, which the window stops hearing
     // before its widgets go.
     QMetaObject::Connection focusMoves_;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace kvarnelis::ui {
+namespace kvarnelis {
 
 // The element editor's fields as their controls hold them. The line
 // settings' controls show the line's input and are not repeated here.
@@ -71,4 +71,4 @@ private:
 // The step's name in the undo and redo commands: "элемент №3".
 QString StepName(LineStep step, int element, const QString& fileName);
 
-} // namespace kvarnelis::ui
+} // namespace kvarnelis

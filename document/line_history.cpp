@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/line_history.h"
+#include "document/line_history.h"
 
 #include <utility>
 
-namespace kvarnelis::ui {
+namespace kvarnelis {
 
 LineStepCommand::LineStepCommand(LineStep step, LineSnapshot before, LineSnapshot after,
                                  int typingRun, const QString& text, Show show)
@@ -79,4 +79,4 @@ QString StepName(LineStep step, int element, const QString& fileName) {
     return {};
 }
 
-} // namespace kvarnelis::ui
+} // namespace kvarnelis
