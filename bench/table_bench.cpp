@@ -35,10 +35,14 @@ struct CalculatedLine : FullLine {
 void OpenTableOfAFullLine(benchmark::State& run) {
     CalculatedLine line;
     for (auto _ : run) {
-        auto* table = new kvarnelis::ui::LineTableWindow(line.window, QStringLiteral(","));
+        auto* table = new kvarnelis::ui::LineTableWindow(line.window.document(), line.window,
+                                                         QStringLiteral(","));
         table->show();
         Settle();
+        // Closing is not part of opening.
+        run.PauseTiming();
         delete table;
+        run.ResumeTiming();
     }
 }
 BENCHMARK(OpenTableOfAFullLine)->Unit(benchmark::kMicrosecond);

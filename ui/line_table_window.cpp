@@ -32,6 +32,7 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
     : QWidget(parent, Qt::Window)
     , document_(document)
     , host_(host)
+    , decimalSeparator_(decimalSeparator.toStdString())
     , model_(new LineTableModel(document, host, decimalSeparator, this))
     , view_(new QTableView(this))
     , title_(LineTextField("LineTitleEdit", LineStep::LineTitle))
@@ -41,6 +42,13 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
     setAttribute(Qt::WA_QuitOnClose, false);
 
     view_->setObjectName(QStringLiteral("LineTableView"));
+    // Numbers and short words, set letter by letter: shaping every cell
+    // anew at each paint took longer than all the rest of the window.
+    QFont cells = view_->font();
+    cells.setStyleStrategy(QFont::PreferNoShaping);
+    view_->setFont(cells);
+    // A cell is one line: its column is as wide as its widest text.
+    view_->setWordWrap(false);
     view_->setModel(model_);
     view_->setItemDelegate(new LineTableDelegate(view_));
     view_->verticalHeader()->hide();
@@ -79,19 +87,7 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(names);
     layout->addWidget(view_);
-    view_->resizeColumnsToContents();
-    // Sized once, the columns must hold what may come later: the number
-    // beside the problem mark, and the longest material.
-    view_->setColumnWidth(static_cast<int>(TableColumn::Number),
-                          std::max(view_->columnWidth(static_cast<int>(TableColumn::Number)),
-                                   CellWidth(QString::number(MaxElements), true)));
-    int material = view_->columnWidth(static_cast<int>(TableColumn::Material));
-    for (const MaterialEntry& entry : Materials)
-        material = std::max(material,
-                            CellWidth(QString::fromUtf8(entry.item.data(),
-                                                        static_cast<qsizetype>(entry.item.size())),
-                                      false));
-    view_->setColumnWidth(static_cast<int>(TableColumn::Material), material);
+    SizeColumns();
     // Wide enough for every column, as far as the screen allows.
     int columns = 0;
     for (int c = 0; c < TableColumnCount; ++c)
@@ -102,6 +98,56 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
 
     Refresh();
     connect(&document_, &Document::changed, this, &LineTableWindow::Refresh);
+}
+
+void LineTableWindow::SizeColumns() {
+    // Each column as wide as its title and its widest cell. Asking the
+    // delegate for every cell, as resizeColumnsToContents() does, took
+    // longer than all the rest of opening the window. A column holds numbers
+    // of one format or words of one list; with every digit made the font's
+    // widest one, a few texts stand for all of them, and none of the cells
+    // can be wider than the widest of those.
+    const QFontMetrics metrics(view_->font());
+    QChar widestDigit = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(digit);
+    }
+    const auto pattern = [widestDigit](QString text) {
+        for (QChar& c : text) {
+            if (c.isDigit())
+                c = widestDigit;
+        }
+        return text;
+    };
+    const LineState& line = document_.line();
+    const int rows = model_->rowCount();
+    for (int c = 0; c < TableColumnCount; ++c) {
+        const TableColumn column = ColumnAt(c);
+        QStringList texts;
+        for (int k = 1; k <= rows; ++k)
+            texts << pattern(QString::fromStdString(CellText(line, k, column, decimalSeparator_)));
+        // Sized once, the columns must hold what may come later: the number
+        // beside the problem mark, and the longest material.
+        if (column == TableColumn::Number)
+            texts = {pattern(QString::number(MaxElements))};
+        if (column == TableColumn::Material) {
+            for (const MaterialEntry& entry : Materials)
+                texts << QString::fromUtf8(entry.item.data(),
+                                           static_cast<qsizetype>(entry.item.size()));
+        }
+        texts.removeDuplicates();
+        QString widest;
+        int advance = -1;
+        for (const QString& text : texts) {
+            if (const int width = metrics.horizontalAdvance(text); width > advance) {
+                advance = width;
+                widest = text;
+            }
+        }
+        view_->setColumnWidth(c, std::max(view_->horizontalHeader()->sectionSizeHint(c),
+                                          CellWidth(widest, column == TableColumn::Number)));
+    }
 }
 
 int LineTableWindow::CellWidth(const QString& text, bool marked) const {

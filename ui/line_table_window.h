@@ -35,6 +35,8 @@ public:
 
 private:
     QAction* AddCommand(const char* name, const QString& caption, const QKeySequence& key);
+    // Every column as wide as its title and its widest cell.
+    void SizeColumns();
     // The width a cell of the view needs for text, with the problem mark
     // before it or without.
     int CellWidth(const QString& text, bool marked) const;
@@ -50,6 +52,7 @@ private:
 
     const Document& document_;
     LineTableHost& host_;
+    std::string decimalSeparator_;
     LineTableModel* model_;
     QTableView* view_;
     QLineEdit* title_;

@@ -288,6 +288,35 @@ TEST_F(LineTable, ColumnsSizedAtOpeningHoldTheMarkedNumbersAndEveryMaterial) {
     EXPECT_GE(room(12, TableColumn::Material), needs(12, TableColumn::Material));
 }
 
+TEST_F(LineTable, EveryTitleAndCellOfAFullLineHasTheRoomItsTextNeeds) {
+    // Values of every width in every column, the widest far down the line.
+    std::vector<TypedElement> line;
+    for (int k = 1; k <= MaxElements; ++k)
+        line.push_back({k * 997 % 50000 + 1, 100 + k * 37 % 900, 0.5 + k * 13 % 999,
+                        k % 2 ? Gauge1_5 : Gauge2_5, k % 3 ? Copper : Aluminium});
+    EnterLine(400, false, line);
+    Click("ToolButtonStart");
+    messages.take();
+    QTableView* view = View();
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    option.decorationSize = QSize(icon, icon);
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        EXPECT_GE(view->columnWidth(column), view->horizontalHeader()->sectionSizeHint(column))
+            << "the title of column " << column;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex cell = view->model()->index(row, column);
+            EXPECT_GE(view->visualRect(cell).width(),
+                      view->itemDelegate()->sizeHint(option, cell).width())
+                << "row " << row + 1 << ", column " << column << ": "
+                << cell.data().toString().toStdString();
+        }
+    }
+}
+
 TEST_F(LineTable, OnlyTheFirstRowNotEnteredIsEditable) {
     EnterLine(220, true, Abc);
     Spin("SpinEditNumberofSink")->setValue(5);
