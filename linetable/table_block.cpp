@@ -7,6 +7,8 @@
 #include "linetable/table_columns.h"
 #include "linetable/table_edits.h"
 
+#include <cmath>
+
 namespace kvarnelis {
 
 namespace {
@@ -35,6 +37,12 @@ double Value(const Cell& cell, ValueField field, std::string_view separator) {
     if (const auto fault = ValueFault(field, *value, separator))
         throw cell.Wrong(*fault);
     return *value;
+}
+
+// A power (VA) or a voltage (V): the rule of the field allows whole numbers
+// alone.
+int Whole(const Cell& cell, ValueField field, std::string_view separator) {
+    return static_cast<int>(std::lround(Value(cell, field, separator)));
 }
 
 // A material by its item's name, in any letter case of the first letter,
@@ -74,12 +82,12 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
         case TableColumn::Number:
             break;
         case TableColumn::Power:
-            EditCell(state, k, TableColumn::Power, Value(cell, ValueField::Power, separator),
+            EditCell(state, k, TableColumn::Power, Whole(cell, ValueField::Power, separator),
                      otherResistivity);
             break;
         case TableColumn::SinkVoltage:
             EditCell(state, k, TableColumn::SinkVoltage,
-                     Value(cell, ValueField::SinkVoltage, separator), otherResistivity);
+                     Whole(cell, ValueField::SinkVoltage, separator), otherResistivity);
             break;
         case TableColumn::Length:
             EditCell(state, k, TableColumn::Length, Value(cell, ValueField::Length, separator),
@@ -87,7 +95,8 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
             break;
         case TableColumn::Gauge:
             EditCell(state, k, TableColumn::Gauge,
-                     *GaugeItemOf(Value(cell, ValueField::Gauge, separator)), otherResistivity);
+                     GaugeItem{*GaugeItemOf(Value(cell, ValueField::Gauge, separator))},
+                     otherResistivity);
             break;
         case TableColumn::Material:
             material = MaterialOfCell(cell, separator);
@@ -95,8 +104,7 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
                 EditCell(state, k, TableColumn::Resistivity, material->resistivity,
                          otherResistivity);
             else
-                EditCell(state, k, TableColumn::Material,
-                         static_cast<double>(static_cast<int>(*material->named)), otherResistivity);
+                EditCell(state, k, TableColumn::Material, *material->named, otherResistivity);
             break;
         case TableColumn::Resistivity: {
             // Left empty, as copper and aluminium leave it: the material

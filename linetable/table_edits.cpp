@@ -37,10 +37,10 @@ void ShiftDown(LineState& state, int from) {
     state.EnteredElement[MaxElements] = false;
 }
 
-// Whether value is the index of one of count items: anything else names no
+// Whether index is that of one of count items: anything else names no
 // cross-section or material.
-bool IsItem(double value, std::size_t count) {
-    return value >= 0 && value < static_cast<double>(count) && value == std::floor(value);
+bool IsItem(int index, std::size_t count) {
+    return index >= 0 && static_cast<std::size_t>(index) < count;
 }
 
 Element StartElement() {
@@ -78,7 +78,7 @@ bool RowEditable(const LineState& state, int k) {
     return k >= 1 && k <= state.NumberofSink && k <= FirstUnentered(state);
 }
 
-double CellValue(const LineState& state, int k, TableColumn column) {
+CellEntry CellValue(const LineState& state, int k, TableColumn column) {
     // A row not yet entered starts from the editor's start values.
     const Element element = state.EnteredElement[k] ? ElementAt(state, k) : StartElement();
     switch (column) {
@@ -89,9 +89,9 @@ double CellValue(const LineState& state, int k, TableColumn column) {
     case TableColumn::Length:
         return element.length;
     case TableColumn::Gauge:
-        return GaugeItemOf(element.gauge).value_or(ElementDefaults.gaugeIndex);
+        return GaugeItem{GaugeItemOf(element.gauge).value_or(ElementDefaults.gaugeIndex)};
     case TableColumn::Material:
-        return static_cast<double>(RecogniseMaterial(element.resistivity));
+        return RecogniseMaterial(element.resistivity);
     case TableColumn::Resistivity:
         return element.resistivity;
     default:
@@ -99,33 +99,46 @@ double CellValue(const LineState& state, int k, TableColumn column) {
     }
 }
 
-void EditCell(LineState& state, int k, TableColumn column, double value, double otherResistivity) {
+void EditCell(LineState& state, int k, TableColumn column, const CellEntry& value,
+              double otherResistivity) {
     if (!RowEditable(state, k))
         return;
     ElementEntry entry = EntryOf(state, k, otherResistivity);
+    const auto* whole = std::get_if<int>(&value);
+    const auto* real = std::get_if<double>(&value);
+    const auto* gauge = std::get_if<GaugeItem>(&value);
+    const auto* material = std::get_if<Material>(&value);
     switch (column) {
     case TableColumn::Power:
-        entry.power = static_cast<int>(std::lround(value));
+        if (!whole)
+            return;
+        entry.power = *whole;
         break;
     case TableColumn::SinkVoltage:
-        entry.sinkVoltage = static_cast<int>(std::lround(value));
+        if (!whole)
+            return;
+        entry.sinkVoltage = *whole;
         break;
     case TableColumn::Length:
-        entry.length = value;
+        if (!real)
+            return;
+        entry.length = *real;
         break;
     case TableColumn::Gauge:
-        if (!IsItem(value, GaugeList.size()))
+        if (!gauge || !IsItem(gauge->index, GaugeList.size()))
             return;
-        entry.gauge = GaugeList[static_cast<std::size_t>(value)].value;
+        entry.gauge = GaugeList[static_cast<std::size_t>(gauge->index)].value;
         break;
     case TableColumn::Material:
-        if (!IsItem(value, Materials.size()))
+        if (!material || !IsItem(static_cast<int>(*material), Materials.size()))
             return;
-        entry.material = static_cast<Material>(static_cast<int>(value));
+        entry.material = *material;
         break;
     case TableColumn::Resistivity:
+        if (!real)
+            return;
         entry.material = Material::Other;
-        entry.otherResistivity = value;
+        entry.otherResistivity = *real;
         break;
     default:
         return;
@@ -186,7 +199,7 @@ void DoRowCommand(LineState& state, RowCommand command, int k) {
 void FillDown(LineState& state, TableColumn column, int first, int last, double otherResistivity) {
     if (!state.EnteredElement[first] || !IsInputColumn(static_cast<int>(column)))
         return;
-    const double value = CellValue(state, first, column);
+    const CellEntry value = CellValue(state, first, column);
     const double resistivity = state.ResistivityofLine[first];
     for (int k = first + 1; k <= last && RowEditable(state, k); ++k) {
         // Another material is copied with its value.

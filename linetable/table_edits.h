@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace kvarnelis {
 
@@ -20,15 +21,28 @@ ElementEntry EntryOf(const LineState& state, int k, double otherResistivity);
 // not entered, within 1..N.
 bool RowEditable(const LineState& state, int k);
 
-// The value a cell's editor holds: the number, or for the cross-section and
-// the material the index of their item; for a row not entered, that of the
+// A cross-section as the table's editor holds it: its item of GaugeList.
+struct GaugeItem {
+    int index = 0;
+    bool operator==(const GaugeItem&) const = default;
+};
+
+// A cell's value in the type of its column: power (VA) and voltage (V)
+// whole, length (m) and resistivity (Ohm·mm²/m) real, the cross-section as
+// its item, the material as itself.
+using CellEntry = std::variant<int, double, GaugeItem, Material>;
+
+// The value a cell's editor starts from; for a row not entered, that of the
 // editor's start values.
-double CellValue(const LineState& state, int k, TableColumn column);
+CellEntry CellValue(const LineState& state, int k, TableColumn column);
 
 // A cell edit, as if element k had been shown in the editor, that one field
 // changed and "Применить" pressed: the same values, and the same state
-// afterwards. Only for an editable row and an input column.
-void EditCell(LineState& state, int k, TableColumn column, double value, double otherResistivity);
+// afterwards. Only for an editable row and an input column; a value of
+// another type than the column's, or an item not in its list, changes
+// nothing.
+void EditCell(LineState& state, int k, TableColumn column, const CellEntry& value,
+              double otherResistivity);
 
 enum class RowCommand {
     Insert, // start values before row k

@@ -75,7 +75,7 @@ void TBase::ShowTableChange(int first, int last) {
         ShowPropertyofElement();
 }
 
-void TBase::EditTableCell(int k, TableColumn column, double value) {
+void TBase::EditTableCell(int k, TableColumn column, const CellEntry& value) {
     LineState edited = lineState();
     EditCell(edited, k, column, value, FloatSpinEditofRandomMaterial->value());
     // A value typed over itself changes nothing, the editor included.

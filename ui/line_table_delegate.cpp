@@ -65,18 +65,18 @@ QWidget* LineTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
 }
 
 void LineTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    const double value = index.data(Qt::EditRole).toDouble();
+    const QVariant value = index.data(Qt::EditRole);
     if (auto* list = qobject_cast<QComboBox*>(editor))
-        list->setCurrentIndex(static_cast<int>(value));
+        list->setCurrentIndex(value.toInt());
     else if (auto* integer = qobject_cast<QSpinBox*>(editor))
-        integer->setValue(static_cast<int>(value));
+        integer->setValue(value.toInt());
     else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
-        real->setValue(value);
+        real->setValue(value.toDouble());
 }
 
 void LineTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                      const QModelIndex& index) const {
-    double value = 0;
+    QVariant value;
     if (auto* list = qobject_cast<QComboBox*>(editor))
         value = list->currentIndex();
     else if (auto* integer = qobject_cast<QSpinBox*>(editor)) {

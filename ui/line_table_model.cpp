@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <QStyle>
 
+#include <type_traits>
+#include <variant>
+
 namespace kvarnelis::ui {
 
 LineTableModel::LineTableModel(const Document& document, LineTableHost& host,
@@ -34,7 +37,17 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return QString::fromStdString(CellText(line(), k, column, decimalSeparator_));
     case Qt::EditRole:
-        return CellValue(line(), k, column);
+        // What the editor starts from: a number, or the index of an item.
+        return std::visit(
+            [](auto value) {
+                if constexpr (std::is_same_v<decltype(value), GaugeItem>)
+                    return QVariant(value.index);
+                else if constexpr (std::is_same_v<decltype(value), Material>)
+                    return QVariant(static_cast<int>(value));
+                else
+                    return QVariant(value);
+            },
+            CellValue(line(), k, column));
     case Qt::TextAlignmentRole:
         return ColumnHoldsWords(column) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                         : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -79,7 +92,25 @@ Qt::ItemFlags LineTableModel::flags(const QModelIndex& index) const {
 bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    host_.EditTableCell(index.row() + 1, ColumnAt(index.column()), value.toDouble());
+    // The editor's value in the column's own type.
+    const TableColumn column = ColumnAt(index.column());
+    CellEntry entry;
+    switch (column) {
+    case TableColumn::Power:
+    case TableColumn::SinkVoltage:
+        entry = value.toInt();
+        break;
+    case TableColumn::Gauge:
+        entry = GaugeItem{value.toInt()};
+        break;
+    case TableColumn::Material:
+        entry = static_cast<Material>(value.toInt());
+        break;
+    default:
+        entry = value.toDouble();
+        break;
+    }
+    host_.EditTableCell(index.row() + 1, column, entry);
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace kvarnelis::ui {
 // one step of the line's history, so that its editor follows.
 class LineTableHost {
 public:
-    virtual void EditTableCell(int k, TableColumn column, double value) = 0;
+    virtual void EditTableCell(int k, TableColumn column, const CellEntry& value) = 0;
     virtual void PasteIntoTable(const QString& text, int k, int column) = 0;
     virtual void TableRowCommand(RowCommand command, int k) = 0;
     // Rows first..last of each column, first's value down.

@@ -61,7 +61,7 @@ public:
     // The line's table (line_table.cpp): its window, once opened, and its
     // changes, each one step of the line.
     LineTableWindow* tableWindow() const { return tableWindow_; }
-    void EditTableCell(int k, TableColumn column, double value) override;
+    void EditTableCell(int k, TableColumn column, const CellEntry& value) override;
     void PasteIntoTable(const QString& text, int k, int column) override;
     void TableRowCommand(RowCommand command, int k) override;
     void FillTableDown(const QList<int>& columns, int first, int last) override;

@@ -43,7 +43,7 @@ struct EditCase {
     const char* name;
     int k;
     TableColumn column;
-    double value;
+    CellEntry value;
     Element expected;
 };
 
@@ -68,30 +68,51 @@ TEST_P(CellEdit, ChangesThatFieldAloneAsTheEditorWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CellEdit,
-    ::testing::Values(
-        EditCase{"Power", 2, TableColumn::Power, 777, {777, 230, 20, 2.5, AluminiumResistivity}},
-        EditCase{"SinkVoltage",
-                 1,
-                 TableColumn::SinkVoltage,
-                 110,
-                 {100, 110, 10, 1.5, CopperResistivity}},
-        EditCase{"Length", 3, TableColumn::Length, 12.3, {300, 240, 12.3, 4.0, 0.05}},
-        EditCase{"GaugeItem", 1, TableColumn::Gauge, 11, {100, 220, 10, 10, CopperResistivity}},
-        EditCase{
-            "ToAluminium", 1, TableColumn::Material, 1, {100, 220, 10, 1.5, AluminiumResistivity}},
-        EditCase{
-            "ToOtherTakesTheEditorsField", 1, TableColumn::Material, 2, {100, 220, 10, 1.5, 0.3}},
-        EditCase{"OtherStaysOther", 3, TableColumn::Material, 2, {300, 240, 30, 4.0, 0.05}},
-        EditCase{"ResistivityOfCopperIsCopper",
-                 3,
-                 TableColumn::Resistivity,
-                 CopperResistivity,
-                 {300, 240, 30, 4.0, CopperResistivity}},
-        EditCase{"NewRowTakesTheStartValues",
-                 4,
-                 TableColumn::Length,
-                 5,
-                 {100, 220, 5, 1.5, CopperResistivity}}),
+    ::testing::Values(EditCase{.name = "Power",
+                               .k = 2,
+                               .column = TableColumn::Power,
+                               .value = 777,
+                               .expected = {777, 230, 20, 2.5, AluminiumResistivity}},
+                      EditCase{.name = "SinkVoltage",
+                               .k = 1,
+                               .column = TableColumn::SinkVoltage,
+                               .value = 110,
+                               .expected = {100, 110, 10, 1.5, CopperResistivity}},
+                      EditCase{.name = "Length",
+                               .k = 3,
+                               .column = TableColumn::Length,
+                               .value = 12.3,
+                               .expected = {300, 240, 12.3, 4.0, 0.05}},
+                      EditCase{.name = "GaugeItem",
+                               .k = 1,
+                               .column = TableColumn::Gauge,
+                               .value = GaugeItem{11},
+                               .expected = {100, 220, 10, 10, CopperResistivity}},
+                      EditCase{.name = "ToAluminium",
+                               .k = 1,
+                               .column = TableColumn::Material,
+                               .value = Material::Aluminium,
+                               .expected = {100, 220, 10, 1.5, AluminiumResistivity}},
+                      EditCase{.name = "ToOtherTakesTheEditorsField",
+                               .k = 1,
+                               .column = TableColumn::Material,
+                               .value = Material::Other,
+                               .expected = {100, 220, 10, 1.5, 0.3}},
+                      EditCase{.name = "OtherStaysOther",
+                               .k = 3,
+                               .column = TableColumn::Material,
+                               .value = Material::Other,
+                               .expected = {300, 240, 30, 4.0, 0.05}},
+                      EditCase{.name = "ResistivityOfCopperIsCopper",
+                               .k = 3,
+                               .column = TableColumn::Resistivity,
+                               .value = CopperResistivity,
+                               .expected = {300, 240, 30, 4.0, CopperResistivity}},
+                      EditCase{.name = "NewRowTakesTheStartValues",
+                               .k = 4,
+                               .column = TableColumn::Length,
+                               .value = 5.0,
+                               .expected = {100, 220, 5, 1.5, CopperResistivity}}),
     ::testing::PrintToStringParamName());
 
 TEST(CellEdit, OnlyTheFirstRowNotEnteredCanBeEdited) {
@@ -106,13 +127,23 @@ TEST(CellEdit, OnlyTheFirstRowNotEnteredCanBeEdited) {
     EXPECT_FALSE(RowEditable(line, 4)) << "beyond N";
 }
 
-TEST(CellEdit, AnItemThatIsNotThereChangesNothing) {
-    for (const double item : {-1.0, 16.0, 2.5, std::nan("")}) {
+TEST(CellEdit, AnItemThatIsNotThereOrAValueOfAnotherTypeChangesNothing) {
+    const std::pair<TableColumn, CellEntry> edits[] = {
+        {TableColumn::Gauge, GaugeItem{-1}},
+        {TableColumn::Gauge, GaugeItem{static_cast<int>(GaugeList.size())}},
+        {TableColumn::Gauge, 2.5},
+        {TableColumn::Material, static_cast<Material>(-1)},
+        {TableColumn::Material, static_cast<Material>(Materials.size())},
+        {TableColumn::Material, 1},
+        {TableColumn::Power, 500.0},
+        {TableColumn::Length, 5},
+        {TableColumn::Resistivity, GaugeItem{1}},
+    };
+    for (const auto& [column, value] : edits) {
         LineState line = Abc();
-        EditCell(line, 1, TableColumn::Gauge, item, 0.3);
-        EditCell(line, 1, TableColumn::Material, item == 16.0 ? 3.0 : item, 0.3);
-        EXPECT_EQ(EnteredRun(line), EnteredRun(Abc())) << item;
-        EXPECT_TRUE(line.Calculated) << item;
+        EditCell(line, 1, column, value, 0.3);
+        EXPECT_EQ(EnteredRun(line), EnteredRun(Abc())) << static_cast<int>(column);
+        EXPECT_TRUE(line.Calculated) << static_cast<int>(column);
     }
 }
 
