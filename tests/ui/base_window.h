@@ -51,6 +51,33 @@ protected:
     void Trigger(const char* name) const { Find<QAction>(name)->trigger(); }
     const LineState& State() const { return window->lineState(); }
 
+    // The window as it starts, and as the reset leaves it: the controls at
+    // their start values, the panes' opening words and the line's settings.
+    void ExpectTheStartingWindow() const {
+        EXPECT_EQ(Spin("SpinEditVoltageofLine")->value(), 220);
+        EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 1);
+        EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 100);
+        EXPECT_EQ(Spin("SpinEditVoltageofSink")->value(), 220);
+        EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditLengthofLine")->value(), 0.1);
+        EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentText(), "1,5");
+        EXPECT_EQ(Find<toolkit::RadioGroup>("RadioGroupofMaterial")->itemIndex(), 0);
+        EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditofRandomMaterial")->value(), 0.0001);
+        EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isChecked());
+        EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 1);
+        EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 1);
+        EXPECT_EQ(PaneText("MemoListofElement"), "Здесь будут отображены введенные данные");
+        EXPECT_EQ(PaneText("MemoListofAnswer"), "Здесь будет выведен результат вычислений");
+        EXPECT_TRUE(Find<QAction>("Menu311")->isChecked());
+
+        EXPECT_EQ(State().VoltageofLine, 220);
+        EXPECT_EQ(State().NumberofSink, 1);
+        EXPECT_EQ(State().DeviationofVoltage, 5);
+        EXPECT_EQ(State().DoubleLength, 2);
+        EXPECT_FALSE(State().DataEntered);
+        EXPECT_FALSE(State().Calculated);
+        EXPECT_FALSE(State().EnteredElement[1]);
+    }
+
     // Fills the editor and presses "Применить" for the element number shown.
     void Accept(const TypedElement& entry) const {
         Spin("SpinEditPowerofSink")->setValue(entry.power);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar and menu commands at the window.
 
+#include "core/listings.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/ui/base_window.h"
 
@@ -13,35 +14,18 @@ namespace {
 
 using Commands = BaseWindowTest;
 
-const QStringList ThreeElementListing{
-    "Напряжение питающей сети 110В",
-    "Количество приёмников энергии - 3",
-    "Двойная длина провода не учитывается",
-    "Мощность приёмника энергии №1 = 550ВА",
-    "Напряжение приёмника энергии №1 = 110В",
-    "Длина провода до приёмника энергии №1 = 10м",
-    "Сечение провода до приёмника энергии №1 = 1мм.кв",
-    "Материал с удельным сопротивлением 1" + QLocale().decimalPoint() + "1ом*мм.кв/м",
-    "**********",
-    "Мощность приёмника энергии №2 = 550ВА",
-    "Напряжение приёмника энергии №2 = 110В",
-    "Длина провода до приёмника энергии №2 = 10м",
-    "Сечение провода до приёмника энергии №2 = 1мм.кв",
-    "Материал с удельным сопротивлением 1" + QLocale().decimalPoint() + "1ом*мм.кв/м",
-    "**********",
-    "Мощность приёмника энергии №3 = 605ВА",
-    "Напряжение приёмника энергии №3 = 110В",
-    "Длина провода до приёмника энергии №3 = 20м",
-    "Сечение провода до приёмника энергии №3 = 1мм.кв",
-    "Материал с удельным сопротивлением 0" + QLocale().decimalPoint() + "1ом*мм.кв/м",
-    "**********",
-};
+// The pane holds the core's listing of the line as the window holds it,
+// with the user's decimal separator; the listing's texts are the core's.
+QString ListingOf(const LineState& line) {
+    return QString::fromStdString(LineListing(line, QLocale().decimalPoint().toStdString()));
+}
 
 TEST_F(Commands, CalculateTheThreeElementLineAndCheckIt) {
     EnterLine(110, false, ThreeElementLine);
     Click("ToolButtonStart");
     EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
-    EXPECT_EQ(PaneLines("MemoListofElement"), ThreeElementListing);
+    EXPECT_EQ(PaneText("MemoListofElement"), ListingOf(State()));
+    EXPECT_TRUE(State().EnteredElement[3]) << "all three entered";
     EXPECT_EQ(PaneLines("MemoListofAnswer"), (QStringList{
                                                  "Напряжение питающей сети 110В",
                                                  "Количество приёмников энергии - 3",
@@ -128,7 +112,8 @@ TEST_F(Commands, ShowTheInputListingWithoutACalculation) {
     EnterLine(110, false, ThreeElementLine);
     Click("ToolButtonShowListofElements");
     EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_EQ(PaneLines("MemoListofElement"), ThreeElementListing);
+    EXPECT_EQ(PaneText("MemoListofElement"), ListingOf(State()));
+    EXPECT_TRUE(State().EnteredElement[3]) << "all three entered";
     EXPECT_EQ(PaneText("MemoListofAnswer"), "Здесь будет выведен результат вычислений");
 }
 
@@ -147,32 +132,12 @@ TEST_F(Commands, ResetBringsBackTheStartingWindow) {
     Click("ToolButtonResetState");
     EXPECT_EQ(dialogs.saveQuestions, QStringList{}) << "no question: the reset can be undone";
     EXPECT_TRUE(messages.texts.isEmpty());
+    ExpectTheStartingWindow();
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(State().EnteredElement[i]) << i;
-    EXPECT_FALSE(State().DataEntered);
-    EXPECT_FALSE(State().Calculated);
-    EXPECT_EQ(State().DeviationofVoltage, 5);
-    EXPECT_EQ(State().VoltageofLine, 220);
-    EXPECT_EQ(State().NumberofSink, 1);
-    EXPECT_EQ(State().DoubleLength, 2);
     EXPECT_EQ(State().PowerofSink[3], 103) << "the stored input stays";
     EXPECT_GT(State().CurrentofLine[1], 0) << "the stored results stay";
-
-    EXPECT_TRUE(Find<QAction>("Menu311")->isChecked());
     EXPECT_FALSE(Find<QAction>("Menu313")->isChecked());
-    EXPECT_EQ(Spin("SpinEditVoltageofLine")->value(), 220);
-    EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 1);
-    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 1);
-    EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 1);
-    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 100);
-    EXPECT_EQ(Spin("SpinEditVoltageofSink")->value(), 220);
-    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditLengthofLine")->value(), 0.1);
-    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditofRandomMaterial")->value(), 0.0001);
-    EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentText(), "1,5");
-    EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isChecked());
-    EXPECT_EQ(Find<toolkit::RadioGroup>("RadioGroupofMaterial")->itemIndex(), 0);
-    EXPECT_EQ(PaneText("MemoListofElement"), "Здесь будут отображены введенные данные");
-    EXPECT_EQ(PaneText("MemoListofAnswer"), "Здесь будет выведен результат вычислений");
 
     Click("BitBtnShowPropertyofElement");
     Click("ToolButtonShowListofElements");

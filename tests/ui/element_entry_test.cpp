@@ -26,27 +26,7 @@ using ElementEntry = BaseWindowTest;
 const QString PreviousFirst = "Необходимо заполнить предыдущий элемент";
 
 TEST_F(ElementEntry, StartsFromTheDefaults) {
-    EXPECT_EQ(Spin("SpinEditVoltageofLine")->value(), 220);
-    EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 1);
-    EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 100);
-    EXPECT_EQ(Spin("SpinEditVoltageofSink")->value(), 220);
-    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditLengthofLine")->value(), 0.1);
-    EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentText(), "1,5");
-    EXPECT_EQ(Find<toolkit::RadioGroup>("RadioGroupofMaterial")->itemIndex(), 0);
-    EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditofRandomMaterial")->value(), 0.0001);
-    EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isChecked());
-    EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 1);
-    EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 1);
-    EXPECT_EQ(PaneText("MemoListofElement"), "Здесь будут отображены введенные данные");
-    EXPECT_EQ(PaneText("MemoListofAnswer"), "Здесь будет выведен результат вычислений");
-
-    EXPECT_EQ(State().VoltageofLine, 220);
-    EXPECT_EQ(State().NumberofSink, 1);
-    EXPECT_EQ(State().DeviationofVoltage, 5);
-    EXPECT_EQ(State().DoubleLength, 2);
-    EXPECT_FALSE(State().DataEntered);
-    EXPECT_FALSE(State().Calculated);
-    EXPECT_FALSE(State().EnteredElement[1]);
+    ExpectTheStartingWindow();
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
