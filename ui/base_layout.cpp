@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/base_layout.h"
 
+#include "ui/tbase.h"
+
 #include "core/entry_ranges.h"
 #include "core/start_values.h"
 
@@ -245,16 +247,16 @@ const std::vector<ControlLayout>& BaseControls() {
 const std::vector<ToolbarPlace>& ToolbarPlaces() {
     static const std::vector<ToolbarPlace> places{
         {"ToolButtonStart", "Выполнить расчет", 0, QKeySequence(Qt::Key_F9),
-         &BaseWidgets::ToolButtonStart},
+         &TBase::ToolButtonStartClick},
         {"ToolButton1"},
         {"ToolButtonShowListofElements", "Показать введённые данные", 1, QKeySequence(Qt::Key_F5),
-         &BaseWidgets::ToolButtonShowListofElements},
+         &TBase::ToolButtonShowListofElementsClick},
         {"ToolButton2"},
         {"ToolButtonCheckedScheme", "Проверить на ошибки", 2, QKeySequence(Qt::Key_F8),
-         &BaseWidgets::ToolButtonCheckedScheme},
+         &TBase::ToolButtonCheckedSchemeClick},
         {"ToolButton4"},
         {"ToolButtonResetState", "Очистка введённых данных", 3, QKeySequence(Qt::CTRL | Qt::Key_N),
-         &BaseWidgets::ToolButtonResetState},
+         &TBase::ToolButtonResetStateClick},
         {"ToolButton5"},
     };
     return places;
@@ -278,17 +280,17 @@ const std::vector<MenuEntry>& MenuEntries() {
              .caption = "Открыть…",
              .parent = "Menu1",
              .shortcut = QKeySequence(Qt::CTRL | Qt::Key_O),
-             .slot = &BaseWidgets::MenuOpenFile},
+             .handler = &TBase::MenuOpenFileClick},
             {.name = "MenuSaveFile",
              .caption = "Сохранить",
              .parent = "Menu1",
              .shortcut = QKeySequence(Qt::CTRL | Qt::Key_S),
-             .slot = &BaseWidgets::MenuSaveFile},
+             .handler = &TBase::MenuSaveFileClick},
             {.name = "MenuSaveFileAs",
              .caption = "Сохранить как…",
              .parent = "Menu1",
              .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-             .slot = &BaseWidgets::MenuSaveFileAs},
+             .handler = &TBase::MenuSaveFileAsClick},
             {.name = "MenuFileSeparator", .caption = {}, .parent = "Menu1", .separator = true},
             {.name = "MenuUndo",
              .caption = "Отменить",
@@ -308,42 +310,42 @@ const std::vector<MenuEntry>& MenuEntries() {
              .caption = "Подбор сечений…",
              .parent = "Menu1",
              .shortcut = QKeySequence(Qt::Key_F6),
-             .slot = &BaseWidgets::MenuSelectGauges},
+             .handler = &TBase::MenuSelectGaugesClick},
             {.name = "MenuVoltageProfile",
              .caption = "График напряжения",
              .parent = "Menu1",
              .shortcut = QKeySequence(Qt::CTRL | Qt::Key_G),
-             .slot = &BaseWidgets::MenuVoltageProfile},
+             .handler = &TBase::MenuVoltageProfileClick},
             {.name = "MenuLineTable",
              .caption = "Таблица линии",
              .parent = "Menu1",
              .shortcut = QKeySequence(Qt::CTRL | Qt::Key_T),
-             .slot = &BaseWidgets::MenuLineTable},
+             .handler = &TBase::MenuLineTableClick},
             {.name = "MenuSaveReport",
              .caption = "Сохранить отчёт…",
              .parent = "Menu1",
-             .slot = &BaseWidgets::MenuSaveReport},
+             .handler = &TBase::MenuSaveReportClick},
             {.name = "MenuPrintReport",
              .caption = "Печать…",
              .parent = "Menu1",
              .shortcut = QKeySequence(Qt::CTRL | Qt::Key_P),
-             .slot = &BaseWidgets::MenuPrintReport},
+             .handler = &TBase::MenuPrintReportClick},
             {.name = "MenuCsvSeparator", .caption = {}, .parent = "Menu1", .separator = true},
             {.name = "MenuExportCsv",
              .caption = "Экспорт в CSV…",
              .parent = "Menu1",
-             .slot = &BaseWidgets::MenuExportCsv},
+             .handler = &TBase::MenuExportCsvClick},
             {.name = "MenuImportCsv",
              .caption = "Импорт из CSV…",
              .parent = "Menu1",
-             .slot = &BaseWidgets::MenuImportCsv},
+             .handler = &TBase::MenuImportCsvClick},
             {.name = "MenuReportSeparator", .caption = {}, .parent = "Menu1", .separator = true},
             {.name = "Menu11",
              .caption = "Выход",
              .parent = "Menu1",
              .picture = ":/pictures/exit.png",
              .shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q),
-             .slot = &BaseWidgets::Menu11},
+             .handler = &TBase::Menu11Click},
             {"Menu3", "Параметры", {}, {}},
             {"Menu31", "Отклонение напряженния", "Menu3", ":/pictures/deviation.png"},
         };
@@ -351,11 +353,15 @@ const std::vector<MenuEntry>& MenuEntries() {
         // that the others show no empty check box; the window moves the mark.
         for (std::size_t i = 0; i < std::size(Deviations); ++i) {
             const bool chosen = Deviations[i] == ElementDefaults.deviation;
+            static_assert(std::size(Deviations) == 3, "one handler for each deviation item");
+            constexpr CommandHandler handlers[] = {&TBase::Menu311Click, &TBase::Menu312Click,
+                                                   &TBase::Menu313Click};
             list.push_back({.name = DeviationItemName(i),
                             .caption = QStringLiteral("%1%").arg(Deviations[i]),
                             .parent = "Menu31",
                             .checkable = chosen,
-                            .checkMark = chosen});
+                            .checkMark = chosen,
+                            .handler = handlers[i]});
         }
         list.insert(list.end(), {
                                     {"Menu2", "Справка", {}, {}},
@@ -364,12 +370,12 @@ const std::vector<MenuEntry>& MenuEntries() {
                                      .parent = "Menu2",
                                      .picture = ":/pictures/instruction.png",
                                      .shortcut = QKeySequence(Qt::Key_F1),
-                                     .slot = &BaseWidgets::Menu21},
+                                     .handler = &TBase::Menu21Click},
                                     {.name = "Menu22",
                                      .caption = "О программе",
                                      .parent = "Menu2",
                                      .picture = ":/pictures/about.png",
-                                     .slot = &BaseWidgets::Menu22},
+                                     .handler = &TBase::Menu22Click},
                                 });
         return list;
     }();

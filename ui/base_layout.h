@@ -77,6 +77,11 @@ struct ControlLayout {
 // Every control of the window, parents before their children.
 const std::vector<ControlLayout>& BaseControls();
 
+class TBase;
+// What a command of the toolbar or the menu does: a handler of the window.
+// A new command is its row here, naming its handler, and the handler.
+using CommandHandler = void (TBase::*)();
+
 // One place of the toolbar, left to right: a button or, without a picture,
 // a separator. The buttons sit back to back from a 3 px edge, so that they
 // land at the lefts 3, 49, 95 and 141 px.
@@ -88,7 +93,7 @@ struct ToolbarPlace {
     // command is an action of this name + "Action", for the key and the
     // button alike.
     QKeySequence shortcut = {};
-    QToolButton* BaseWidgets::*slot = nullptr; // none for a separator
+    CommandHandler handler = nullptr; // none for a separator
 };
 inline constexpr int ToolbarSeparatorWidth = 10; // px
 inline constexpr QSize ToolbarButtonSize{36, 32};
@@ -113,7 +118,8 @@ struct MenuEntry {
     QKeySequence shortcut = {};
     QKeySequence otherShortcut = {}; // a second key for the same command
     bool separator = false;
-    QAction* BaseWidgets::*slot = nullptr; // where the handlers find a command
+    CommandHandler handler = nullptr;
+    QAction* BaseWidgets::*slot = nullptr; // a command the handlers reach
     // Undo or redo: the undo stack makes the command, which names the step.
     StackCommand stackCommand = StackCommand::None;
 };

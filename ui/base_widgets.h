@@ -25,10 +25,6 @@ namespace kvarnelis::ui {
 // The controls and commands the handlers reach, as the layout builder made
 // them. Each is named as its object is.
 struct BaseWidgets {
-    QToolButton* ToolButtonStart = nullptr;
-    QToolButton* ToolButtonShowListofElements = nullptr;
-    QToolButton* ToolButtonCheckedScheme = nullptr;
-    QToolButton* ToolButtonResetState = nullptr;
     toolkit::TextPane* MemoListofElement = nullptr;
     toolkit::TextPane* MemoListofAnswer = nullptr;
     QSpinBox* SpinEditVoltageofLine = nullptr;
@@ -44,21 +40,8 @@ struct BaseWidgets {
     QPushButton* BitBtnAcceptPropertyofElement = nullptr;
     QPushButton* BitBtnShowPropertyofElement = nullptr;
 
-    QAction* MenuOpenFile = nullptr;
-    QAction* MenuSaveFile = nullptr;
-    QAction* MenuSaveFileAs = nullptr;
     QAction* MenuUndo = nullptr;
     QAction* MenuRedo = nullptr;
-    QAction* MenuSelectGauges = nullptr;
-    QAction* MenuVoltageProfile = nullptr;
-    QAction* MenuLineTable = nullptr;
-    QAction* MenuExportCsv = nullptr;
-    QAction* MenuImportCsv = nullptr;
-    QAction* MenuSaveReport = nullptr;
-    QAction* MenuPrintReport = nullptr;
-    QAction* Menu11 = nullptr;
-    QAction* Menu21 = nullptr;
-    QAction* Menu22 = nullptr;
     // Menu311, Menu312, Menu313: one item for each of Deviations, in order.
     std::array<QAction*, std::size(Deviations)> DeviationItems{};
 };

@@ -52,7 +52,7 @@ public:
     }
 };
 
-void FillToolbar(QToolBar* toolBar, BaseWidgets& widgets) {
+void FillToolbar(QToolBar* toolBar) {
     // Without a base of its own the proxy defers to the application's style.
     auto* metrics = new ToolbarMetrics();
     metrics->setParent(toolBar);
@@ -91,18 +91,16 @@ void FillToolbar(QToolBar* toolBar, BaseWidgets& widgets) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(ToolbarButtonSize);
         toolBar->addWidget(button);
-        if (place.slot)
-            widgets.*place.slot = button;
     }
 }
 
-QWidget* CreateControl(const ControlLayout& control, QWidget* parent, BaseWidgets& widgets) {
+QWidget* CreateControl(const ControlLayout& control, QWidget* parent) {
     using enum ControlKind;
     const int whole = static_cast<int>(control.value);
     switch (control.kind) {
     case ToolBar: {
         auto* toolBar = new QToolBar(parent);
-        FillToolbar(toolBar, widgets);
+        FillToolbar(toolBar);
         return toolBar;
     }
     case Panel: {
@@ -246,7 +244,7 @@ void BuildControls(QWidget* clientArea, BaseWidgets& handed) {
     QHash<QString, QWidget*> widgets;
     for (const ControlLayout& control : BaseControls()) {
         QWidget* parent = control.parent.isEmpty() ? clientArea : widgets.value(control.parent);
-        QWidget* widget = CreateControl(control, parent, handed);
+        QWidget* widget = CreateControl(control, parent);
         ApplyCommonProperties(control, widget);
         Hand(control, widget, handed);
         widgets.insert(control.name, widget);

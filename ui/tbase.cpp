@@ -96,33 +96,22 @@ void TBase::BindHandlers() {
     onClick(BitBtnAcceptPropertyofElement, &TBase::BitBtnAcceptPropertyofElementClick);
     onClick(BitBtnShowPropertyofElement, &TBase::BitBtnShowPropertyofElementClick);
 
-    // A toolbar button clicks its action, which its key triggers too.
-    const auto onTrigger = [this](QAction* command, void (TBase::*handler)()) {
+    // A toolbar button clicks its action, which its key triggers too. The
+    // rows of the toolbar and the menu name each command's handler.
+    const auto onTrigger = [this](const QString& name, CommandHandler handler) {
+        auto* command = findChild<QAction*>(name);
+        Q_ASSERT(command);
         connect(command, &QAction::triggered, this, &TBase::EndTypingRun);
         connect(command, &QAction::triggered, this, handler);
     };
-    onTrigger(ToolButtonStart->defaultAction(), &TBase::ToolButtonStartClick);
-    onTrigger(ToolButtonShowListofElements->defaultAction(),
-              &TBase::ToolButtonShowListofElementsClick);
-    onTrigger(ToolButtonCheckedScheme->defaultAction(), &TBase::ToolButtonCheckedSchemeClick);
-    onTrigger(ToolButtonResetState->defaultAction(), &TBase::ToolButtonResetStateClick);
-    onTrigger(MenuOpenFile, &TBase::MenuOpenFileClick);
-    onTrigger(MenuSaveFile, &TBase::MenuSaveFileClick);
-    onTrigger(MenuSaveFileAs, &TBase::MenuSaveFileAsClick);
-    onTrigger(MenuSelectGauges, &TBase::MenuSelectGaugesClick);
-    onTrigger(MenuVoltageProfile, &TBase::MenuVoltageProfileClick);
-    onTrigger(MenuLineTable, &TBase::MenuLineTableClick);
-    onTrigger(MenuExportCsv, &TBase::MenuExportCsvClick);
-    onTrigger(MenuImportCsv, &TBase::MenuImportCsvClick);
-    onTrigger(MenuSaveReport, &TBase::MenuSaveReportClick);
-    onTrigger(MenuPrintReport, &TBase::MenuPrintReportClick);
-    onTrigger(Menu11, &TBase::Menu11Click);
-    onTrigger(Menu21, &TBase::Menu21Click);
-    onTrigger(Menu22, &TBase::Menu22Click);
-    static_assert(std::size(Deviations) == 3, "one handler for each deviation item");
-    onTrigger(DeviationItems[0], &TBase::Menu311Click);
-    onTrigger(DeviationItems[1], &TBase::Menu312Click);
-    onTrigger(DeviationItems[2], &TBase::Menu313Click);
+    for (const ToolbarPlace& place : ToolbarPlaces()) {
+        if (place.handler)
+            onTrigger(place.name + QStringLiteral("Action"), place.handler);
+    }
+    for (const MenuEntry& entry : MenuEntries()) {
+        if (entry.handler)
+            onTrigger(entry.name, entry.handler);
+    }
     focusMoves_ = connect(qApp, &QApplication::focusChanged, this, &TBase::EndTypingRun);
 }
 

@@ -7,6 +7,7 @@
 #include "core/start_values.h"
 #include "document/document.h"
 #include "linefile/line_record.h"
+#include "ui/base_layout.h"
 #include "ui/base_widgets.h"
 #include "ui/line_table_model.h"
 
@@ -82,6 +83,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The rows of the toolbar and the menu name the handlers of their
+    // commands.
+    friend const std::vector<ToolbarPlace>& ToolbarPlaces();
+    friend const std::vector<MenuEntry>& MenuEntries();
+
     // Element entry (element_entry.cpp).
     void FormCreate();
     void BitBtnAcceptPropertyofElementClick();
