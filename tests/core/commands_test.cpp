@@ -70,13 +70,20 @@ TEST_P(RefusedCalculation, ShowsItsMessageAndChangesNoResult) {
     EXPECT_FALSE(state.Calculated);
 }
 
-INSTANTIATE_TEST_SUITE_P(Preconditions, RefusedCalculation,
-                         ::testing::Values(RefusalCase{"NothingEntered", 1, 0, NothingEntered},
-                                           RefusalCase{"FirstOfThreeMissing", 3, 0, NothingEntered},
-                                           RefusalCase{"LastOfThreeMissing", 3, 2, NotAllEntered},
-                                           RefusalCase{"LastOfFiftyMissing", 50, 49,
-                                                       NotAllEntered}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Preconditions, RefusedCalculation,
+    ::testing::Values(
+        RefusalCase{
+            .name = "NothingEntered", .receivers = 1, .entered = 0, .message = NothingEntered},
+        RefusalCase{
+            .name = "FirstOfThreeMissing", .receivers = 3, .entered = 0, .message = NothingEntered},
+        RefusalCase{
+            .name = "LastOfThreeMissing", .receivers = 3, .entered = 2, .message = NotAllEntered},
+        RefusalCase{.name = "LastOfFiftyMissing",
+                    .receivers = 50,
+                    .entered = 49,
+                    .message = NotAllEntered}),
+    ::testing::PrintToStringParamName());
 
 TEST(Calculation, HandlesAFullLineOfFiftyElements) {
     LineState state = tests::EmptyLine(1000, MaxElements, true);

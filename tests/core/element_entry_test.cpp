@@ -73,11 +73,25 @@ TEST_P(AcceptedNumber, MovesOnByOneHeldAtNAndShowsAnElementEnteredBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, AcceptedNumber,
     ::testing::Values(
-        AcceptCase{"OnlyElementStaysOnShow", 1, 0, 1, {1, true}},
-        AcceptCase{"LastElementStaysOnShow", 3, 2, 3, {3, true}},
-        AcceptCase{"NextNotYetEntered", 3, 1, 2, {3, false}},
-        AcceptCase{"NextEnteredBefore", 5, 4, 2, {3, true}},
-        AcceptCase{"FullLine", MaxElements, MaxElements - 1, MaxElements, {MaxElements, true}}),
+        AcceptCase{.name = "OnlyElementStaysOnShow",
+                   .receivers = 1,
+                   .entered = 0,
+                   .k = 1,
+                   .next = {1, true}},
+        AcceptCase{.name = "LastElementStaysOnShow",
+                   .receivers = 3,
+                   .entered = 2,
+                   .k = 3,
+                   .next = {3, true}},
+        AcceptCase{
+            .name = "NextNotYetEntered", .receivers = 3, .entered = 1, .k = 2, .next = {3, false}},
+        AcceptCase{
+            .name = "NextEnteredBefore", .receivers = 5, .entered = 4, .k = 2, .next = {3, true}},
+        AcceptCase{.name = "FullLine",
+                   .receivers = MaxElements,
+                   .entered = MaxElements - 1,
+                   .k = MaxElements,
+                   .next = {MaxElements, true}}),
     ::testing::PrintToStringParamName());
 
 struct ResistivityCase {
@@ -99,13 +113,24 @@ TEST_P(Resistivity, ComesFromTheMaterialChosenOrStaysWithNone) {
     EXPECT_EQ(state.ResistivityofLine[1], row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, Resistivity,
-    ::testing::Values(ResistivityCase{"Copper", Material::Copper, 0.3, CopperResistivity},
-                      ResistivityCase{"Aluminium", Material::Aluminium, 0.3, AluminiumResistivity},
-                      ResistivityCase{"OtherFromItsField", Material::Other, 0.3, 0.05},
-                      ResistivityCase{"NoneKeepsTheStored", std::nullopt, 0.3, 0.3}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rows, Resistivity,
+                         ::testing::Values(ResistivityCase{.name = "Copper",
+                                                           .material = Material::Copper,
+                                                           .stored = 0.3,
+                                                           .expected = CopperResistivity},
+                                           ResistivityCase{.name = "Aluminium",
+                                                           .material = Material::Aluminium,
+                                                           .stored = 0.3,
+                                                           .expected = AluminiumResistivity},
+                                           ResistivityCase{.name = "OtherFromItsField",
+                                                           .material = Material::Other,
+                                                           .stored = 0.3,
+                                                           .expected = 0.05},
+                                           ResistivityCase{.name = "NoneKeepsTheStored",
+                                                           .material = std::nullopt,
+                                                           .stored = 0.3,
+                                                           .expected = 0.3}),
+                         ::testing::PrintToStringParamName());
 
 struct WalkBackCase {
     const char* name;
@@ -121,17 +146,19 @@ TEST_P(ElementNumberWalkBack, RestsAfterTheEnteredRunWithOneMessageAStep) {
     EXPECT_EQ(WalkBackElementNumber(Entered(MaxElements, row.entered), row.typed), row.walk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ElementNumberWalkBack,
-                         ::testing::Values(WalkBackCase{"OneNeedsNoPredecessor", 0, 1, {1, 0}},
-                                           WalkBackCase{"ThreeWithNothingEntered", 0, 3, {1, 2}},
-                                           WalkBackCase{"NineWithTwoEntered", 2, 9, {3, 6}},
-                                           WalkBackCase{"NextAfterTheEnteredRun", 2, 3, {3, 0}},
-                                           WalkBackCase{"InsideTheEnteredRun", 5, 2, {2, 0}},
-                                           WalkBackCase{"FiftyWithNothingEntered",
-                                                        0,
-                                                        MaxElements,
-                                                        {1, MaxElements - 1}}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ElementNumberWalkBack,
+    ::testing::Values(
+        WalkBackCase{.name = "OneNeedsNoPredecessor", .entered = 0, .typed = 1, .walk = {1, 0}},
+        WalkBackCase{.name = "ThreeWithNothingEntered", .entered = 0, .typed = 3, .walk = {1, 2}},
+        WalkBackCase{.name = "NineWithTwoEntered", .entered = 2, .typed = 9, .walk = {3, 6}},
+        WalkBackCase{.name = "NextAfterTheEnteredRun", .entered = 2, .typed = 3, .walk = {3, 0}},
+        WalkBackCase{.name = "InsideTheEnteredRun", .entered = 5, .typed = 2, .walk = {2, 0}},
+        WalkBackCase{.name = "FiftyWithNothingEntered",
+                     .entered = 0,
+                     .typed = MaxElements,
+                     .walk = {1, MaxElements - 1}}),
+    ::testing::PrintToStringParamName());
 
 TEST(LineSettings, SupplyNAndLengthFactorMakeTheResultsStale) {
     const auto calculated = [] {

@@ -250,17 +250,27 @@ TEST_P(FixedLines, ProposeWhatPassesWithTheLeastWire) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, FixedLines,
-    ::testing::Values(FixedLineCase{"AlreadyPassingIsNeverMadeThicker",
-                                    AlreadyPassing(),
-                                    true,
-                                    {Gauge1_5, Gauge1_5},
-                                    {ThinnerFails::Smallest, ThinnerFails::Smallest}},
-                      FixedLineCase{"NothingSavesIt", BeyondSaving(), false, {Thickest}},
-                      FixedLineCase{"HeatDecides", HeatDecides(), true, {9}, {ThinnerFails::Heat}},
-                      FixedLineCase{
-                          "VoltageDecides", VoltageDecides(), true, {8}, {ThinnerFails::Voltage}},
-                      FixedLineCase{"OneReceiver", tests::OneElementLine(), true, {}},
-                      FixedLineCase{"FiftyReceivers", Fifty(), true, {}}),
+    ::testing::Values(
+        FixedLineCase{.name = "AlreadyPassingIsNeverMadeThicker",
+                      .line = AlreadyPassing(),
+                      .found = true,
+                      .gauges = {Gauge1_5, Gauge1_5},
+                      .decided = {ThinnerFails::Smallest, ThinnerFails::Smallest}},
+        FixedLineCase{
+            .name = "NothingSavesIt", .line = BeyondSaving(), .found = false, .gauges = {Thickest}},
+        FixedLineCase{.name = "HeatDecides",
+                      .line = HeatDecides(),
+                      .found = true,
+                      .gauges = {9},
+                      .decided = {ThinnerFails::Heat}},
+        FixedLineCase{.name = "VoltageDecides",
+                      .line = VoltageDecides(),
+                      .found = true,
+                      .gauges = {8},
+                      .decided = {ThinnerFails::Voltage}},
+        FixedLineCase{
+            .name = "OneReceiver", .line = tests::OneElementLine(), .found = true, .gauges = {}},
+        FixedLineCase{.name = "FiftyReceivers", .line = Fifty(), .found = true, .gauges = {}}),
     ::testing::PrintToStringParamName());
 
 TEST(GaugeSelection, WhatNothingSavesStillLacksWithTheThickestWire) {

@@ -53,16 +53,26 @@ TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, PutBackStep,
-    ::testing::Values(PutBackCase{"Element", LineStep::Element, false},
-                      PutBackCase{"Supply", LineStep::Supply, false, true},
-                      PutBackCase{"Receivers", LineStep::Receivers, false, true},
-                      PutBackCase{"DoubleLength", LineStep::DoubleLength, false},
-                      PutBackCase{"Deviation", LineStep::Deviation, true},
-                      PutBackCase{"Reset", LineStep::Reset, false},
-                      PutBackCase{"Open", LineStep::Open, false},
-                      PutBackCase{"Selection", LineStep::Selection, false},
-                      PutBackCase{"TablePaste", LineStep::TablePaste, false},
-                      PutBackCase{"TableImport", LineStep::TableImport, false}),
+    ::testing::Values(
+        PutBackCase{.name = "Element", .step = LineStep::Element, .resultsStayCurrent = false},
+        PutBackCase{.name = "Supply",
+                    .step = LineStep::Supply,
+                    .resultsStayCurrent = false,
+                    .typedInOneField = true},
+        PutBackCase{.name = "Receivers",
+                    .step = LineStep::Receivers,
+                    .resultsStayCurrent = false,
+                    .typedInOneField = true},
+        PutBackCase{
+            .name = "DoubleLength", .step = LineStep::DoubleLength, .resultsStayCurrent = false},
+        PutBackCase{.name = "Deviation", .step = LineStep::Deviation, .resultsStayCurrent = true},
+        PutBackCase{.name = "Reset", .step = LineStep::Reset, .resultsStayCurrent = false},
+        PutBackCase{.name = "Open", .step = LineStep::Open, .resultsStayCurrent = false},
+        PutBackCase{.name = "Selection", .step = LineStep::Selection, .resultsStayCurrent = false},
+        PutBackCase{
+            .name = "TablePaste", .step = LineStep::TablePaste, .resultsStayCurrent = false},
+        PutBackCase{
+            .name = "TableImport", .step = LineStep::TableImport, .resultsStayCurrent = false}),
     ::testing::PrintToStringParamName());
 
 TEST(LineInputs, HoldEveryInputButNotTheResults) {

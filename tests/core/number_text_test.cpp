@@ -32,22 +32,26 @@ TEST_P(GeneralTextWithComma, WritesFifteenDigitsInTheRightNotation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, GeneralTextWithComma,
-    ::testing::Values(NumberCase{"Tenth", 0.1, "0,1"}, NumberCase{"OneAndAHalf", 1.5, "1,5"},
-                      NumberCase{"WholeNumber", 10, "10"},
-                      NumberCase{"SumRoundedToFifteenDigits", 0.1 + 0.1 + 0.1, "0,3"},
-                      NumberCase{"SmallestResistivity", 0.0001, "0,0001"},
-                      NumberCase{"CopperResistivity", 0.0175, "0,0175"},
-                      NumberCase{"TwoThirds", 2.0 / 3.0, "0,666666666666667"},
-                      NumberCase{"LowestFixedExponent", 0.00001, "0,00001"},
-                      NumberCase{"BelowFixedRange", 0.000001, "1E-6"},
-                      NumberCase{"AboveFixedRange", 1e15, "1E15"},
-                      NumberCase{"MantissaInExponentForm", 1.25e20, "1,25E20"},
-                      NumberCase{"TwoDigitMantissaInExponentForm", 1.5e-6, "1,5E-6"},
-                      NumberCase{"HighestFixedExponent", 123456789012345.0, "123456789012345"},
-                      NumberCase{"RoundsUpIntoNextDecade", 9.9999999999999999, "10"},
-                      NumberCase{"Negative", -2.5, "-2,5"}, NumberCase{"Zero", 0, "0"},
-                      NumberCase{"LongestLength", 1000, "1000"},
-                      NumberCase{"TrailingZerosInsideInteger", 1200.5, "1200,5"}),
+    ::testing::Values(
+        NumberCase{.name = "Tenth", .value = 0.1, .text = "0,1"},
+        NumberCase{.name = "OneAndAHalf", .value = 1.5, .text = "1,5"},
+        NumberCase{.name = "WholeNumber", .value = 10, .text = "10"},
+        NumberCase{.name = "SumRoundedToFifteenDigits", .value = 0.1 + 0.1 + 0.1, .text = "0,3"},
+        NumberCase{.name = "SmallestResistivity", .value = 0.0001, .text = "0,0001"},
+        NumberCase{.name = "CopperResistivity", .value = 0.0175, .text = "0,0175"},
+        NumberCase{.name = "TwoThirds", .value = 2.0 / 3.0, .text = "0,666666666666667"},
+        NumberCase{.name = "LowestFixedExponent", .value = 0.00001, .text = "0,00001"},
+        NumberCase{.name = "BelowFixedRange", .value = 0.000001, .text = "1E-6"},
+        NumberCase{.name = "AboveFixedRange", .value = 1e15, .text = "1E15"},
+        NumberCase{.name = "MantissaInExponentForm", .value = 1.25e20, .text = "1,25E20"},
+        NumberCase{.name = "TwoDigitMantissaInExponentForm", .value = 1.5e-6, .text = "1,5E-6"},
+        NumberCase{
+            .name = "HighestFixedExponent", .value = 123456789012345.0, .text = "123456789012345"},
+        NumberCase{.name = "RoundsUpIntoNextDecade", .value = 9.9999999999999999, .text = "10"},
+        NumberCase{.name = "Negative", .value = -2.5, .text = "-2,5"},
+        NumberCase{.name = "Zero", .value = 0, .text = "0"},
+        NumberCase{.name = "LongestLength", .value = 1000, .text = "1000"},
+        NumberCase{.name = "TrailingZerosInsideInteger", .value = 1200.5, .text = "1200,5"}),
     ::testing::PrintToStringParamName());
 
 TEST(GeneralText, UsesTheSeparatorItIsGiven) {
@@ -98,19 +102,21 @@ TEST_P(Fixed2Text, RoundsToTwoDecimalsWithAPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Fixed2Text,
-    ::testing::Values(NumberCase{"WholeNumber", 5, "5.00"}, NumberCase{"OneDecimal", 2.5, "2.50"},
-                      NumberCase{"ExactHalfRoundsUp", 0.125, "0.13"},
-                      NumberCase{"ExactHalfThreeEighths", 0.375, "0.38"},
-                      NumberCase{"ExactHalfFiveEighths", 10.625, "10.63"},
-                      NumberCase{"NegativeExactHalfRoundsAwayFromZero", -0.125, "-0.13"},
-                      NumberCase{"StoredBelowHalf", 2.675, "2.67"},
-                      NumberCase{"StoredBelowHalfNearOne", 1.005, "1.00"},
-                      NumberCase{"Large", 1234567.891, "1234567.89"},
-                      NumberCase{"CarryIntoIntegerPart", 9.999, "10.00"},
-                      NumberCase{"Zero", 0, "0.00"},
-                      NumberCase{"NegativeRoundingToZeroHasNoSign", -0.001, "0.00"},
-                      NumberCase{"Negative", -3.14159, "-3.14"},
-                      NumberCase{"LessThanOne", 0.07, "0.07"}),
+    ::testing::Values(
+        NumberCase{.name = "WholeNumber", .value = 5, .text = "5.00"},
+        NumberCase{.name = "OneDecimal", .value = 2.5, .text = "2.50"},
+        NumberCase{.name = "ExactHalfRoundsUp", .value = 0.125, .text = "0.13"},
+        NumberCase{.name = "ExactHalfThreeEighths", .value = 0.375, .text = "0.38"},
+        NumberCase{.name = "ExactHalfFiveEighths", .value = 10.625, .text = "10.63"},
+        NumberCase{.name = "NegativeExactHalfRoundsAwayFromZero", .value = -0.125, .text = "-0.13"},
+        NumberCase{.name = "StoredBelowHalf", .value = 2.675, .text = "2.67"},
+        NumberCase{.name = "StoredBelowHalfNearOne", .value = 1.005, .text = "1.00"},
+        NumberCase{.name = "Large", .value = 1234567.891, .text = "1234567.89"},
+        NumberCase{.name = "CarryIntoIntegerPart", .value = 9.999, .text = "10.00"},
+        NumberCase{.name = "Zero", .value = 0, .text = "0.00"},
+        NumberCase{.name = "NegativeRoundingToZeroHasNoSign", .value = -0.001, .text = "0.00"},
+        NumberCase{.name = "Negative", .value = -3.14159, .text = "-3.14"},
+        NumberCase{.name = "LessThanOne", .value = 0.07, .text = "0.07"}),
     ::testing::PrintToStringParamName());
 
 TEST(Fixed2, NamesValuesThatAreNotNumbers) {

@@ -27,14 +27,23 @@ TEST_P(MaterialRecognition, UsesOpenWindows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Resistivities, MaterialRecognition,
-    ::testing::Values(MaterialCase{"Copper", CopperResistivity, Material::Copper},
-                      MaterialCase{"JustInsideCopper", 0.017491, Material::Copper},
-                      MaterialCase{"CopperLowEdgeExcluded", 0.01749, Material::Other},
-                      MaterialCase{"CopperHighEdgeExcluded", 0.01751, Material::Other},
-                      MaterialCase{"Aluminium", AluminiumResistivity, Material::Aluminium},
-                      MaterialCase{"AluminiumHighEdgeExcluded", 0.02711, Material::Other},
-                      MaterialCase{"Steel", 0.13, Material::Other},
-                      MaterialCase{"NotEntered", 0, Material::Other}),
+    ::testing::Values(
+        MaterialCase{
+            .name = "Copper", .resistivity = CopperResistivity, .material = Material::Copper},
+        MaterialCase{
+            .name = "JustInsideCopper", .resistivity = 0.017491, .material = Material::Copper},
+        MaterialCase{
+            .name = "CopperLowEdgeExcluded", .resistivity = 0.01749, .material = Material::Other},
+        MaterialCase{
+            .name = "CopperHighEdgeExcluded", .resistivity = 0.01751, .material = Material::Other},
+        MaterialCase{.name = "Aluminium",
+                     .resistivity = AluminiumResistivity,
+                     .material = Material::Aluminium},
+        MaterialCase{.name = "AluminiumHighEdgeExcluded",
+                     .resistivity = 0.02711,
+                     .material = Material::Other},
+        MaterialCase{.name = "Steel", .resistivity = 0.13, .material = Material::Other},
+        MaterialCase{.name = "NotEntered", .resistivity = 0, .material = Material::Other}),
     ::testing::PrintToStringParamName());
 
 TEST(PermissibleCurrent, ComesFromTheTableForCopperAndAluminiumOnly) {

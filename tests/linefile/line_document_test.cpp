@@ -39,14 +39,33 @@ TEST_P(NeedsSaving, WhenTheLineWouldBeLost) {
     EXPECT_EQ(document.NeedsSaving(Line(c.changed ? 230 : 220), c.dataEntered), c.needsSaving);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, NeedsSaving,
-    ::testing::Values(SavingCase{"NeverSavedNothingEntered", false, true, false, false},
-                      SavingCase{"NeverSavedEntered", false, true, true, true},
-                      SavingCase{"SavedUnchanged", true, false, true, false},
-                      SavingCase{"SavedChanged", true, true, true, true},
-                      SavingCase{"SavedChangedNothingEntered", true, true, false, true}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Lines, NeedsSaving,
+                         ::testing::Values(SavingCase{.name = "NeverSavedNothingEntered",
+                                                      .hasFile = false,
+                                                      .changed = true,
+                                                      .dataEntered = false,
+                                                      .needsSaving = false},
+                                           SavingCase{.name = "NeverSavedEntered",
+                                                      .hasFile = false,
+                                                      .changed = true,
+                                                      .dataEntered = true,
+                                                      .needsSaving = true},
+                                           SavingCase{.name = "SavedUnchanged",
+                                                      .hasFile = true,
+                                                      .changed = false,
+                                                      .dataEntered = true,
+                                                      .needsSaving = false},
+                                           SavingCase{.name = "SavedChanged",
+                                                      .hasFile = true,
+                                                      .changed = true,
+                                                      .dataEntered = true,
+                                                      .needsSaving = true},
+                                           SavingCase{.name = "SavedChangedNothingEntered",
+                                                      .hasFile = true,
+                                                      .changed = true,
+                                                      .dataEntered = false,
+                                                      .needsSaving = true}),
+                         ::testing::PrintToStringParamName());
 
 TEST(LineDocument, AsksAfterTheFileOrAfterTheLine) {
     LineDocument document;

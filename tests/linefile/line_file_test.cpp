@@ -211,116 +211,148 @@ const std::string CopperFields = R"("power_VA": 100, "rated_voltage_V": 220, "le
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadLineFile,
     ::testing::Values(
-        BadFileCase{"Empty", "", "файл пуст"},
-        BadFileCase{"Truncated", ValidFile().substr(0, 60),
-                    "это не файл линии: текст не читается как JSON (ошибка в строке 1)"},
-        BadFileCase{"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-                    "это не файл линии: в нём есть нулевой байт, а файл линии — текст"},
-        BadFileCase{"ZeroByteAfterAGoodLine", ValidFile() + std::string("\0garbage", 8),
-                    "это не файл линии: в нём есть нулевой байт, а файл линии — текст"},
-        BadFileCase{"OverOneMebibyte", ValidFile() + std::string(MaxLineFileBytes, ' '),
-                    "файл больше 1 МиБ, а файл линии столько не занимает"},
-        BadFileCase{"AnotherJson", R"({"name": "схема", "items": [1, 2]})",
-                    "это не файл линии Кварнелиса: в нём нет поля «format» со значением "
-                    "«kvarnelis-line»"},
-        BadFileCase{"JsonOfAnotherKind", "[1, 2, 3]",
-                    "это не файл линии Кварнелиса: в нём нет поля «format» со значением "
-                    "«kvarnelis-line»"},
-        BadFileCase{"NewerVersion", R"({"format": "kvarnelis-line", "version": 3, "future": []})",
-                    "файл записан более новой версией программы: его формат версии 3, а эта "
-                    "программа читает версии от 1 до 2"},
-        BadFileCase{"VersionZero", R"({"format": "kvarnelis-line", "version": 0})",
-                    "неизвестная версия файла: его формат версии 0, а эта программа читает "
-                    "версии от 1 до 2"},
-        BadFileCase{"TitleInVersionOne", ValidFile().insert(1, R"("title": "Линия 1", )"),
-                    "в файле лишнее поле «title»"},
-        BadFileCase{"TitleNotText", VersionTwo(R"("title": 12, )"),
-                    "поле «title» должно быть текстом в кавычках, а в файле 12"},
-        BadFileCase{"TitleTooLong", VersionTwo(R"("title": ")" + std::string(201, 'x') + R"(", )"),
-                    "поле «title» (название линии) не подходит: в тексте 201 знаков, а можно "
-                    "не больше 200"},
-        BadFileCase{"ObjectWithALineEnd", VersionTwo(R"("object": "Цех\nN2", )"),
-                    "поле «object» (объект) не подходит: в тексте есть управляющий символ "
-                    "(перевод строки, табуляция или другой)"},
-        BadFileCase{"MissingField",
-                    R"({"format": "kvarnelis-line", "version": 1, "supply_voltage_V": 220,
+        BadFileCase{.name = "Empty", .text = "", .fault = "файл пуст"},
+        BadFileCase{.name = "Truncated",
+                    .text = ValidFile().substr(0, 60),
+                    .fault = "это не файл линии: текст не читается как JSON (ошибка в строке 1)"},
+        BadFileCase{.name = "Binary",
+                    .text = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                    .fault = "это не файл линии: в нём есть нулевой байт, а файл линии — текст"},
+        BadFileCase{.name = "ZeroByteAfterAGoodLine",
+                    .text = ValidFile() + std::string("\0garbage", 8),
+                    .fault = "это не файл линии: в нём есть нулевой байт, а файл линии — текст"},
+        BadFileCase{.name = "OverOneMebibyte",
+                    .text = ValidFile() + std::string(MaxLineFileBytes, ' '),
+                    .fault = "файл больше 1 МиБ, а файл линии столько не занимает"},
+        BadFileCase{.name = "AnotherJson",
+                    .text = R"({"name": "схема", "items": [1, 2]})",
+                    .fault = "это не файл линии Кварнелиса: в нём нет поля «format» со значением "
+                             "«kvarnelis-line»"},
+        BadFileCase{.name = "JsonOfAnotherKind",
+                    .text = "[1, 2, 3]",
+                    .fault = "это не файл линии Кварнелиса: в нём нет поля «format» со значением "
+                             "«kvarnelis-line»"},
+        BadFileCase{
+            .name = "NewerVersion",
+            .text = R"({"format": "kvarnelis-line", "version": 3, "future": []})",
+            .fault = "файл записан более новой версией программы: его формат версии 3, а эта "
+                     "программа читает версии от 1 до 2"},
+        BadFileCase{
+            .name = "VersionZero",
+            .text = R"({"format": "kvarnelis-line", "version": 0})",
+            .fault = "неизвестная версия файла: его формат версии 0, а эта программа читает "
+                     "версии от 1 до 2"},
+        BadFileCase{.name = "TitleInVersionOne",
+                    .text = ValidFile().insert(1, R"("title": "Линия 1", )"),
+                    .fault = "в файле лишнее поле «title»"},
+        BadFileCase{.name = "TitleNotText",
+                    .text = VersionTwo(R"("title": 12, )"),
+                    .fault = "поле «title» должно быть текстом в кавычках, а в файле 12"},
+        BadFileCase{
+            .name = "TitleTooLong",
+            .text = VersionTwo(R"("title": ")" + std::string(201, 'x') + R"(", )"),
+            .fault = "поле «title» (название линии) не подходит: в тексте 201 знаков, а можно "
+                     "не больше 200"},
+        BadFileCase{.name = "ObjectWithALineEnd",
+                    .text = VersionTwo(R"("object": "Цех\nN2", )"),
+                    .fault = "поле «object» (объект) не подходит: в тексте есть управляющий символ "
+                             "(перевод строки, табуляция или другой)"},
+        BadFileCase{.name = "MissingField",
+                    .text = R"({"format": "kvarnelis-line", "version": 1, "supply_voltage_V": 220,
                         "receivers": 1, "double_length": true, "elements": []})",
-                    "в файле нет поля «deviation_percent»"},
-        BadFileCase{"ExtraField",
-                    ValidFile(Element(CopperFields + R"(, "material": "copper", "colour": 1)")),
-                    "у элемента №1 лишнее поле «colour»"},
-        BadFileCase{"ResistivityGivenForCopper",
-                    ValidFile(Element(CopperFields + R"(, "material": "copper",
+                    .fault = "в файле нет поля «deviation_percent»"},
+        BadFileCase{
+            .name = "ExtraField",
+            .text = ValidFile(Element(CopperFields + R"(, "material": "copper", "colour": 1)")),
+            .fault = "у элемента №1 лишнее поле «colour»"},
+        BadFileCase{.name = "ResistivityGivenForCopper",
+                    .text = ValidFile(Element(CopperFields + R"(, "material": "copper",
                         "resistivity_ohm_mm2_per_m": 0.05)")),
-                    "у элемента №1 лишнее поле «resistivity_ohm_mm2_per_m»"},
-        BadFileCase{"WrongType", ValidFile(Element(R"("power_VA": "100", "rated_voltage_V": 220)")),
-                    "у элемента №1 поле «power_VA» должно быть целым числом, а в файле \"100\""},
-        BadFileCase{"FractionWhereTheStateHoldsAnInteger",
-                    ValidFile(Element(R"("power_VA": 100.5, "rated_voltage_V": 220)")),
-                    "у элемента №1 поле «power_VA» должно быть целым числом, а в файле 100.5"},
-        BadFileCase{"NotANumber", ValidFile(Element(R"("power_VA": NaN)")),
-                    "это не файл линии: текст не читается как JSON (ошибка в строке 2)"},
-        BadFileCase{"Infinity", ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+                    .fault = "у элемента №1 лишнее поле «resistivity_ohm_mm2_per_m»"},
+        BadFileCase{
+            .name = "WrongType",
+            .text = ValidFile(Element(R"("power_VA": "100", "rated_voltage_V": 220)")),
+            .fault = "у элемента №1 поле «power_VA» должно быть целым числом, а в файле \"100\""},
+        BadFileCase{
+            .name = "FractionWhereTheStateHoldsAnInteger",
+            .text = ValidFile(Element(R"("power_VA": 100.5, "rated_voltage_V": 220)")),
+            .fault = "у элемента №1 поле «power_VA» должно быть целым числом, а в файле 100.5"},
+        BadFileCase{.name = "NotANumber",
+                    .text = ValidFile(Element(R"("power_VA": NaN)")),
+                    .fault = "это не файл линии: текст не читается как JSON (ошибка в строке 2)"},
+        BadFileCase{.name = "Infinity",
+                    .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
                         "length_m": 1e999)")),
-                    "это не файл линии: в нём число, которое не умещается в double"},
+                    .fault = "это не файл линии: в нём число, которое не умещается в double"},
         BadFileCase{
-            "Negative", ValidFile(Element(R"("power_VA": -5, "rated_voltage_V": 220)")),
-            "у элемента №1 поле «power_VA» равно -5, а мощность приёмника бывает целым от 1 "
-            "до 20000 ВА"},
-        BadFileCase{
-            "SupplyOutOfRange",
-            ValidFile(Element(CopperFields + R"(, "material": "copper")"),
-                      R"("supply_voltage_V": 1001, "receivers": 1,
+            .name = "Negative",
+            .text = ValidFile(Element(R"("power_VA": -5, "rated_voltage_V": 220)")),
+            .fault =
+                "у элемента №1 поле «power_VA» равно -5, а мощность приёмника бывает целым от 1 "
+                "до 20000 ВА"},
+        BadFileCase{.name = "SupplyOutOfRange",
+                    .text = ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+                                      R"("supply_voltage_V": 1001, "receivers": 1,
                                  "double_length": true, "deviation_percent": 5)"),
-            "поле «supply_voltage_V» равно 1001, а напряжение сети бывает целым от 1 до 1000 В"},
-        BadFileCase{"LengthOutOfRange",
-                    ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+                    .fault = "поле «supply_voltage_V» равно 1001, а напряжение сети бывает целым "
+                             "от 1 до 1000 В"},
+        BadFileCase{
+            .name = "LengthOutOfRange",
+            .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
                         "length_m": 0.05)")),
-                    "у элемента №1 поле «length_m» равно 0.05, а длина провода бывает от 0.1 до "
-                    "1000 м"},
-        BadFileCase{"LengthFinerThanTheFieldShows",
-                    ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+            .fault = "у элемента №1 поле «length_m» равно 0.05, а длина провода бывает от 0.1 до "
+                     "1000 м"},
+        BadFileCase{
+            .name = "LengthFinerThanTheFieldShows",
+            .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
                         "length_m": 12.34)")),
-                    "у элемента №1 поле «length_m» равно 12.34, а длина провода задаётся с "
-                    "точностью до 0.1 м"},
-        BadFileCase{"CrossSectionNotInTheList",
-                    ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+            .fault = "у элемента №1 поле «length_m» равно 12.34, а длина провода задаётся с "
+                     "точностью до 0.1 м"},
+        BadFileCase{
+            .name = "CrossSectionNotInTheList",
+            .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
                         "length_m": 12.5, "cross_section_mm2": 1.7)")),
-                    "у элемента №1 поле «cross_section_mm2» равно 1.7, а сечение провода "
-                    "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, 4, 6, "
-                    "10, 16, 25, 35, 50 мм.кв."},
-        BadFileCase{"UnknownMaterial",
-                    ValidFile(Element(CopperFields + R"(, "material": "steel")")),
-                    "у элемента №1 поле «material» должно быть «copper», «aluminium» или "
-                    "«other», а в файле \"steel\""},
-        BadFileCase{"ResistivityOutOfRange",
-                    ValidFile(Element(CopperFields + R"(, "material": "other",
+            .fault = "у элемента №1 поле «cross_section_mm2» равно 1.7, а сечение провода "
+                     "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, 4, 6, "
+                     "10, 16, 25, 35, 50 мм.кв."},
+        BadFileCase{.name = "UnknownMaterial",
+                    .text = ValidFile(Element(CopperFields + R"(, "material": "steel")")),
+                    .fault = "у элемента №1 поле «material» должно быть «copper», «aluminium» или "
+                             "«other», а в файле \"steel\""},
+        BadFileCase{.name = "ResistivityOutOfRange",
+                    .text = ValidFile(Element(CopperFields + R"(, "material": "other",
                         "resistivity_ohm_mm2_per_m": 0)")),
-                    "у элемента №1 поле «resistivity_ohm_mm2_per_m» равно 0, а удельное "
-                    "сопротивление бывает от 0.0001 до 100 Ом·мм.кв/м"},
-        BadFileCase{"DeviationNotOffered",
-                    ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+                    .fault = "у элемента №1 поле «resistivity_ohm_mm2_per_m» равно 0, а удельное "
+                             "сопротивление бывает от 0.0001 до 100 Ом·мм.кв/м"},
+        BadFileCase{
+            .name = "DeviationNotOffered",
+            .text = ValidFile(Element(CopperFields + R"(, "material": "copper")"),
                               R"("supply_voltage_V": 220, "receivers": 1,
                                  "double_length": true, "deviation_percent": 7)"),
-                    "поле «deviation_percent» равно 7, а отклонение напряжения бывает 5, 10 или "
-                    "15 %"},
-        BadFileCase{"ReceiversOutOfRange",
-                    ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+            .fault = "поле «deviation_percent» равно 7, а отклонение напряжения бывает 5, 10 или "
+                     "15 %"},
+        BadFileCase{
+            .name = "ReceiversOutOfRange",
+            .text = ValidFile(Element(CopperFields + R"(, "material": "copper")"),
                               R"("supply_voltage_V": 220, "receivers": 51,
                                  "double_length": true, "deviation_percent": 5)"),
-                    "поле «receivers» равно 51, а количество приёмников бывает целым от 1 до 50"},
-        BadFileCase{"GapInTheEnteredRun",
-                    ValidFile(Element(CopperFields + R"(, "material": "copper")") + ", null, " +
-                              Element(CopperFields + R"(, "material": "copper")")),
-                    "элемент №2 пуст, а введённые элементы идут подряд от первого"},
-        BadFileCase{"MoreThanFiftyElements",
-                    [] {
-                        std::string elements = Element(CopperFields + R"(, "material": "copper")");
-                        for (int i = 2; i <= 51; ++i)
-                            elements += ", " + Element(CopperFields + R"(, "material": "copper")");
-                        return ValidFile(elements);
-                    }(),
-                    "элементов в файле 51, а в линии их не больше 50"}),
+            .fault = "поле «receivers» равно 51, а количество приёмников бывает целым от 1 до 50"},
+        BadFileCase{.name = "GapInTheEnteredRun",
+                    .text = ValidFile(Element(CopperFields + R"(, "material": "copper")") +
+                                      ", null, " +
+                                      Element(CopperFields + R"(, "material": "copper")")),
+                    .fault = "элемент №2 пуст, а введённые элементы идут подряд от первого"},
+        BadFileCase{.name = "MoreThanFiftyElements",
+                    .text =
+                        [] {
+                            std::string elements =
+                                Element(CopperFields + R"(, "material": "copper")");
+                            for (int i = 2; i <= 51; ++i)
+                                elements +=
+                                    ", " + Element(CopperFields + R"(, "material": "copper")");
+                            return ValidFile(elements);
+                        }(),
+                    .fault = "элементов в файле 51, а в линии их не больше 50"}),
     ::testing::PrintToStringParamName());
 
 } // namespace

@@ -78,10 +78,11 @@ using tests::PrintTo;
 
 // Fourteen elements: a report whose lines fit the screen one under another,
 // but not once the box wraps each of them in two.
-INSTANTIATE_TEST_SUITE_P(Rows, TallText,
-                         ::testing::Values(TallCase{"Fifty", 50, true},
-                                           TallCase{"FourteenWrapped", 14, false}),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TallText,
+    ::testing::Values(TallCase{.name = "Fifty", .elements = 50, .scrolls = true},
+                      TallCase{.name = "FourteenWrapped", .elements = 14, .scrolls = false}),
+    ::testing::PrintToStringParamName());
 
 TEST(MessageBox, AShortTextStaysAsItIs) {
     const auto box = CreateMessageBox(QString("Расчет выполнен"));

@@ -33,26 +33,38 @@ TEST_P(Placement, PutsTheWindowBesideAndOnTheScreen) {
 // A 1920 × 1040 desktop, and the same at scale 2: 960 × 520 logical pixels.
 const QRect Desktop{0, 0, 1920, 1040};
 const QRect Scaled{0, 0, 960, 520};
-INSTANTIATE_TEST_SUITE_P(
-    Rows, Placement,
-    ::testing::Values(
-        PlaceCase{"RightWhereThereIsRoom", {306, 165, 802, 532}, {776, 494}, Desktop, {1116, 165}},
-        PlaceCase{"LeftWhenTheRightIsFull", {1000, 100, 802, 532}, {776, 494}, Desktop, {216, 100}},
-        PlaceCase{
-            "OverItWhenNeitherSideHasRoom", {100, 100, 802, 532}, {776, 494}, Scaled, {184, 26}},
-        PlaceCase{
-            "RaisedToStayOnTheScreen", {306, 700, 802, 300}, {776, 494}, Desktop, {1116, 546}},
-        PlaceCase{"OnASecondScreen",
-                  {2000, 100, 400, 300},
-                  {400, 300},
-                  {1920, 0, 1280, 1024},
-                  {2408, 100}},
-        PlaceCase{"LargerThanTheScreenStartsAtItsCorner",
-                  {0, 0, 400, 300},
-                  {2000, 1200},
-                  Desktop,
-                  {0, 0}}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rows, Placement,
+                         ::testing::Values(PlaceCase{.name = "RightWhereThereIsRoom",
+                                                     .beside = {306, 165, 802, 532},
+                                                     .size = {776, 494},
+                                                     .available = Desktop,
+                                                     .expected = {1116, 165}},
+                                           PlaceCase{.name = "LeftWhenTheRightIsFull",
+                                                     .beside = {1000, 100, 802, 532},
+                                                     .size = {776, 494},
+                                                     .available = Desktop,
+                                                     .expected = {216, 100}},
+                                           PlaceCase{.name = "OverItWhenNeitherSideHasRoom",
+                                                     .beside = {100, 100, 802, 532},
+                                                     .size = {776, 494},
+                                                     .available = Scaled,
+                                                     .expected = {184, 26}},
+                                           PlaceCase{.name = "RaisedToStayOnTheScreen",
+                                                     .beside = {306, 700, 802, 300},
+                                                     .size = {776, 494},
+                                                     .available = Desktop,
+                                                     .expected = {1116, 546}},
+                                           PlaceCase{.name = "OnASecondScreen",
+                                                     .beside = {2000, 100, 400, 300},
+                                                     .size = {400, 300},
+                                                     .available = {1920, 0, 1280, 1024},
+                                                     .expected = {2408, 100}},
+                                           PlaceCase{.name = "LargerThanTheScreenStartsAtItsCorner",
+                                                     .beside = {0, 0, 400, 300},
+                                                     .size = {2000, 1200},
+                                                     .available = Desktop,
+                                                     .expected = {0, 0}}),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kvarnelis::toolkit

@@ -341,22 +341,32 @@ TEST_P(BadFileAtTheWindow, IsRefusedWithAMessageAndTheLineStays) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileAtTheWindow,
     ::testing::Values(
-        BadOpenCase{"BadValue", "bad.kvl",
-                    R"({"format": "kvarnelis-line", "version": 1,
+        BadOpenCase{.name = "BadValue",
+                    .file = "bad.kvl",
+                    .content = R"({"format": "kvarnelis-line", "version": 1,
                                       "supply_voltage_V": 0})",
-                    "поле «supply_voltage_V» равно 0, а напряжение сети бывает целым от 1 "
-                    "до 1000 В"},
-        BadOpenCase{"Empty", "empty.kvl", "", "файл пуст"},
-        BadOpenCase{"Binary", "binary.kvl",
-                    "\x7f"
-                    "ELF\2\1\1\0\0\0\0\0\0\0\0\0",
-                    "это не файл линии: в нём есть нулевой байт, а файл линии — текст", 16},
-        BadOpenCase{"ZeroByteAfterAGoodLine", "zero.kvl", VALID_LINE "\0garbage",
-                    "это не файл линии: в нём есть нулевой байт, а файл линии — текст",
-                    sizeof(VALID_LINE "\0garbage") - 1},
-        BadOpenCase{"GarbageAfterAGoodLine", "garbage.kvl", VALID_LINE "garbage",
-                    "это не файл линии: текст не читается как JSON (ошибка в строке 1)"},
-        BadOpenCase{"Folder", "folder.kvl", nullptr, "это папка, а не файл"}),
+                    .fault = "поле «supply_voltage_V» равно 0, а напряжение сети бывает целым от 1 "
+                             "до 1000 В"},
+        BadOpenCase{.name = "Empty", .file = "empty.kvl", .content = "", .fault = "файл пуст"},
+        BadOpenCase{.name = "Binary",
+                    .file = "binary.kvl",
+                    .content = "\x7f"
+                               "ELF\2\1\1\0\0\0\0\0\0\0\0\0",
+                    .fault = "это не файл линии: в нём есть нулевой байт, а файл линии — текст",
+                    .size = 16},
+        BadOpenCase{.name = "ZeroByteAfterAGoodLine",
+                    .file = "zero.kvl",
+                    .content = VALID_LINE "\0garbage",
+                    .fault = "это не файл линии: в нём есть нулевой байт, а файл линии — текст",
+                    .size = sizeof(VALID_LINE "\0garbage") - 1},
+        BadOpenCase{.name = "GarbageAfterAGoodLine",
+                    .file = "garbage.kvl",
+                    .content = VALID_LINE "garbage",
+                    .fault = "это не файл линии: текст не читается как JSON (ошибка в строке 1)"},
+        BadOpenCase{.name = "Folder",
+                    .file = "folder.kvl",
+                    .content = nullptr,
+                    .fault = "это папка, а не файл"}),
     ::testing::PrintToStringParamName());
 
 TEST_F(LineFiles, OpeningAFileThatIsNotThereSaysSo) {

@@ -194,14 +194,15 @@ TEST_P(TableEdit, IsTheSameChangeAsInTheEditor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TableEdit,
-    ::testing::Values(EditCase{"Power", 1, TableColumn::Power, 750},
-                      EditCase{"SinkVoltage", 2, TableColumn::SinkVoltage, 230},
-                      EditCase{"Length", 3, TableColumn::Length, 12.3},
-                      EditCase{"Gauge", 1, TableColumn::Gauge, 11},
-                      EditCase{"Material", 2, TableColumn::Material, Copper},
-                      EditCase{"ToOther", 1, TableColumn::Material, Other},
-                      EditCase{"Resistivity", 3, TableColumn::Resistivity, 0.12},
-                      EditCase{"NewElement", 4, TableColumn::Length, 5}),
+    ::testing::Values(
+        EditCase{.name = "Power", .k = 1, .column = TableColumn::Power, .value = 750},
+        EditCase{.name = "SinkVoltage", .k = 2, .column = TableColumn::SinkVoltage, .value = 230},
+        EditCase{.name = "Length", .k = 3, .column = TableColumn::Length, .value = 12.3},
+        EditCase{.name = "Gauge", .k = 1, .column = TableColumn::Gauge, .value = 11},
+        EditCase{.name = "Material", .k = 2, .column = TableColumn::Material, .value = Copper},
+        EditCase{.name = "ToOther", .k = 1, .column = TableColumn::Material, .value = Other},
+        EditCase{.name = "Resistivity", .k = 3, .column = TableColumn::Resistivity, .value = 0.12},
+        EditCase{.name = "NewElement", .k = 4, .column = TableColumn::Length, .value = 5}),
     ::testing::PrintToStringParamName());
 
 TEST_F(LineTable, LeavesTheEditorAloneWhenItShowsAnotherElement) {
@@ -405,21 +406,23 @@ TEST_P(TableRowCommand, ShiftsTheElementsAsOneStep) {
     EXPECT_EQ(State().PowerofSink[2], 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TableRowCommand,
-    ::testing::Values(
-        RowCase{"Insert",
-                "TableInsertElement",
-                2,
-                {100, 100, 200, 300},
-                "Отменить: вставка элемента №2"},
-        RowCase{"Delete", "TableDeleteElement", 2, {100, 300}, "Отменить: удаление элемента №2"},
-        RowCase{"Repeat",
-                "TableRepeatElement",
-                2,
-                {100, 200, 200, 300},
-                "Отменить: повтор элемента №2"}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rows, TableRowCommand,
+                         ::testing::Values(RowCase{.name = "Insert",
+                                                   .command = "TableInsertElement",
+                                                   .k = 2,
+                                                   .powers = {100, 100, 200, 300},
+                                                   .undo = "Отменить: вставка элемента №2"},
+                                           RowCase{.name = "Delete",
+                                                   .command = "TableDeleteElement",
+                                                   .k = 2,
+                                                   .powers = {100, 300},
+                                                   .undo = "Отменить: удаление элемента №2"},
+                                           RowCase{.name = "Repeat",
+                                                   .command = "TableRepeatElement",
+                                                   .k = 2,
+                                                   .powers = {100, 200, 200, 300},
+                                                   .undo = "Отменить: повтор элемента №2"}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(LineTable, RowCommandsSayWhyTheyCannotBeDone) {
     EnterLine(220, true, {{100, 220, 10, Gauge1_5, Copper}});
