@@ -190,8 +190,12 @@ def main():
         print(f"{len(plan)} faults")
         return 0
 
+    # As the test build judges the core: warnings are errors, so that a
+    # function left without its return does not build, and an index past
+    # the end of a table stops the tests.
     configure = ["cmake", "-S", str(source), "-B", str(build), "-DCMAKE_BUILD_TYPE=Debug",
-                 "-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON", "-DKVARNELIS_BUILD_BENCHMARKS=OFF"]
+                 "-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON", "-DKVARNELIS_BUILD_BENCHMARKS=OFF",
+                 "-DKVARNELIS_WARNINGS_AS_ERRORS=ON", "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS"]
     if run(configure, source, 600) != 0:
         sys.exit("the scratch copy does not configure")
     compile_tests = ["cmake", "--build", str(build), "--target", "core_tests", "-j2"]
