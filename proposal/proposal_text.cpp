@@ -2,6 +2,7 @@
 #include "proposal/proposal_text.h"
 
 #include "core/number_text.h"
+#include "core/value_rules.h"
 #include "core/wire_tables.h"
 
 #include <QLocale>
@@ -70,8 +71,8 @@ QString DecidedText(ThinnerFails reason) {
 }
 
 QString GaugeText(double gauge) {
-    if (const auto index = GaugeIndexOf(gauge))
-        return QString::fromUtf8(GaugeList[*index].text);
+    if (const auto item = GaugeItemOf(gauge))
+        return QString::fromUtf8(GaugeList[static_cast<std::size_t>(*item)].text);
     return QString::fromStdString(ShortestText(gauge, Separator()));
 }
 
