@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/standard_method.h"
+
+#include "core/wire_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kvarnelis {
+
+namespace {
+
+using Phasor = std::complex<double>;
+
+// Phase A at 0°, B at −120°, C at +120°.
+Phasor Unit(int phase) {
+    constexpr double third = 2 * std::numbers::pi / 3;
+    const double angle = phase == 0 ? 0.0 : phase == 1 ? -third : third;
+    return std::polar(1.0, angle);
+}
+
+// What receiver draws on each phase, A.
+PhaseTriple Drawn(const StandardReceiver& receiver, double supply, double demandFactor) {
+    PhaseTriple drawn{};
+    // The current lags its phase's voltage by φ.
+    const Phasor lag = std::polar(1.0, -std::acos(receiver.powerFactor));
+    const double current = demandFactor * receiver.power / supply;
+    if (receiver.phase == Phase::ABC) {
+        for (int p = 0; p < 3; ++p)
+            drawn[static_cast<std::size_t>(p)] = current / 3 * Unit(p) * lag;
+    } else {
+        const int p = static_cast<int>(receiver.phase);
+        drawn[static_cast<std::size_t>(p)] = current * Unit(p) * lag;
+    }
+    return drawn;
+}
+
+} // namespace
+
+double ServiceResistivity(double resistivity) {
+    switch (RecogniseMaterial(resistivity)) {
+    case Material::Copper:
+        return 0.0225;
+    case Material::Aluminium:
+        return 0.036;
+    case Material::Other:
+        break;
+    }
+    return 1.25 * resistivity;
+}
+
+StandardResults ComputeStandard(const StandardLine& line) {
+    const std::size_t count = line.receivers.size();
+    StandardResults results;
+    results.phaseCurrent.resize(count);
+    results.neutralCurrent.resize(count);
+    results.pointVoltage.resize(count);
+    results.receiverVoltage.resize(count);
+
+    // Section i carries what every receiver from i to the end draws.
+    PhaseTriple beyond{};
+    for (std::size_t i = count; i-- > 0;) {
+        const PhaseTriple drawn = Drawn(line.receivers[i], line.supply, line.demandFactor);
+        for (std::size_t p = 0; p < 3; ++p)
+            beyond[p] += drawn[p];
+        results.phaseCurrent[i] = beyond;
+        results.neutralCurrent[i] = beyond[0] + beyond[1] + beyond[2];
+    }
+
+    // Each section takes its phase conductor's drop and its neutral's.
+    PhaseTriple voltage{};
+    for (std::size_t p = 0; p < 3; ++p)
+        voltage[p] = line.supply * Unit(static_cast<int>(p));
+    for (std::size_t i = 0; i < count; ++i) {
+        const StandardReceiver& receiver = line.receivers[i];
+        const double rho = ServiceResistivity(receiver.resistivity);
+        const double reactance = line.reactance * receiver.length / 1000; // Ohm
+        const Phasor phase(rho * receiver.length / receiver.gauge, reactance);
+        const Phasor neutral(rho * receiver.length / receiver.neutralGauge, reactance);
+        const Phasor neutralDrop = neutral * results.neutralCurrent[i];
+        for (std::size_t p = 0; p < 3; ++p)
+            voltage[p] -= phase * results.phaseCurrent[i][p] + neutralDrop;
+        results.pointVoltage[i] = voltage;
+        if (receiver.phase == Phase::ABC)
+            results.receiverVoltage[i] =
+                std::min({std::abs(voltage[0]), std::abs(voltage[1]), std::abs(voltage[2])});
+        else
+            results.receiverVoltage[i] =
+                std::abs(voltage[static_cast<std::size_t>(receiver.phase)]);
+    }
+    return results;
+}
+
+} // namespace kvarnelis

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <complex>
+#include <vector>
+
+namespace kvarnelis {
+
+// The calculation a designer hands to an inspector (IEC 60364-5-52 Annex G,
+// ГОСТ Р 50571.5.52): each receiver draws the current of its power at the
+// nominal voltage, the conductors are at their service temperature, and
+// both the phase and the neutral carry their reactance. Beside the ladder,
+// never instead of it: a line keeps the simple model unless it asks for
+// this one.
+
+enum class SupplySystem { SinglePhase, ThreePhase };
+
+// The phase a receiver hangs on; ABC shares its power equally between the
+// three phases.
+enum class Phase { A, B, C, ABC };
+
+// One receiver and the section leading to it.
+struct StandardReceiver {
+    double power = 0;       // S, VA
+    double powerFactor = 1; // cos φ, the current lagging
+    Phase phase = Phase::A;
+    double length = 0;       // m
+    double gauge = 0;        // the phase conductor, mm²
+    double neutralGauge = 0; // the neutral, mm²
+    double resistivity = 0;  // as entered, at 20 °C, Ohm·mm²/m
+};
+
+struct StandardLine {
+    double supply = 0; // U₀, the phase-to-neutral voltage, V
+    SupplySystem system = SupplySystem::SinglePhase;
+    double reactance = 0.08;                 // x of each conductor, Ohm/km
+    double demandFactor = 1;                 // K: every power is multiplied by it
+    std::vector<StandardReceiver> receivers; // from the supply to the end
+};
+
+// Phasors of phases A, B and C, in that order.
+using PhaseTriple = std::array<std::complex<double>, 3>;
+
+struct StandardResults {
+    // Per section, from the first: the current of each phase and of the
+    // neutral, A.
+    std::vector<PhaseTriple> phaseCurrent;
+    std::vector<std::complex<double>> neutralCurrent;
+    // At each receiver's point: the phase-to-neutral voltage of each phase, V.
+    std::vector<PhaseTriple> pointVoltage;
+    // Each receiver's voltage, V: that of its phase; the least of the three
+    // for an ABC receiver.
+    std::vector<double> receiverVoltage;
+};
+
+// ρ₁, the resistivity at the service temperature, Ohm·mm²/m: the standard's
+// 0,0225 for copper and 0,036 for aluminium, 1,25 times any other.
+double ServiceResistivity(double resistivity);
+
+// The voltages and currents of the line, summed along it in phasors: no
+// iteration, as the standard's loads take their current at U₀.
+StandardResults ComputeStandard(const StandardLine& line);
+
+} // namespace kvarnelis

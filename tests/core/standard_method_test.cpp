@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The standard method's calculation by hand: the cases a designer checks
+// with a pencil. The phasors in general are held against ngspice.
+
+#include "core/standard_method.h"
+
+#include "core/wire_tables.h"
+#include "tests/fixtures/named_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kvarnelis {
+namespace {
+
+using tests::PrintTo;
+
+// 30 m of copper 2,5 mm² from 230 V, the phase's own neutral, drawing 16 A
+// at unity power factor.
+StandardReceiver Copper30m(double powerFactor = 1) {
+    return {.power = 16 * 230,
+            .powerFactor = powerFactor,
+            .phase = Phase::A,
+            .length = 30,
+            .gauge = 2.5,
+            .neutralGauge = 2.5,
+            .resistivity = CopperResistivity};
+}
+
+struct HandCase {
+    const char* name;
+    StandardLine line;
+    double voltage; // of the last receiver, V
+};
+
+class ByHand : public ::testing::TestWithParam<HandCase> {};
+
+TEST_P(ByHand, TheLastReceiverHasTheVoltageWorkedOut) {
+    const HandCase& row = GetParam();
+    const StandardResults results = ComputeStandard(row.line);
+    EXPECT_NEAR(results.receiverVoltage.back(), row.voltage, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ByHand,
+    ::testing::Values(
+        // 2·0,0225·30·16/2,5 = 8,64 V, 3,76 %.
+        HandCase{.name = "UnityPowerFactorNoReactance",
+                 .line = {.supply = 230, .reactance = 0, .receivers = {Copper30m()}},
+                 .voltage = 230 - 8.64},
+        // z = 2·(0,27 + j0,0024) Ohm and I = 16∠−36,87° A: U = 230 − z·I
+        // = 223,04192 + j5,12256 V, against 223,04 by the standard's
+        // u = 2·(ρ₁·L/S·cos φ + λ·L·sin φ)·I.
+        HandCase{.name = "PowerFactor08WithReactance",
+                 .line = {.supply = 230, .reactance = 0.08, .receivers = {Copper30m(0.8)}},
+                 .voltage = std::hypot(223.04192, 5.12256)},
+        // The demand factor halves the current and so the drop.
+        HandCase{.name = "DemandFactorHalf",
+                 .line = {.supply = 230,
+                          .reactance = 0,
+                          .demandFactor = 0.5,
+                          .receivers = {Copper30m()}},
+                 .voltage = 230 - 4.32},
+        // A neutral half as thick drops twice the phase's share.
+        HandCase{.name = "ThinnerNeutral",
+                 .line = {.supply = 230,
+                          .reactance = 0,
+                          .receivers = {{.power = 16 * 230,
+                                         .length = 30,
+                                         .gauge = 2.5,
+                                         .neutralGauge = 1.25,
+                                         .resistivity = CopperResistivity}}},
+                 .voltage = 230 - 4.32 - 8.64},
+        // Two receivers of 8 A each: the first section carries 16 A, the
+        // second 8 A.
+        HandCase{.name = "TwoReceiversAlongTheLine",
+                 .line = {.supply = 230,
+                          .reactance = 0,
+                          .receivers = {{.power = 8 * 230,
+                                         .length = 30,
+                                         .gauge = 2.5,
+                                         .neutralGauge = 2.5,
+                                         .resistivity = CopperResistivity},
+                                        {.power = 8 * 230,
+                                         .length = 30,
+                                         .gauge = 2.5,
+                                         .neutralGauge = 2.5,
+                                         .resistivity = CopperResistivity}}},
+                 .voltage = 230 - 8.64 - 4.32}),
+    ::testing::PrintToStringParamName());
+
+StandardReceiver On(Phase phase, double power) {
+    return {.power = power,
+            .powerFactor = 0.9,
+            .phase = phase,
+            .length = 40,
+            .gauge = 16,
+            .neutralGauge = 16,
+            .resistivity = AluminiumResistivity};
+}
+
+TEST(ThreePhase, ABalancedLineHasNoNeutralCurrent) {
+    for (const std::vector<StandardReceiver>& receivers :
+         {std::vector{On(Phase::A, 5000), On(Phase::B, 5000), On(Phase::C, 5000)},
+          std::vector{On(Phase::ABC, 15000)}}) {
+        const StandardResults results = ComputeStandard(
+            {.supply = 230, .system = SupplySystem::ThreePhase, .receivers = receivers});
+        EXPECT_NEAR(std::abs(results.neutralCurrent.front()), 0, 1e-9);
+        // Each phase carries 5000 VA at 230 V.
+        for (const auto& current : results.phaseCurrent.front())
+            EXPECT_NEAR(std::abs(current), 5000 / 230.0, 1e-9);
+    }
+}
+
+TEST(ThreePhase, AllTheLoadOnOnePhaseDropsAsASinglePhaseLineOfTheSameWires) {
+    const std::vector receivers{On(Phase::B, 4000), On(Phase::B, 3000)};
+    const StandardResults three = ComputeStandard(
+        {.supply = 230, .system = SupplySystem::ThreePhase, .receivers = receivers});
+    std::vector single = receivers;
+    for (StandardReceiver& receiver : single)
+        receiver.phase = Phase::A;
+    const StandardResults one = ComputeStandard({.supply = 230, .receivers = single});
+    for (std::size_t k = 0; k < receivers.size(); ++k)
+        EXPECT_NEAR(three.receiverVoltage[k], one.receiverVoltage[k], 1e-9) << k;
+    // The unloaded phases see only the neutral's drop, so they rise or fall
+    // but do not stay at 230 V.
+    EXPECT_NE(std::abs(three.pointVoltage.back()[0]), 230);
+}
+
+TEST(ThreePhase, AThreePhaseReceiverTakesTheLeastOfItsPhases) {
+    const StandardResults results =
+        ComputeStandard({.supply = 230,
+                         .system = SupplySystem::ThreePhase,
+                         .receivers = {On(Phase::A, 9000), On(Phase::ABC, 3000)}});
+    const auto& at = results.pointVoltage.back();
+    EXPECT_EQ(results.receiverVoltage.back(),
+              std::min({std::abs(at[0]), std::abs(at[1]), std::abs(at[2])}));
+    EXPECT_LT(results.receiverVoltage.back(), std::abs(at[1]));
+}
+
+struct ServiceCase {
+    const char* name;
+    double entered;
+    double service;
+};
+
+class Service : public ::testing::TestWithParam<ServiceCase> {};
+
+TEST_P(Service, ResistivityIsTheStandardsOrAQuarterMore) {
+    EXPECT_DOUBLE_EQ(ServiceResistivity(GetParam().entered), GetParam().service);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Service,
+    ::testing::Values(ServiceCase{.name = "Copper", .entered = 0.0175, .service = 0.0225},
+                      ServiceCase{
+                          .name = "CopperWithinItsWindow", .entered = 0.017505, .service = 0.0225},
+                      ServiceCase{.name = "Aluminium", .entered = 0.0271, .service = 0.036},
+                      ServiceCase{.name = "Other", .entered = 0.05, .service = 0.0625},
+                      ServiceCase{.name = "JustOffCopper", .entered = 0.0176, .service = 0.022}),
+    ::testing::PrintToStringParamName());
+
+} // namespace
+} // namespace kvarnelis
