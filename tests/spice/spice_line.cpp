@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -123,7 +124,7 @@ std::string Circuit(const std::vector<std::string>& netlists) {
     return circuit;
 }
 
-std::optional<Solution> Solve(const std::string& circuit, std::string& failure) {
+std::optional<std::string> RunNgspice(const std::string& circuit, std::string& failure) {
     if (std::system("command -v ngspice >/dev/null 2>&1") != 0) {
         failure = "ngspice was not found on PATH: install Debian's ngspice (the test command does)";
         return std::nullopt;
@@ -139,22 +140,33 @@ std::optional<Solution> Solve(const std::string& circuit, std::string& failure) 
     const std::string command =
         "cd " + std::string(folder) + " && ngspice -b lines.cir > lines.out 2>&1";
     const int status = std::system(command.c_str());
-    Solution solution;
     std::ifstream in(output);
-    std::string printed;
-    for (std::string text; std::getline(in, text);) {
-        printed += text + "\n";
+    std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(input.c_str());
+    std::remove(output.c_str());
+    rmdir(folder);
+    if (status != 0) {
+        failure = "ngspice failed (status " + std::to_string(status) + "):\n" + printed;
+        return std::nullopt;
+    }
+    return printed;
+}
+
+std::optional<Solution> Solve(const std::string& circuit, std::string& failure) {
+    const auto printed = RunNgspice(circuit, failure);
+    if (!printed)
+        return std::nullopt;
+    Solution solution;
+    std::istringstream lines(*printed);
+    for (std::string text; std::getline(lines, text);) {
         std::istringstream words(text);
         std::string name, equals;
         double value = 0;
         if (words >> name >> equals >> value && equals == "=")
             solution[name] = value;
     }
-    std::remove(input.c_str());
-    std::remove(output.c_str());
-    rmdir(folder);
-    if (status != 0 || solution.empty()) {
-        failure = "ngspice failed (status " + std::to_string(status) + "):\n" + printed;
+    if (solution.empty()) {
+        failure = "ngspice printed no values:\n" + *printed;
         return std::nullopt;
     }
     return solution;

@@ -43,8 +43,11 @@ std::string Circuit(const std::vector<std::string>& netlists);
 // What ngspice printed: each vector's name and value.
 using Solution = std::map<std::string, double>;
 
-// Runs "ngspice -b" on the circuit in a temporary folder; the solution, or
-// nothing with why in failure.
+// Runs "ngspice -b" on the circuit in a temporary folder; what it printed,
+// or nothing with why in failure.
+std::optional<std::string> RunNgspice(const std::string& circuit, std::string& failure);
+
+// The same, read as the DC solution: each vector's name and value.
 std::optional<Solution> Solve(const std::string& circuit, std::string& failure);
 
 // Every digit a double needs to read back as itself.
