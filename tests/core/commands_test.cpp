@@ -152,9 +152,13 @@ TEST(StartLine, ForgetsTheEntryButKeepsWhatWasStored) {
     RunCalculation(state, ",");
     state.DeviationofVoltage = 15;
     state.DoubleLength = 1;
+    state.LineTitle = "Линия 3";
+    state.LineObject = "Цех №2";
     const double current = state.CurrentofLine[1];
 
     StartLine(state);
+    EXPECT_EQ(state.LineTitle, "") << "a new line has no name";
+    EXPECT_EQ(state.LineObject, "");
     EXPECT_FALSE(state.DataEntered);
     EXPECT_FALSE(state.Calculated);
     EXPECT_EQ(state.DeviationofVoltage, 5);
