@@ -7,6 +7,7 @@
 #include "core/element.h"
 #include "core/gauge_selection.h"
 #include "core/ladder.h"
+#include "core/standard_method.h"
 #include "core/wire_tables.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +45,28 @@ void LadderAlone(benchmark::State& run) {
     }
 }
 BENCHMARK(LadderAlone)->Arg(1)->Arg(10)->Arg(50);
+
+// The standard method on the same elements as a three-phase line, every
+// phase kind in turn, beside LadderAlone.
+void StandardAlone(benchmark::State& run) {
+    const LineState state = EnteredLine(static_cast<int>(run.range(0)));
+    StandardLine line{.supply = 230,
+                      .system = SupplySystem::ThreePhase,
+                      .reactance = 0.08,
+                      .demandFactor = 0.8,
+                      .receivers = {}};
+    for (int i = 1; i <= state.NumberofSink; ++i)
+        line.receivers.push_back({.power = static_cast<double>(state.PowerofSink[i]),
+                                  .powerFactor = 0.9,
+                                  .phase = static_cast<Phase>(i % 4),
+                                  .length = state.LengthofLine[i],
+                                  .gauge = state.GaugeofLine[i],
+                                  .neutralGauge = state.GaugeofLine[i],
+                                  .resistivity = state.ResistivityofLine[i]});
+    for (auto _ : run)
+        benchmark::DoNotOptimize(ComputeStandard(line));
+}
+BENCHMARK(StandardAlone)->Arg(1)->Arg(10)->Arg(50);
 
 void CalculationWithListings(benchmark::State& run) {
     LineState state = EnteredLine(static_cast<int>(run.range(0)));
