@@ -9,6 +9,9 @@ void StoreElement(LineState& state, int k, const Element& element) {
     state.LengthofLine[k] = element.length;
     state.GaugeofLine[k] = element.gauge;
     state.ResistivityofLine[k] = element.resistivity;
+    state.PowerFactorofSink[k] = element.powerFactor;
+    state.PhaseofSink[k] = element.phase;
+    state.NeutralGaugeofLine[k] = element.neutralGauge;
 }
 
 Element ElementAt(const LineState& state, int k) {
@@ -16,7 +19,10 @@ Element ElementAt(const LineState& state, int k) {
             .sinkVoltage = state.VoltageofSink[k],
             .length = state.LengthofLine[k],
             .gauge = state.GaugeofLine[k],
-            .resistivity = state.ResistivityofLine[k]};
+            .resistivity = state.ResistivityofLine[k],
+            .powerFactor = state.PowerFactorofSink[k],
+            .phase = state.PhaseofSink[k],
+            .neutralGauge = state.NeutralGaugeofLine[k]};
 }
 
 } // namespace kvarnelis

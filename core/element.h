@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/calculation_settings.h"
 #include "core/line_state.h"
+
+#include <optional>
 
 namespace kvarnelis {
 
@@ -12,15 +15,19 @@ struct Element {
     double length = 0;      // m
     double gauge = 0;       // mm², a value of GaugeList
     double resistivity = 0; // Ohm·mm²/m; exactly Copper- or AluminiumResistivity for those
+    // What only the standard method reads.
+    double powerFactor = 1;                    // cos φ, the current lagging
+    std::optional<Phase> phase = std::nullopt; // none: by its number, PhaseByNumber
+    double neutralGauge = 0;                   // mm², a value of GaugeList; 0: as the phase's
 
     bool operator==(const Element&) const = default;
 };
 
-// Writes the element's five values into the state's arrays at k, 1..MaxElements.
+// Writes the element's values into the state's arrays at k, 1..MaxElements.
 // The entered mark is the caller's to set.
 void StoreElement(LineState& state, int k, const Element& element);
 
-// The element's five values as the state's arrays hold them at k.
+// The element's values as the state's arrays hold them at k.
 Element ElementAt(const LineState& state, int k);
 
 } // namespace kvarnelis

@@ -24,13 +24,16 @@ AcceptedElement AcceptElement(LineState& state, const LineSettings& settings, in
     state.DoubleLength = settings.doubleLength ? 2 : 1;
 
     state.NumberofElement = k;
-    StoreElement(state, k,
-                 {.power = entry.power,
-                  .sinkVoltage = entry.sinkVoltage,
-                  .length = entry.length,
-                  .gauge = entry.gauge,
-                  .resistivity = ChosenResistivity(entry.material, entry.otherResistivity,
-                                                   state.ResistivityofLine[k])});
+    // The editor holds five fields; what only the standard method reads
+    // stays as the element had it.
+    Element element = ElementAt(state, k);
+    element.power = entry.power;
+    element.sinkVoltage = entry.sinkVoltage;
+    element.length = entry.length;
+    element.gauge = entry.gauge;
+    element.resistivity =
+        ChosenResistivity(entry.material, entry.otherResistivity, state.ResistivityofLine[k]);
+    StoreElement(state, k, element);
     state.EnteredElement[k] = true;
 
     // The element number's control holds its value within 1..N, and k is one

@@ -25,6 +25,11 @@ inline constexpr IntegerRange SinkVoltageRange{1, 1000};      // V
 inline constexpr IntegerRange ElementNumberRange{1, MaxElements};
 inline constexpr RealRange LengthRange{0.1, 1000, 0.1, 1};           // m
 inline constexpr RealRange ResistivityRange{0.0001, 100, 0.0001, 4}; // Ohm·mm²/m
+// The standard method's: cos φ, each conductor's reactance and the demand
+// factor.
+inline constexpr RealRange PowerFactorRange{0.1, 1, 0.01, 2};
+inline constexpr RealRange ReactanceRange{0, 1, 0.01, 2}; // Ohm/km
+inline constexpr RealRange DemandFactorRange{0.1, 1, 0.01, 2};
 
 // The deviations the menu offers, percent below the supply, in menu order.
 inline constexpr int Deviations[] = {5, 10, 15};

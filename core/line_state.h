@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/calculation_settings.h"
 #include "core/entry_ranges.h"
 #include "core/start_values.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace kvarnelis {
@@ -12,6 +14,12 @@ namespace kvarnelis {
 // Per-element arrays are indexed 1..MaxElements exactly as elements are
 // numbered; slot 0 is never used.
 template <typename T> using ElementArray = std::array<T, MaxElements + 1>;
+
+template <typename T> constexpr ElementArray<T> Filled(T value) {
+    ElementArray<T> array;
+    array.fill(value);
+    return array;
+}
 
 // Everything the program knows about the line for the whole run: the line
 // settings, the input of every element, the results of the last calculation
@@ -23,6 +31,7 @@ struct LineState {
     int DeviationofVoltage = ElementDefaults.deviation; // permitted drop below the supply, %
     int DoubleLength = 2;    // length factor of every section: 2 counts both conductors
     int NumberofElement = 0; // element being stored by the accept handler
+    CalculationSettings Calculation;
 
     // Per-element input.
     ElementArray<int> PowerofSink{};          // rated power, VA
@@ -31,6 +40,10 @@ struct LineState {
     ElementArray<double> GaugeofLine{};       // cross-section, mm²
     ElementArray<double> ResistivityofLine{}; // Ohm·mm²/m
     ElementArray<bool> EnteredElement{};
+    // Read by the standard method alone.
+    ElementArray<double> PowerFactorofSink = Filled(1.0); // cos φ
+    ElementArray<std::optional<Phase>> PhaseofSink{};     // none: by the element's number
+    ElementArray<double> NeutralGaugeofLine{};            // mm²; 0: as the phase's
 
     // Results of the last completed calculation; never cleared.
     ElementArray<double> ResistanceofSink{}; // Ohm

@@ -16,6 +16,10 @@ LineInputs InputsOf(const LineState& state) {
             .GaugeofLine = state.GaugeofLine,
             .ResistivityofLine = state.ResistivityofLine,
             .EnteredElement = state.EnteredElement,
+            .Calculation = state.Calculation,
+            .PowerFactorofSink = state.PowerFactorofSink,
+            .PhaseofSink = state.PhaseofSink,
+            .NeutralGaugeofLine = state.NeutralGaugeofLine,
             .DataEntered = state.DataEntered,
             .LineTitle = state.LineTitle,
             .LineObject = state.LineObject};
@@ -32,6 +36,10 @@ void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
     state.GaugeofLine = inputs.GaugeofLine;
     state.ResistivityofLine = inputs.ResistivityofLine;
     state.EnteredElement = inputs.EnteredElement;
+    state.Calculation = inputs.Calculation;
+    state.PowerFactorofSink = inputs.PowerFactorofSink;
+    state.PhaseofSink = inputs.PhaseofSink;
+    state.NeutralGaugeofLine = inputs.NeutralGaugeofLine;
     state.DataEntered = inputs.DataEntered;
     state.LineTitle = inputs.LineTitle;
     state.LineObject = inputs.LineObject;

@@ -23,6 +23,7 @@ enum class LineStep {
     TableRepeat,  // an element repeated below itself
     TableFill,    // cells filled down a column
     TableImport,  // the elements read from a CSV file
+    Calculation,  // the calculation's settings changed
     LineTitle,    // the line's name edited
     LineObject,   // the object it supplies edited
 };
@@ -42,6 +43,10 @@ struct LineInputs {
     ElementArray<double> GaugeofLine{};
     ElementArray<double> ResistivityofLine{};
     ElementArray<bool> EnteredElement{};
+    CalculationSettings Calculation;
+    ElementArray<double> PowerFactorofSink{};
+    ElementArray<std::optional<Phase>> PhaseofSink{};
+    ElementArray<double> NeutralGaugeofLine{};
     bool DataEntered = false;
     std::string LineTitle;
     std::string LineObject;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/calculation_settings.h"
+
 #include <array>
 #include <complex>
 #include <vector>
@@ -13,12 +15,6 @@ namespace kvarnelis {
 // both the phase and the neutral carry their reactance. Beside the ladder,
 // never instead of it: a line keeps the simple model unless it asks for
 // this one.
-
-enum class SupplySystem { SinglePhase, ThreePhase };
-
-// The phase a receiver hangs on; ABC shares its power equally between the
-// three phases.
-enum class Phase { A, B, C, ABC };
 
 // One receiver and the section leading to it.
 struct StandardReceiver {

@@ -39,6 +39,14 @@ Words WordsOf(ValueField field) {
         return {"сечение провода", " мм.кв."};
     case ValueField::Resistivity:
         return {"удельное сопротивление", " Ом·мм.кв/м"};
+    case ValueField::PowerFactor:
+        return {"коэффициент мощности", ""};
+    case ValueField::NeutralGauge:
+        return {"сечение нулевого провода", " мм.кв."};
+    case ValueField::Reactance:
+        return {"реактивное сопротивление провода", " Ом/км"};
+    case ValueField::DemandFactor:
+        return {"коэффициент спроса", ""};
     }
     return {"", ""};
 }
@@ -85,11 +93,18 @@ std::optional<std::string> ValueFault(ValueField field, double value,
         return RealFault(words, LengthRange, value, decimalSeparator);
     case ValueField::Resistivity:
         return RealFault(words, ResistivityRange, value, decimalSeparator);
+    case ValueField::PowerFactor:
+        return RealFault(words, PowerFactorRange, value, decimalSeparator);
+    case ValueField::Reactance:
+        return RealFault(words, ReactanceRange, value, decimalSeparator);
+    case ValueField::DemandFactor:
+        return RealFault(words, DemandFactorRange, value, decimalSeparator);
     case ValueField::Deviation:
         if (std::find(std::begin(Deviations), std::end(Deviations), value) != std::end(Deviations))
             return std::nullopt;
         return std::string(words.what) + " бывает " + DeviationChoices() + words.unit;
     case ValueField::Gauge:
+    case ValueField::NeutralGauge:
         break;
     }
     // A cross-section: a value of the list.

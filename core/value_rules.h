@@ -20,6 +20,11 @@ enum class ValueField {
     Length,      // m
     Gauge,       // mm², a value of GaugeList
     Resistivity, // Ohm·mm²/m
+    // The standard method's.
+    PowerFactor,  // cos φ
+    NeutralGauge, // mm², a value of GaugeList
+    Reactance,    // Ohm/km
+    DemandFactor,
 };
 
 // What the field is called in a sentence: "мощность приёмника".

@@ -71,6 +71,8 @@ QString StepName(LineStep step, int element, const QString& fileName) {
         return QStringLiteral("заполнение вниз");
     case LineStep::TableImport:
         return QStringLiteral("импорт «%1»").arg(fileName);
+    case LineStep::Calculation:
+        return QStringLiteral("параметры расчёта");
     case LineStep::LineTitle:
         return QStringLiteral("название линии");
     case LineStep::LineObject:

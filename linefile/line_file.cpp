@@ -12,6 +12,7 @@
 #include <charconv>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvarnelis {
@@ -36,6 +37,30 @@ constexpr const char* LengthKey = "length_m";
 constexpr const char* GaugeKey = "cross_section_mm2";
 constexpr const char* MaterialKey = "material";
 constexpr const char* ResistivityKey = "resistivity_ohm_mm2_per_m";
+// Version 3: the standard method.
+constexpr const char* MethodKey = "method";
+constexpr const char* SystemKey = "system";
+constexpr const char* ReactanceKey = "reactance_ohm_per_km";
+constexpr const char* DemandFactorKey = "demand_factor";
+constexpr const char* PowerFactorKey = "power_factor";
+constexpr const char* PhaseKey = "phase";
+constexpr const char* NeutralGaugeKey = "neutral_cross_section_mm2";
+
+constexpr std::pair<Method, const char*> MethodNames[] = {{Method::Simple, "simple"},
+                                                          {Method::Standard, "standard"}};
+constexpr std::pair<SupplySystem, const char*> SystemNames[] = {
+    {SupplySystem::SinglePhase, "single_phase"}, {SupplySystem::ThreePhase, "three_phase"}};
+constexpr std::pair<Phase, const char*> PhaseNames[] = {
+    {Phase::A, "A"}, {Phase::B, "B"}, {Phase::C, "C"}, {Phase::ABC, "ABC"}};
+
+template <typename T, std::size_t Count>
+const char* NameOf(const std::pair<T, const char*> (&names)[Count], T value) {
+    for (const auto& [known, name] : names) {
+        if (known == value)
+            return name;
+    }
+    return "";
+}
 
 // The material that a file names, if any.
 const MaterialEntry* MaterialNamed(const std::string& name) {
@@ -109,7 +134,31 @@ double RealOf(const Json& object, const char* key, Place place, ValueField field
     return number;
 }
 
-Element ReadElement(const Json& entry, Place place) {
+// One of the names a field may hold, or its absence: the default.
+template <typename T, std::size_t Count>
+T NamedOf(const Json& object, const char* key, Place place,
+          const std::pair<T, const char*> (&names)[Count], T absent) {
+    const auto found = object.find(key);
+    if (found == object.end())
+        return absent;
+    for (const auto& [value, name] : names) {
+        if (found->is_string() && found->get<std::string>() == name)
+            return value;
+    }
+    std::vector<std::string> choices;
+    for (const auto& entry : names)
+        choices.push_back("«" + std::string(entry.second) + "»");
+    throw Fault{place.Of(key) + " должно быть " + ChoiceList(choices) + ", а в файле " +
+                found->dump()};
+}
+
+// A real field of version 3, held to its rule, or its default when absent.
+double OptionalReal(const Json& object, const char* key, Place place, ValueField field,
+                    double absent) {
+    return object.contains(key) ? RealOf(object, key, place, field) : absent;
+}
+
+Element ReadElement(const Json& entry, Place place, long long version) {
     if (entry.is_null()) {
         throw Fault{"элемент №" + std::to_string(place.element) +
                     " пуст, а введённые элементы идут подряд от первого"};
@@ -134,15 +183,26 @@ Element ReadElement(const Json& entry, Place place) {
         throw Fault{place.Of(MaterialKey) + " должно быть " + ChoiceList(names) + ", а в файле " +
                     material.dump()};
     }
-    if (named->material == Material::Other) {
+    const bool other = named->material == Material::Other;
+    if (version < 3)
         NoOtherFields(entry,
-                      {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey, ResistivityKey},
+                      {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey,
+                       other ? ResistivityKey : MaterialKey},
                       place);
-        element.resistivity = RealOf(entry, ResistivityKey, place, ValueField::Resistivity);
-    } else {
-        NoOtherFields(entry, {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey}, place);
-        element.resistivity = named->resistivity;
-    }
+    else
+        NoOtherFields(entry,
+                      {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey,
+                       other ? ResistivityKey : MaterialKey, PowerFactorKey, PhaseKey,
+                       NeutralGaugeKey},
+                      place);
+    element.resistivity =
+        other ? RealOf(entry, ResistivityKey, place, ValueField::Resistivity) : named->resistivity;
+    element.powerFactor =
+        OptionalReal(entry, PowerFactorKey, place, ValueField::PowerFactor, element.powerFactor);
+    if (entry.contains(PhaseKey))
+        element.phase = NamedOf(entry, PhaseKey, place, PhaseNames, Phase::A);
+    element.neutralGauge =
+        OptionalReal(entry, NeutralGaugeKey, place, ValueField::NeutralGauge, element.neutralGauge);
     return element;
 }
 
@@ -180,10 +240,16 @@ LineRecord ReadLine(const Json& file) {
                       {FormatKey, VersionKey, SupplyKey, ReceiversKey, DoubleLengthKey,
                        DeviationKey, ElementsKey},
                       line);
-    } else {
+    } else if (version == 2) {
         NoOtherFields(file,
                       {FormatKey, VersionKey, SupplyKey, ReceiversKey, DoubleLengthKey,
                        DeviationKey, ElementsKey, TitleKey, ObjectKey},
+                      line);
+    } else {
+        NoOtherFields(file,
+                      {FormatKey, VersionKey, SupplyKey, ReceiversKey, DoubleLengthKey,
+                       DeviationKey, ElementsKey, TitleKey, ObjectKey, MethodKey, SystemKey,
+                       ReactanceKey, DemandFactorKey},
                       line);
     }
 
@@ -208,9 +274,16 @@ LineRecord ReadLine(const Json& file) {
     }
     int number = 0;
     for (const Json& entry : elements)
-        record.elements.push_back(ReadElement(entry, Place{++number}));
+        record.elements.push_back(ReadElement(entry, Place{++number}, version));
     record.title = LineText(file, TitleKey, "название линии");
     record.object = LineText(file, ObjectKey, "объект");
+    CalculationSettings& calculation = record.calculation;
+    calculation.method = NamedOf(file, MethodKey, line, MethodNames, calculation.method);
+    calculation.system = NamedOf(file, SystemKey, line, SystemNames, calculation.system);
+    calculation.reactance =
+        OptionalReal(file, ReactanceKey, line, ValueField::Reactance, calculation.reactance);
+    calculation.demandFactor = OptionalReal(file, DemandFactorKey, line, ValueField::DemandFactor,
+                                            calculation.demandFactor);
     return record;
 }
 
@@ -259,6 +332,14 @@ ReadResult ReadLineFile(const char* data, std::size_t size) {
 }
 
 std::string WriteLineFile(const LineRecord& line) {
+    // Version 3 only for a line that uses what it adds.
+    const Element plain;
+    const bool standard =
+        line.calculation != CalculationSettings{} ||
+        std::any_of(line.elements.begin(), line.elements.end(), [&](const Element& element) {
+            return element.powerFactor != plain.powerFactor || element.phase ||
+                   element.neutralGauge != plain.neutralGauge;
+        });
     Json elements = Json::array();
     for (const Element& element : line.elements) {
         Json entry{{PowerKey, element.power},
@@ -277,11 +358,17 @@ std::string WriteLineFile(const LineRecord& line) {
             entry[MaterialKey] = std::string(MaterialOf(Material::Other).fileName);
             entry[ResistivityKey] = element.resistivity;
         }
+        if (element.powerFactor != plain.powerFactor)
+            entry[PowerFactorKey] = element.powerFactor;
+        if (element.phase)
+            entry[PhaseKey] = NameOf(PhaseNames, *element.phase);
+        if (element.neutralGauge != plain.neutralGauge)
+            entry[NeutralGaugeKey] = element.neutralGauge;
         elements.push_back(std::move(entry));
     }
     Json file = Json::object();
     file[FormatKey] = LineFileFormat;
-    file[VersionKey] = LineFileVersion;
+    file[VersionKey] = standard ? LineFileVersion : 2;
     // Only what was given; the reader takes an absent name as none.
     if (!line.title.empty())
         file[TitleKey] = line.title;
@@ -291,6 +378,13 @@ std::string WriteLineFile(const LineRecord& line) {
     file[ReceiversKey] = line.receivers;
     file[DoubleLengthKey] = line.doubleLength;
     file[DeviationKey] = line.deviation;
+    if (standard) {
+        const CalculationSettings& calculation = line.calculation;
+        file[MethodKey] = NameOf(MethodNames, calculation.method);
+        file[SystemKey] = NameOf(SystemNames, calculation.system);
+        file[ReactanceKey] = calculation.reactance;
+        file[DemandFactorKey] = calculation.demandFactor;
+    }
     file[ElementsKey] = std::move(elements);
     return file.dump(2) + "\n";
 }

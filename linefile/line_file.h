@@ -35,7 +35,13 @@ namespace kvarnelis {
 // written in the shortest form that reads back to the same double.
 inline constexpr std::string_view LineFileFormat = "kvarnelis-line";
 // Version 2 adds the line's name and object; version 1 files still open.
-inline constexpr int LineFileVersion = 2;
+// Version 3 adds the standard method: "method" ("simple" or "standard"),
+// "system" ("single_phase" or "three_phase"), "reactance_ohm_per_km" and
+// "demand_factor", and per element "power_factor", "phase" ("A", "B", "C"
+// or "ABC") and "neutral_cross_section_mm2". Absent keys take their
+// defaults. A line that uses none of them is written as version 2, so that
+// older copies of the program still open it.
+inline constexpr int LineFileVersion = 3;
 inline constexpr std::string_view LineFileExtension = "kvl";
 inline constexpr std::size_t MaxLineFileBytes = 1024 * 1024; // a full line takes about 12 KiB
 

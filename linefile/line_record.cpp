@@ -10,7 +10,8 @@ LineRecord RecordOf(const LineState& state) {
                       .deviation = state.DeviationofVoltage,
                       .elements = {},
                       .title = state.LineTitle,
-                      .object = state.LineObject};
+                      .object = state.LineObject,
+                      .calculation = state.Calculation};
     for (int i = 1; i <= MaxElements && state.EnteredElement[i]; ++i) {
         record.elements.push_back(ElementAt(state, i));
     }
@@ -25,6 +26,7 @@ LineState LineFrom(const LineRecord& record) {
     state.DeviationofVoltage = record.deviation;
     state.LineTitle = record.title;
     state.LineObject = record.object;
+    state.Calculation = record.calculation;
     int i = 0;
     for (const Element& element : record.elements) {
         if (++i > MaxElements)

@@ -145,12 +145,13 @@ void EditCell(LineState& state, int k, TableColumn column, const CellEntry& valu
     }
     // A value typed over itself changes nothing, not even whether the
     // results are current.
-    const Element edited{.power = entry.power,
-                         .sinkVoltage = entry.sinkVoltage,
-                         .length = entry.length,
-                         .gauge = entry.gauge,
-                         .resistivity = ChosenResistivity(entry.material, entry.otherResistivity,
-                                                          state.ResistivityofLine[k])};
+    Element edited = ElementAt(state, k);
+    edited.power = entry.power;
+    edited.sinkVoltage = entry.sinkVoltage;
+    edited.length = entry.length;
+    edited.gauge = entry.gauge;
+    edited.resistivity =
+        ChosenResistivity(entry.material, entry.otherResistivity, state.ResistivityofLine[k]);
     if (state.EnteredElement[k] && ElementAt(state, k) == edited)
         return;
     AcceptElement(state, SettingsOf(state), k, entry);

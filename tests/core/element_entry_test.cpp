@@ -53,6 +53,27 @@ TEST(AcceptElement, StoresTheElementAndTakesOverTheLineSettings) {
     EXPECT_EQ(state.DoubleLength, 2);
 }
 
+TEST(AcceptElement, KeepsWhatOnlyTheStandardMethodReads) {
+    // The editor holds five fields; cos φ, the phase and the neutral come
+    // from the table and stay when the element is accepted again.
+    LineState state = Entered(3, 3);
+    StoreElement(state, 2,
+                 {.power = 1,
+                  .sinkVoltage = 1,
+                  .length = 1,
+                  .gauge = 1.5,
+                  .resistivity = CopperResistivity,
+                  .powerFactor = 0.85,
+                  .phase = Phase::C,
+                  .neutralGauge = 25});
+    AcceptElement(state, {.supply = 230, .receivers = 3, .doubleLength = true}, 2, Typed);
+    const Element accepted = ElementAt(state, 2);
+    EXPECT_EQ(accepted.power, Typed.power);
+    EXPECT_EQ(accepted.powerFactor, 0.85);
+    EXPECT_EQ(accepted.phase, Phase::C);
+    EXPECT_EQ(accepted.neutralGauge, 25);
+}
+
 struct AcceptCase {
     const char* name;
     int receivers;

@@ -94,6 +94,29 @@ LineState Named() {
     return state;
 }
 
+// A three-phase street of the standard method: every new value given.
+LineState ThreePhaseStreet() {
+    LineState state = CopperDoubleLength();
+    state.Calculation = {.method = Method::Standard,
+                         .system = SupplySystem::ThreePhase,
+                         .reactance = 0.3,
+                         .demandFactor = 0.65};
+    state.PowerFactorofSink[1] = 0.93;
+    state.PhaseofSink[2] = Phase::ABC;
+    state.PhaseofSink[3] = Phase::A;
+    state.NeutralGaugeofLine[2] = 25;
+    return state;
+}
+
+// The standard method chosen, its settings at their defaults, and one
+// element's cos φ alone.
+LineState StandardAtDefaults() {
+    LineState state = CopperDoubleLength();
+    state.Calculation.method = Method::Standard;
+    state.PowerFactorofSink[3] = 0.8;
+    return state;
+}
+
 class LineFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(LineFileRoundTrip, GivesBackWhatTheUserReadsByteForByte) {
@@ -115,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineFileRoundTrip,
                                            RoundTripCase{"EnteredBeyondN", EnteredBeyondN},
                                            RoundTripCase{"FullLine", FullLine},
                                            RoundTripCase{"NothingEntered", NothingEntered},
-                                           RoundTripCase{"Named", Named}),
+                                           RoundTripCase{"Named", Named},
+                                           RoundTripCase{"ThreePhaseStreet", ThreePhaseStreet},
+                                           RoundTripCase{"StandardAtDefaults", StandardAtDefaults}),
                          ::testing::PrintToStringParamName());
 
 TEST(LineFile, IsPlainJsonWithItsFormatVersionAndUnitsInItsNames) {
@@ -140,6 +165,23 @@ TEST(LineFile, IsPlainJsonWithItsFormatVersionAndUnitsInItsNames) {
     EXPECT_NE(full.find("\"length_m\": 0.3,"), std::string::npos)
         << "the shortest text that reads back to the same double, not 0.29999999999999999";
     EXPECT_NE(full.find("\"resistivity_ohm_mm2_per_m\": 0.1234\n"), std::string::npos);
+}
+
+TEST(LineFile, IsVersionThreeOnlyForALineThatUsesTheStandardMethod) {
+    EXPECT_NE(WriteLineFile(RecordOf(Named())).find("\"version\": 2,"), std::string::npos);
+    const std::string street = WriteLineFile(RecordOf(ThreePhaseStreet()));
+    EXPECT_NE(street.find("\"version\": 3,"), std::string::npos);
+    EXPECT_NE(street.find("\"method\": \"standard\",\n"
+                          "  \"system\": \"three_phase\",\n"
+                          "  \"reactance_ohm_per_km\": 0.3,\n"
+                          "  \"demand_factor\": 0.65,\n"),
+              std::string::npos)
+        << street;
+    EXPECT_NE(street.find("\"phase\": \"ABC\",\n      \"neutral_cross_section_mm2\": 25.0\n"),
+              std::string::npos)
+        << street;
+    // What is left at its default is not written.
+    EXPECT_EQ(street.find("\"power_factor\": 1"), std::string::npos) << street;
 }
 
 TEST(LineRecord, HoldsTheEnteredRunFromElementOne) {
@@ -171,6 +213,15 @@ std::string ValidFile(const std::string& element = R"({"power_VA": 100, "rated_v
 std::string VersionTwo(const std::string& fields) {
     std::string text = ValidFile();
     text.replace(text.find(R"("version": 1, )"), 14, R"("version": 2, )" + fields);
+    return text;
+}
+
+// The valid file as version 3, with these fields at its head and these at
+// its element's end.
+std::string VersionThree(const std::string& fields, const std::string& elementEnd = "") {
+    std::string text = ValidFile();
+    text.replace(text.find(R"("version": 1, )"), 14, R"("version": 3, )" + fields);
+    text.insert(text.rfind('}', text.rfind(']')), elementEnd);
     return text;
 }
 
@@ -234,14 +285,46 @@ INSTANTIATE_TEST_SUITE_P(
                              "«kvarnelis-line»"},
         BadFileCase{
             .name = "NewerVersion",
-            .text = R"({"format": "kvarnelis-line", "version": 3, "future": []})",
-            .fault = "файл записан более новой версией программы: его формат версии 3, а эта "
-                     "программа читает версии от 1 до 2"},
+            .text = R"({"format": "kvarnelis-line", "version": 4, "future": []})",
+            .fault = "файл записан более новой версией программы: его формат версии 4, а эта "
+                     "программа читает версии от 1 до 3"},
         BadFileCase{
             .name = "VersionZero",
             .text = R"({"format": "kvarnelis-line", "version": 0})",
             .fault = "неизвестная версия файла: его формат версии 0, а эта программа читает "
-                     "версии от 1 до 2"},
+                     "версии от 1 до 3"},
+        BadFileCase{.name = "MethodInVersionTwo",
+                    .text = VersionTwo(R"("method": "standard", )"),
+                    .fault = "в файле лишнее поле «method»"},
+        BadFileCase{.name = "UnknownMethod",
+                    .text = VersionThree(R"("method": "exact", )"),
+                    .fault = "поле «method» должно быть «simple» или «standard», а в файле "
+                             "\"exact\""},
+        BadFileCase{.name = "UnknownSystem",
+                    .text = VersionThree(R"("system": 3, )"),
+                    .fault = "поле «system» должно быть «single_phase» или «three_phase», а в "
+                             "файле 3"},
+        BadFileCase{.name = "ReactanceBeyondItsRange",
+                    .text = VersionThree(R"("reactance_ohm_per_km": 1.5, )"),
+                    .fault = "поле «reactance_ohm_per_km» равно 1.5, а реактивное сопротивление "
+                             "провода бывает от 0 до 1 Ом/км"},
+        BadFileCase{.name = "DemandFactorOfThreeDecimals",
+                    .text = VersionThree(R"("demand_factor": 0.655, )"),
+                    .fault = "поле «demand_factor» равно 0.655, а коэффициент спроса задаётся с "
+                             "точностью до 0.01"},
+        BadFileCase{.name = "PowerFactorBelowItsRange",
+                    .text = VersionThree("", R"(, "power_factor": 0.05)"),
+                    .fault = "у элемента №1 поле «power_factor» равно 0.05, а коэффициент "
+                             "мощности бывает от 0.1 до 1"},
+        BadFileCase{.name = "UnknownPhase",
+                    .text = VersionThree("", R"(, "phase": "D")"),
+                    .fault = "у элемента №1 поле «phase» должно быть «A», «B», «C» или «ABC», а "
+                             "в файле \"D\""},
+        BadFileCase{.name = "NeutralNotInTheList",
+                    .text = VersionThree("", R"(, "neutral_cross_section_mm2": 3)"),
+                    .fault = "у элемента №1 поле «neutral_cross_section_mm2» равно 3, а сечение "
+                             "нулевого провода выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, "
+                             "0.75, 1, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50 мм.кв."},
         BadFileCase{.name = "TitleInVersionOne",
                     .text = ValidFile().insert(1, R"("title": "Линия 1", )"),
                     .fault = "в файле лишнее поле «title»"},

@@ -147,6 +147,28 @@ TEST(CellEdit, AnItemThatIsNotThereOrAValueOfAnotherTypeChangesNothing) {
     }
 }
 
+TEST(CellEdit, KeepsWhatOnlyTheStandardMethodReadsAndRowCommandsCarryIt) {
+    LineState line = Abc();
+    line.PowerFactorofSink[2] = 0.8;
+    line.PhaseofSink[2] = Phase::ABC;
+    line.NeutralGaugeofLine[2] = 1.5;
+    EditCell(line, 2, TableColumn::Power, 999, 0.3);
+    EXPECT_EQ(line.PowerofSink[2], 999);
+    EXPECT_EQ(line.PowerFactorofSink[2], 0.8);
+    EXPECT_EQ(line.PhaseofSink[2], Phase::ABC);
+    EXPECT_EQ(line.NeutralGaugeofLine[2], 1.5);
+
+    // An element inserted before it moves it on, with all its values; the
+    // new one starts at the defaults.
+    DoRowCommand(line, RowCommand::Insert, 1);
+    EXPECT_EQ(line.PowerofSink[3], 999);
+    EXPECT_EQ(line.PowerFactorofSink[3], 0.8);
+    EXPECT_EQ(line.PhaseofSink[3], Phase::ABC);
+    EXPECT_EQ(line.NeutralGaugeofLine[3], 1.5);
+    EXPECT_EQ(line.PowerFactorofSink[1], 1);
+    EXPECT_EQ(line.PhaseofSink[1], std::nullopt);
+}
+
 TEST(CellEdit, AValueTypedOverItselfChangesNothing) {
     // Every input cell of an entered element given its own value again, the
     // material by its item and another material by its resistivity.
