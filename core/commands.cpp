@@ -5,6 +5,7 @@
 #include "core/ladder.h"
 #include "core/line_check.h"
 #include "core/listings.h"
+#include "core/standard_method.h"
 #include "core/start_values.h"
 
 namespace kvarnelis {
@@ -25,7 +26,7 @@ Outcome RunCalculation(LineState& state, std::string_view decimalSeparator) {
     MarkResultsStale(state);
     if (auto refusal = CalculationRefusal(state))
         return {.message = std::move(refusal)};
-    ComputeLadder(state);
+    ComputeLine(state);
     state.Calculated = true;
     return {.inputListing = LineListing(state, decimalSeparator),
             .resultListing = AnswerListing(state),

@@ -22,6 +22,10 @@ bool SectionOverheated(const LineState& state, int i) {
     return permissible && state.CurrentofLine[i] > *permissible;
 }
 
+double NeutralGauge(const LineState& state, int i) {
+    return state.NeutralGaugeofLine[i] > 0 ? state.NeutralGaugeofLine[i] : state.GaugeofLine[i];
+}
+
 std::vector<CheckFinding> CheckFindings(const LineState& state) {
     std::vector<CheckFinding> findings;
     const double lowest = LowestPermittedVoltage(state);
@@ -35,6 +39,13 @@ std::vector<CheckFinding> CheckFindings(const LineState& state) {
             // Overheated means judged: the permissible current is there.
             findings.push_back({CheckFinding::SectionOverheated, i, state.CurrentofLine[i],
                                 static_cast<double>(*permissible)});
+        }
+        if (state.Calculation.method == Method::Standard) {
+            const auto neutral = PermissibleCurrent(NeutralGauge(state, i),
+                                                    RecogniseMaterial(state.ResistivityofLine[i]));
+            if (neutral && state.NeutralCurrentofLine[i] > *neutral)
+                findings.push_back({CheckFinding::NeutralOverheated, i,
+                                    state.NeutralCurrentofLine[i], static_cast<double>(*neutral)});
         }
     }
     return findings;
@@ -51,6 +62,10 @@ std::string CheckReport(const LineState& state, const std::vector<CheckFinding>&
         if (finding.kind == CheckFinding::ReceiverTooLow) {
             report += "Падение напряжения на приёмнике энергии №" + IntegerText(i) +
                       " превышает норму в " + IntegerText(state.DeviationofVoltage) + "%\n";
+        } else if (finding.kind == CheckFinding::NeutralOverheated) {
+            report += "Перегрев нулевого провода на участке №" + IntegerText(i) + ", ток " +
+                      Fixed2(finding.value) + "А сечение " + Fixed2(NeutralGauge(state, i)) +
+                      "мм.кв\n";
         } else {
             const Material material = RecogniseMaterial(state.ResistivityofLine[i]);
             report += std::string(MaterialOf(material).overheat) + " на участке №" +

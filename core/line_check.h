@@ -17,12 +17,15 @@ double LowestPermittedVoltage(const LineState& state);
 // cross-section, carrying more than its permissible current.
 bool ReceiverTooLow(const LineState& state, int i, double lowest);
 bool SectionOverheated(const LineState& state, int i);
+// The cross-section of section i's neutral, mm²: the phase's when not given.
+double NeutralGauge(const LineState& state, int i);
 // One thing the check finds: a receiver below the lowest permitted voltage,
 // or a section carrying more than its permissible current.
 struct CheckFinding {
-    enum Kind { ReceiverTooLow, SectionOverheated } kind;
+    // The neutral's overheating is the standard method's alone.
+    enum Kind { ReceiverTooLow, SectionOverheated, NeutralOverheated } kind;
     int element;  // 1..N: the receiver, or the section leading to it
-    double value; // V at the receiver, or A in the section
+    double value; // V at the receiver, or A in the section's phase or neutral
     double limit; // the lowest permitted V, or the permissible A
 
     bool operator==(const CheckFinding&) const = default;

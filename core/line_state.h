@@ -52,6 +52,12 @@ struct LineState {
     ElementArray<double> ResistanceofNode{}; // Ohm, receiver i parallel to everything beyond
     ElementArray<double> CurrentofLine{};    // A
     ElementArray<double> VoltageonSink{};    // V
+    // With the standard method, CurrentofLine holds each section's largest
+    // phase current and VoltageonSink each receiver's voltage; these hold
+    // the rest.
+    ElementArray<std::array<double, 3>> PhaseCurrentofLine{};  // A, phases A, B, C
+    ElementArray<double> NeutralCurrentofLine{};               // A
+    ElementArray<std::array<double, 3>> PhaseVoltageonPoint{}; // V, at each receiver's point
 
     // The line's name and the object it supplies, UTF-8, each at most
     // MaxLineTextLength characters; empty when not given.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/standard_method.h"
 
+#include "core/ladder.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>
@@ -90,6 +91,54 @@ StandardResults ComputeStandard(const StandardLine& line) {
                 std::abs(voltage[static_cast<std::size_t>(receiver.phase)]);
     }
     return results;
+}
+
+Phase PhaseOf(const LineState& state, int k) {
+    if (state.Calculation.system == SupplySystem::SinglePhase)
+        return Phase::A;
+    return state.PhaseofSink[k].value_or(PhaseByNumber(k));
+}
+
+StandardLine StandardLineOf(const LineState& state) {
+    const CalculationSettings& settings = state.Calculation;
+    StandardLine line{.supply = static_cast<double>(state.VoltageofLine),
+                      .system = settings.system,
+                      .reactance = settings.reactance,
+                      .demandFactor = settings.demandFactor,
+                      .receivers = {}};
+    const int count = ElementsInUse(state);
+    for (int k = 1; k <= count; ++k) {
+        const double neutral = state.NeutralGaugeofLine[k];
+        line.receivers.push_back({.power = static_cast<double>(state.PowerofSink[k]),
+                                  .powerFactor = state.PowerFactorofSink[k],
+                                  .phase = PhaseOf(state, k),
+                                  .length = state.LengthofLine[k],
+                                  .gauge = state.GaugeofLine[k],
+                                  .neutralGauge = neutral > 0 ? neutral : state.GaugeofLine[k],
+                                  .resistivity = state.ResistivityofLine[k]});
+    }
+    return line;
+}
+
+void ComputeLine(LineState& state) {
+    if (state.Calculation.method == Method::Simple) {
+        ComputeLadder(state);
+        return;
+    }
+    const StandardResults results = ComputeStandard(StandardLineOf(state));
+    for (std::size_t i = 0; i < results.receiverVoltage.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        std::array<double, 3> currents{}, voltages{};
+        for (std::size_t p = 0; p < 3; ++p) {
+            currents[p] = std::abs(results.phaseCurrent[i][p]);
+            voltages[p] = std::abs(results.pointVoltage[i][p]);
+        }
+        state.PhaseCurrentofLine[k] = currents;
+        state.CurrentofLine[k] = *std::max_element(currents.begin(), currents.end());
+        state.NeutralCurrentofLine[k] = std::abs(results.neutralCurrent[i]);
+        state.PhaseVoltageonPoint[k] = voltages;
+        state.VoltageonSink[k] = results.receiverVoltage[i];
+    }
 }
 
 } // namespace kvarnelis

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/calculation_settings.h"
+#include "core/line_state.h"
 
 #include <array>
 #include <complex>
@@ -57,5 +58,17 @@ double ServiceResistivity(double resistivity);
 // The voltages and currents of the line, summed along it in phasors: no
 // iteration, as the standard's loads take their current at U₀.
 StandardResults ComputeStandard(const StandardLine& line);
+
+// The line of the state as the standard method takes it: U₀ the supply, a
+// single-phase line's receivers all on A, a three-phase line's on their
+// phase or by their number, a neutral not given as thick as the phase.
+StandardLine StandardLineOf(const LineState& state);
+
+// The receiver's phase as the standard method takes it.
+Phase PhaseOf(const LineState& state, int k);
+
+// The calculation of the line's method into the state's results: the
+// ladder, or the standard method's currents and voltages.
+void ComputeLine(LineState& state);
 
 } // namespace kvarnelis

@@ -4,8 +4,11 @@
 
 #include "core/standard_method.h"
 
+#include "core/commands.h"
+#include "core/line_check.h"
 #include "core/wire_tables.h"
 #include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,89 @@ INSTANTIATE_TEST_SUITE_P(
                       ServiceCase{.name = "Other", .entered = 0.05, .service = 0.0625},
                       ServiceCase{.name = "JustOffCopper", .entered = 0.0176, .service = 0.022}),
     ::testing::PrintToStringParamName());
+
+} // namespace
+} // namespace kvarnelis
+
+namespace kvarnelis {
+namespace {
+
+// 30 m of copper 2,5 mm² from 230 V drawing 16 A, by the standard method.
+LineState StandardCopperLine(SupplySystem system) {
+    LineState line = tests::EmptyLine(230, 1, true);
+    tests::Enter(line, 1, {16 * 230, 230, 30, 2.5, CopperResistivity});
+    line.Calculation = {.method = Method::Standard, .system = system, .reactance = 0};
+    return line;
+}
+
+TEST(StandardListings, SayTheMethodTheHeadCurrentAndEachReceiversPhaseAndDrop) {
+    LineState line = StandardCopperLine(SupplySystem::SinglePhase);
+    const Outcome outcome = RunCalculation(line, ",");
+    EXPECT_EQ(outcome.resultListing, "Напряжение питающей сети 230В\n"
+                                     "Количество приёмников энергии - 1\n"
+                                     "Расчёт по МЭК 60364-5-52, однофазная сеть\n"
+                                     "Ток на вводе - 16.00А\n"
+                                     "Напряжение на приёмнике энергии №1 (фаза A) = 221.36В, "
+                                     "падение 3.76%");
+    EXPECT_EQ(outcome.inputListing, "Напряжение питающей сети 230В\n"
+                                    "Количество приёмников энергии - 1\n"
+                                    "Расчёт по МЭК 60364-5-52, однофазная сеть\n"
+                                    "Мощность приёмника энергии №1 = 3680ВА\n"
+                                    "Напряжение приёмника энергии №1 = 230В\n"
+                                    "Длина провода до приёмника энергии №1 = 30м\n"
+                                    "Сечение провода до приёмника энергии №1 = 2,5мм.кв\n"
+                                    "Материал провода Медь\n"
+                                    "Коэффициент мощности №1 = 1,00\n"
+                                    "**********");
+
+    // Three-phase: the element's phase, a thinner neutral, and the head
+    // current of every conductor. 16 A on A and 6 A on each phase from the
+    // ABC receiver at unity power factor: the neutral carries the 16.
+    line = StandardCopperLine(SupplySystem::ThreePhase);
+    line.NumberofSink = 2;
+    tests::Enter(line, 2, {18 * 230, 230, 10, 2.5, CopperResistivity});
+    line.PhaseofSink[2] = Phase::ABC;
+    line.NeutralGaugeofLine[2] = 1.5;
+    const Outcome three = RunCalculation(line, ",");
+    ASSERT_TRUE(three.resultListing);
+    EXPECT_NE(three.resultListing->find("Расчёт по МЭК 60364-5-52, трёхфазная сеть\n"
+                                        "Ток на вводе: A 22.00А, B 6.00А, C 6.00А, N 16.00А\n"
+                                        "Напряжение на приёмнике энергии №1 (фаза A) = "),
+              std::string::npos)
+        << *three.resultListing;
+    EXPECT_NE(three.resultListing->find("Напряжение на приёмнике энергии №2 (фазы ABC) = "),
+              std::string::npos);
+    ASSERT_TRUE(three.inputListing);
+    EXPECT_NE(three.inputListing->find("Коэффициент мощности №2 = 1,00\n"
+                                       "Фаза №2 - ABC\n"
+                                       "Сечение нулевого провода №2 = 1,5мм.кв\n"
+                                       "**********"),
+              std::string::npos)
+        << *three.inputListing;
+}
+
+TEST(StandardCheck, JudgesTheNeutralByItsOwnCrossSection) {
+    // 22 A on phase A of 10 mm² (55 A allowed), its neutral of 1,5 mm²
+    // (19 A allowed) carrying all of it.
+    LineState line = tests::EmptyLine(230, 1, true);
+    tests::Enter(line, 1, {22 * 230, 230, 1, 10, CopperResistivity});
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    line.NeutralGaugeofLine[1] = 1.5;
+    RunCalculation(line, ",");
+    EXPECT_EQ(CheckReport(line), "Перегрев нулевого провода на участке №1, ток 22.00А сечение "
+                                 "1.50мм.кв\n");
+    line.NeutralGaugeofLine[1] = 0; // as thick as the phase
+    RunCalculation(line, ",");
+    EXPECT_EQ(CheckReport(line), "");
+}
+
+TEST(StandardCheck, TheSimpleMethodNeverJudgesANeutral) {
+    LineState line = tests::EmptyLine(230, 1, true);
+    tests::Enter(line, 1, {22 * 230, 230, 1, 10, CopperResistivity});
+    line.NeutralGaugeofLine[1] = 1.5;
+    RunCalculation(line, ",");
+    EXPECT_EQ(CheckReport(line), "");
+}
 
 } // namespace
 } // namespace kvarnelis
