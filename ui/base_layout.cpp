@@ -363,6 +363,10 @@ const std::vector<MenuEntry>& MenuEntries() {
                             .checkMark = chosen,
                             .handler = handlers[i]});
         }
+        list.push_back({.name = "MenuCalculationSettings",
+                        .caption = "Параметры расчёта…",
+                        .parent = "Menu3",
+                        .handler = &TBase::MenuCalculationSettingsClick});
         list.insert(list.end(), {
                                     {"Menu2", "Справка", {}, {}},
                                     {.name = "Menu21",

@@ -6,9 +6,11 @@
 #include "core/commands.h"
 #include "core/start_values.h"
 #include "toolkit/message_box.h"
+#include "toolkit/modal_dialog.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/text_pane.h"
 #include "ui/base_layout.h"
+#include "ui/calculation_settings_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -133,6 +135,20 @@ void TBase::Menu312Click() {
 }
 void TBase::Menu313Click() {
     SetDeviation(Deviations[2]);
+}
+
+void TBase::MenuCalculationSettingsClick() {
+    CalculationSettingsDialog dialog(
+        *document_,
+        [this](const CalculationSettings& settings) {
+            EndTypingRun();
+            ChangeLine(LineStep::Calculation, [&](LineState& line) {
+                line.Calculation = settings;
+                MarkResultsStale(line);
+            });
+        },
+        this);
+    toolkit::RunModal(dialog);
 }
 
 void TBase::SetDeviation(int percent) {

@@ -18,6 +18,7 @@
 #include "ui/base_layout.h"
 #include "ui/line_table_window.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,9 @@ namespace kvarnelis::ui {
 void TBase::ShowLineChange() {
     ShowFileInTitle();
     ShowResultsState();
+    // The standard method always counts the return conductor; the box keeps
+    // its value for the simple one.
+    CheckBoxLinewithN->setEnabled(lineState().Calculation.method == Method::Simple);
 }
 
 void TBase::ShowResultsState() {

@@ -111,6 +111,9 @@ private:
     void Menu311Click();
     void Menu312Click();
     void Menu313Click();
+    // "Параметры расчёта…": the line's method and its settings, each change
+    // one step.
+    void MenuCalculationSettingsClick();
     // Panes first, then the message.
     void ShowOutcome(const Outcome& outcome);
 

@@ -298,7 +298,8 @@ TEST_F(BaseWindow, HasItsMenuTree) {
                            "MenuPrintReport Печать… Ctrl+P", "MenuCsvSeparator separator",
                            "MenuExportCsv Экспорт в CSV…", "MenuImportCsv Импорт из CSV…",
                            "MenuReportSeparator separator", "Menu11 Выход picture Ctrl+Q"}));
-    EXPECT_EQ(entries("Menu3"), QStringList{"Menu31 Отклонение напряженния picture"});
+    EXPECT_EQ(entries("Menu3"), (QStringList{"Menu31 Отклонение напряженния picture",
+                                             "MenuCalculationSettings Параметры расчёта…"}));
     EXPECT_EQ(entries("Menu31"), (QStringList{"Menu311 5% checked", "Menu312 10%", "Menu313 15%"}));
     EXPECT_EQ(entries("Menu2"),
               (QStringList{"Menu21 Инструкция picture F1", "Menu22 О программе picture"}));
