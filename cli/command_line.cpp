@@ -88,6 +88,11 @@ int RunCommandLine(int argc, char** argv) {
                        "записанного в файле.")
             .arg(QString::fromStdString(DeviationChoices())),
         QStringLiteral("ПРОЦЕНТ"));
+    const QCommandLineOption method(
+        QStringLiteral("method"),
+        QStringLiteral("Для --check: метод расчёта вместо записанного в файле: simple — "
+                       "приёмники как постоянные сопротивления, standard — по МЭК 60364-5-52."),
+        QStringLiteral("МЕТОД"));
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Записать отчёт о рассчитанной линии ФАЙЛ в PDF-файл ОТЧЁТ."));
@@ -108,7 +113,7 @@ int RunCommandLine(int argc, char** argv) {
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         QStringLiteral("Записать таблицу рассчитанной линии ФАЙЛ в файл CSV."));
-    parser.addOptions({check, deviation, report, select, uniform, smallest, output, csv});
+    parser.addOptions({check, deviation, method, report, select, uniform, smallest, output, csv});
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Файл линии (*.kvl)."),
                                  QStringLiteral("[ФАЙЛ…]"));
     // A mistyped option is refused as a file is, with status 2; status 1
@@ -136,7 +141,7 @@ int RunCommandLine(int argc, char** argv) {
                                                                : csv;
     QStringList belonging = command.names();
     if (&command == &check)
-        belonging << deviation.names();
+        belonging << deviation.names() << method.names();
     if (&command == &select)
         belonging << uniform.names() << smallest.names() << output.names();
     for (const QString& name : parser.optionNames()) {
@@ -149,7 +154,7 @@ int RunCommandLine(int argc, char** argv) {
     if (parser.isSet(check)) {
         if (files.isEmpty())
             return Fail(QStringLiteral("для --check нужен хотя бы один файл линии"));
-        std::optional<int> percent;
+        LineOverride given;
         if (parser.isSet(deviation)) {
             bool number = false;
             const int value = parser.value(deviation).toInt(&number);
@@ -157,9 +162,15 @@ int RunCommandLine(int argc, char** argv) {
                 return Fail(
                     QStringLiteral("отклонение «%1» не из списка: %2")
                         .arg(parser.value(deviation), QString::fromStdString(DeviationChoices())));
-            percent = value;
+            given.deviation = value;
         }
-        result = CheckLines(files, percent, separator);
+        if (parser.isSet(method)) {
+            const QString name = parser.value(method);
+            if (name != QStringLiteral("simple") && name != QStringLiteral("standard"))
+                return Fail(QStringLiteral("метод «%1» неизвестен: simple или standard").arg(name));
+            given.method = name == QStringLiteral("simple") ? Method::Simple : Method::Standard;
+        }
+        result = CheckLines(files, given, separator);
     } else if (parser.isSet(select)) {
         if (files.size() != 1)
             return Fail(QStringLiteral("для --select нужен один файл линии"));

@@ -48,16 +48,18 @@ struct Calculated {
     Outcome outcome;
 };
 
-// The line read, with the deviation given if any, and calculated; or why
-// not. Every command that calculates comes in here.
+// The line read, with what was given in place of its own, and calculated;
+// or why not. Every command that calculates comes in here.
 std::variant<Calculated, QString> CalculatedLine(const QString& path, const std::string& separator,
-                                                 std::optional<int> deviation = std::nullopt) {
+                                                 const LineOverride& given = {}) {
     auto read = ReadLine(path);
     if (auto* fault = std::get_if<QString>(&read))
         return *fault;
     Calculated calculated{std::get<LineState>(std::move(read)), {}};
-    if (deviation)
-        ChangeDeviation(calculated.line, *deviation);
+    if (given.deviation)
+        ChangeDeviation(calculated.line, *given.deviation);
+    if (given.method)
+        calculated.line.Calculation.method = *given.method;
     calculated.outcome = RunCalculation(calculated.line, separator);
     // A refused calculation leaves the results not current, with its reason.
     if (!calculated.line.Calculated) {
@@ -133,7 +135,7 @@ QStringList CheckedFiles(const QStringList& paths, CommandResult& result, bool& 
 
 } // namespace
 
-CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
+CommandResult CheckLines(const QStringList& paths, const LineOverride& given,
                          const std::string& decimalSeparator) {
     CommandResult result;
     bool folder = false;
@@ -141,7 +143,7 @@ CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
     const bool several = folder || files.size() > 1;
     int checked = 0, failing = 0, unread = 0;
     for (const QString& path : files) {
-        auto read = CalculatedLine(path, decimalSeparator, deviation);
+        auto read = CalculatedLine(path, decimalSeparator, given);
         if (const auto* fault = std::get_if<QString>(&read)) {
             result.err += Fault(*fault);
             result.status = Refused;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/calculation_settings.h"
+
 #include "core/gauge_selection.h"
 #include "core/line_state.h"
 
@@ -29,11 +31,17 @@ inline constexpr int Refused = 2;
 // A line file read and ready to calculate, or why not, in a sentence.
 std::variant<LineState, QString> ReadLine(const QString& path);
 
+// What the command line may give in place of what a line file holds.
+struct LineOverride {
+    std::optional<int> deviation; // percent
+    std::optional<Method> method;
+};
+
 // "--check": for each file the input listing, the result listing and the
 // check's text, as the window shows them, with decimalSeparator; the path
-// before each part when there are several files. A deviation, when given,
-// replaces the one stored.
-CommandResult CheckLines(const QStringList& paths, std::optional<int> deviation,
+// before each part when there are several files. A deviation or a method,
+// when given, replaces the one stored.
+CommandResult CheckLines(const QStringList& paths, const LineOverride& given,
                          const std::string& decimalSeparator);
 
 // "--csv": the table of the line, calculated, as its export writes it.

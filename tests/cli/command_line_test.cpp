@@ -98,6 +98,17 @@ TEST_F(CommandLine, TheDeviationGivenReplacesTheFilesOwn) {
     EXPECT_EQ(wrong.out, "");
 }
 
+TEST_F(CommandLine, TheMethodGivenReplacesTheFilesOwn) {
+    const QString passing = Write("хорошая.kvl", Passing());
+    const Finished standard = Kvarnelis({"--check", "--method", "standard", passing});
+    EXPECT_TRUE(standard.out.contains("Расчёт по МЭК 60364-5-52, однофазная сеть\n"))
+        << standard.out.toStdString();
+    EXPECT_EQ(Kvarnelis({"--check", "--method", "simple", passing}).out, Window(passing));
+    const Finished wrong = Kvarnelis({"--check", "--method", "exact", passing});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "Кварнелис: метод «exact» неизвестен: simple или standard\n");
+}
+
 TEST_F(CommandLine, SelectPrintsTheProposalAndWritesALineThatPasses) {
     const QString failing = Write("линия.kvl", Failing());
     const QString chosen = folder.filePath("подобрано.kvl");
@@ -200,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .arguments = {"--csv", "a.kvl", "a.csv", "--uniform"},
                   .status = 2,
                   .shows = "Кварнелис: параметр --uniform не относится к --csv\n"},
+        UsageCase{.name = "CsvWithAMethod",
+                  .arguments = {"--csv", "a.kvl", "a.csv", "--method", "standard"},
+                  .status = 2,
+                  .shows = "Кварнелис: параметр --method не относится к --csv\n"},
         UsageCase{.name = "SelectWithADeviation",
                   .arguments = {"--select", "a.kvl", "--deviation", "10"},
                   .status = 2,
