@@ -29,12 +29,32 @@ QStringList Summary(const LineState& state, std::string_view separator, int prob
     }
     const double supply = state.VoltageofLine;
     const double largestDrop = 100 * (supply - state.VoltageonSink[lowest]) / supply;
+    const CalculationSettings& calculation = state.Calculation;
+    // The method in words a reviewer can hold against the standard.
+    const QString method =
+        calculation.method == Method::Simple
+            ? QStringLiteral("Напряжение сети %1 В, приёмников %2, двойная длина провода %3.")
+                  .arg(state.VoltageofLine)
+                  .arg(state.NumberofSink)
+                  .arg(state.DoubleLength == 2 ? QStringLiteral("учитывается")
+                                               : QStringLiteral("не учитывается"))
+            : QStringLiteral(
+                  "Расчёт по МЭК 60364-5-52, приложение G (ГОСТ Р 50571.5.52): сеть %1, фазное "
+                  "напряжение %2 В, приёмников %3. Токи приёмников — по их мощности при "
+                  "напряжении сети, с коэффициентом спроса %4 и своим cos φ; провода — при "
+                  "рабочей температуре (ρ₁ = %5 Ом·мм²/м для меди, %6 для алюминия, 1,25·ρ для "
+                  "других), фазный и нулевой провод с реактивным сопротивлением %7 Ом/км.")
+                  .arg(calculation.system == SupplySystem::ThreePhase
+                           ? QStringLiteral("трёхфазная с нулевым проводом")
+                           : QStringLiteral("однофазная"))
+                  .arg(state.VoltageofLine)
+                  .arg(state.NumberofSink)
+                  .arg(Number(calculation.demandFactor, separator),
+                       QString::fromStdString(FixedText(0.0225, 4, separator)),
+                       QString::fromStdString(FixedText(0.036, 3, separator)),
+                       Number(calculation.reactance, separator));
     return {
-        QStringLiteral("Напряжение сети %1 В, приёмников %2, двойная длина провода %3.")
-            .arg(state.VoltageofLine)
-            .arg(state.NumberofSink)
-            .arg(state.DoubleLength == 2 ? QStringLiteral("учитывается")
-                                         : QStringLiteral("не учитывается")),
+        method,
         QStringLiteral("Допустимое отклонение %1 %, наименьшее допустимое напряжение %2 В.")
             .arg(state.DeviationofVoltage)
             .arg(Number(LowestPermittedVoltage(state), separator)),

@@ -156,6 +156,25 @@ TEST(Report, OpensWithTheHeaderAndTheSummary) {
     EXPECT_TRUE(text.contains("Страница 1 из ")) << text.toStdString();
 }
 
+TEST(Report, NamesTheStandardMethodAndItsSettings) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    LineState line = tests::ThreeElementLine();
+    line.Calculation = {.method = Method::Standard,
+                        .system = SupplySystem::ThreePhase,
+                        .reactance = 0.3,
+                        .demandFactor = 0.65};
+    ASSERT_EQ(WriteReportPdf(path, ContentOf(Calculated(line))), std::nullopt);
+    // pdftotext joins the wrapped lines of a paragraph with spaces.
+    const QString text = PdfText(path).simplified();
+    for (const char* words :
+         {"Расчёт по МЭК 60364-5-52, приложение G (ГОСТ Р 50571.5.52): сеть трёхфазная с нулевым "
+          "проводом, фазное напряжение 110 В, приёмников 3.",
+          "с коэффициентом спроса 0,65", "ρ₁ = 0,0225 Ом·мм²/м для меди, 0,036 для алюминия",
+          "реактивным сопротивлением 0,30 Ом/км"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+}
+
 // A table row as pdftotext lays it out: its cells in order, apart.
 QString RowPattern(const QStringList& cells) {
     QStringList parts;
