@@ -12,9 +12,16 @@ VoltageProfile ProfileOf(const LineState& state) {
                            .limit = LowestPermittedVoltage(state),
                            .deviation = state.DeviationofVoltage};
     profile.points.push_back({0, static_cast<double>(state.VoltageofLine), false});
+    const bool phases = state.Calculation.method == Method::Standard &&
+                        state.Calculation.system == SupplySystem::ThreePhase;
+    if (phases)
+        profile.phases.push_back(
+            {profile.points[0].voltage, profile.points[0].voltage, profile.points[0].voltage});
     double distance = 0;
     const int count = ElementsInUse(state);
     for (int i = 1; i <= count; ++i) {
+        if (phases)
+            profile.phases.push_back(state.PhaseVoltageonPoint[i]);
         distance += state.LengthofLine[i];
         // The check's own comparison, so that chart and report agree.
         profile.points.push_back(

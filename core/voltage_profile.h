@@ -3,6 +3,7 @@
 
 #include "core/line_state.h"
 
+#include <array>
 #include <vector>
 
 namespace kvarnelis {
@@ -19,6 +20,9 @@ struct VoltageProfile {
     std::vector<ProfilePoint> points; // the supply first, then receivers 1..N
     double limit;                     // V, the lowest permitted, as the check judges it
     int deviation;                    // percent
+    // A three-phase line of the standard method: the voltage of phases A, B
+    // and C at the supply and at every receiver's point; empty otherwise.
+    std::vector<std::array<double, 3>> phases = {};
 };
 
 // The profile of the stored results, judged against the supply voltage and

@@ -70,6 +70,12 @@ void DrawVoltageProfile(QPainter& painter, const QRectF& area, const VoltageProf
         low = std::min(low, point.voltage);
         high = std::max(high, point.voltage);
     }
+    for (const auto& voltages : profile.phases) {
+        for (const double voltage : voltages) {
+            low = std::min(low, voltage);
+            high = std::max(high, voltage);
+        }
+    }
     const double margin = std::max((high - low) * 0.08, 1.0);
     low = std::max(0.0, low - margin);
     high += margin;
@@ -83,9 +89,23 @@ void DrawVoltageProfile(QPainter& painter, const QRectF& area, const VoltageProf
     for (const double tick : yTicks)
         widestTick = std::max(widestTick, metrics.horizontalAdvance(Number(tick)));
     const qreal line = metrics.height();
-    const QRectF plot =
-        area.adjusted(line * 1.6 + widestTick + 4 * pt, line * 2.2,
-                      -metrics.horizontalAdvance(QStringLiteral("0000")), -(line * 2.6 + 4 * pt));
+    // The legend's entries, in a row above the plot, or in two where the
+    // width does not hold them: a sample 16 pt wide, the text, 12 pt apart.
+    const QString limitText = QStringLiteral("допустимый минимум %1 В (%2 %)")
+                                  .arg(Number(profile.limit))
+                                  .arg(profile.deviation);
+    QStringList legend{QStringLiteral("источник"), QStringLiteral("приёмник")};
+    if (!profile.phases.empty())
+        legend << QStringLiteral("фаза A") << QStringLiteral("фаза B") << QStringLiteral("фаза C");
+    legend << QStringLiteral("ниже допустимого") << limitText;
+    const qreal plotLeft = area.left() + line * 1.6 + widestTick + 4 * pt;
+    const qreal plotRight = area.right() - metrics.horizontalAdvance(QStringLiteral("0000"));
+    qreal legendWidth = 0;
+    for (const QString& text : legend)
+        legendWidth += 16 * pt + metrics.horizontalAdvance(text) + 12 * pt;
+    const int legendRows = legendWidth - 12 * pt > plotRight - plotLeft ? 2 : 1;
+    const QRectF plot(QPointF(plotLeft, area.top() + line * (2.2 + 1.2 * (legendRows - 1))),
+                      QPointF(plotRight, area.bottom() - (line * 2.6 + 4 * pt)));
     const auto x = [&](double value) {
         return Place(value, 0, xTicks.back(), plot.left(), plot.right());
     };
@@ -126,14 +146,26 @@ void DrawVoltageProfile(QPainter& painter, const QRectF& area, const VoltageProf
     painter.drawLine(QPointF(plot.left(), y(profile.limit)),
                      QPointF(plot.right(), y(profile.limit)));
 
-    // The voltage along the line, and its points.
-    QPainterPath path(
-        QPointF(x(profile.points.front().distance), y(profile.points.front().voltage)));
-    for (const ProfilePoint& point : profile.points)
-        path.lineTo(x(point.distance), y(point.voltage));
-    painter.setPen(QPen(LineColour, 1.5 * pt));
+    // The voltage along the line, or along each phase of a three-phase
+    // line, where receivers on different phases are no one curve; and the
+    // receivers' points.
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    if (profile.phases.empty()) {
+        QPainterPath path(
+            QPointF(x(profile.points.front().distance), y(profile.points.front().voltage)));
+        for (const ProfilePoint& point : profile.points)
+            path.lineTo(x(point.distance), y(point.voltage));
+        painter.setPen(QPen(LineColour, 1.5 * pt));
+        painter.drawPath(path);
+    } else {
+        for (std::size_t p = 0; p < PhaseColours.size(); ++p) {
+            QPainterPath path(QPointF(x(0), y(profile.phases.front()[p])));
+            for (std::size_t i = 0; i < profile.points.size(); ++i)
+                path.lineTo(x(profile.points[i].distance), y(profile.phases[i][p]));
+            painter.setPen(QPen(PhaseColours[p], 1.5 * pt, PhaseStyles[p]));
+            painter.drawPath(path);
+        }
+    }
     const qreal mark = profile.points.size() > 21 ? 2.2 * pt : 3.2 * pt;
     for (std::size_t i = 0; i < profile.points.size(); ++i) {
         const ProfilePoint& point = profile.points[i];
@@ -153,13 +185,15 @@ void DrawVoltageProfile(QPainter& painter, const QRectF& area, const VoltageProf
         }
     }
 
-    // The legend, in one row above the plot.
-    const QString limitText = QStringLiteral("допустимый минимум %1 В (%2 %)")
-                                  .arg(Number(profile.limit))
-                                  .arg(profile.deviation);
+    // The legend above the plot.
     qreal left = plot.left();
-    const qreal middle = area.top() + line * 0.9;
+    qreal middle = area.top() + line * 0.9;
     const auto entry = [&](const QString& text, auto&& sample) {
+        if (legendRows > 1 && left > plot.left() &&
+            left + 16 * pt + metrics.horizontalAdvance(text) > plot.right()) {
+            left = plot.left();
+            middle += line * 1.2;
+        }
         sample(QPointF(left + 7 * pt, middle));
         painter.setPen(Qt::black);
         const qreal width = metrics.horizontalAdvance(text);
@@ -174,10 +208,20 @@ void DrawVoltageProfile(QPainter& painter, const QRectF& area, const VoltageProf
     });
     entry(QStringLiteral("приёмник"), [&](QPointF at) {
         painter.setPen(QPen(LineColour, 1.5 * pt));
-        painter.drawLine(at - QPointF(7 * pt, 0), at + QPointF(7 * pt, 0));
+        if (profile.phases.empty())
+            painter.drawLine(at - QPointF(7 * pt, 0), at + QPointF(7 * pt, 0));
         painter.setBrush(LineColour);
         Circle(painter, at, mark);
     });
+    if (!profile.phases.empty()) {
+        for (std::size_t p = 0; p < PhaseColours.size(); ++p) {
+            entry(QStringLiteral("фаза %1").arg(QChar(u'A' + static_cast<char16_t>(p))),
+                  [&](QPointF at) {
+                      painter.setPen(QPen(PhaseColours[p], 1.5 * pt, PhaseStyles[p]));
+                      painter.drawLine(at - QPointF(7 * pt, 0), at + QPointF(7 * pt, 0));
+                  });
+        }
+    }
     entry(QStringLiteral("ниже допустимого"), [&](QPointF at) {
         painter.setPen(QPen(BelowColour.darker(130), 0.6 * pt));
         painter.setBrush(BelowColour);

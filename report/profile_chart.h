@@ -3,7 +3,10 @@
 
 #include "core/voltage_profile.h"
 
+#include <array>
+
 #include <QColor>
+#include <QPen>
 #include <QRectF>
 #include <QString>
 
@@ -16,6 +19,11 @@ namespace kvarnelis::report {
 // triangle pointing down, one within it a blue circle.
 inline const QColor LineColour{0x00, 0x72, 0xB2};  // blue
 inline const QColor BelowColour{0xD5, 0x5E, 0x00}; // vermilion
+// The phases of a three-phase line, A, B and C: orange, bluish green and
+// reddish purple of the same palette, drawn solid, dashed and dotted.
+inline const std::array<QColor, 3> PhaseColours{
+    {{0xE6, 0x9F, 0x00}, {0x00, 0x9E, 0x73}, {0xCC, 0x79, 0xA7}}};
+inline constexpr std::array<Qt::PenStyle, 3> PhaseStyles{Qt::SolidLine, Qt::DashLine, Qt::DotLine};
 
 // Draws the voltage profile into area: the axes with round ticks and their
 // titles, the voltage from the supply through every receiver, the lowest

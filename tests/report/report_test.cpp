@@ -77,6 +77,23 @@ TEST(ProfileChart, DrawsTheLineAndMarksReceiversBelowTheLimit) {
         << "a blue circle at each instead";
 }
 
+TEST(ProfileChart, DrawsEachPhaseOfAThreePhaseLineInItsOwnColour) {
+    LineState line = tests::ThreeElementLine();
+    line.VoltageofLine = 230;
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    RunCalculation(line, ",");
+    const VoltageProfile profile = ProfileOf(line);
+    ASSERT_EQ(profile.phases.size(), profile.points.size());
+    const QImage chart = Chart(profile, 1);
+    for (const QColor& colour : PhaseColours)
+        EXPECT_GT(Pixels(chart, colour), 100) << colour.name().toStdString();
+    EXPECT_LT(Pixels(chart, LineColour), 200) << "no one curve through the receivers";
+
+    line.Calculation.system = SupplySystem::SinglePhase;
+    RunCalculation(line, ",");
+    EXPECT_TRUE(ProfileOf(line).phases.empty());
+}
+
 TEST(ProfileChart, LooksTheSameAtTwiceTheResolution) {
     const VoltageProfile profile = ProfileOf(FullLine());
     const QImage normal = Chart(profile, 1);
