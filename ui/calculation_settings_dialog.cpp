@@ -60,6 +60,11 @@ CalculationSettingsDialog::CalculationSettingsDialog(const Document& document, A
                          standardSettings_);
     lineVoltage_ = new QLabel(standardSettings_);
     lineVoltage_->setObjectName(QStringLiteral("LineToLineVoltage"));
+    // Its room is kept while a single-phase line hides it, so that the
+    // dialog does not change its width under the pointer.
+    QSizePolicy keep = lineVoltage_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lineVoltage_->setSizePolicy(keep);
     reactance_ = Field("Reactance", ReactanceRange, standardSettings_);
     reactance_->setSuffix(QStringLiteral(" Ом/км"));
     auto* reactanceHint = new QLabel(
