@@ -196,7 +196,7 @@ CommandResult SelectGauges(const QString& path, SelectionWay way, int smallest,
     if (auto* fault = std::get_if<QString>(&read))
         return {{}, Fault(*fault), Refused};
     LineState line = std::get<LineState>(read);
-    if (const auto refusal = CalculationRefusal(line)) {
+    if (const auto refusal = SelectionRefusal(line)) {
         return {{},
                 Fault(QStringLiteral("не удалось подобрать сечения для «%1»: %2")
                           .arg(Shown(path), QString::fromStdString(*refusal))),

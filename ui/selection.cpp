@@ -16,7 +16,7 @@ namespace kvarnelis::ui {
 
 void TBase::MenuSelectGaugesClick() {
     // It needs what the calculation needs, and says so in the same words.
-    if (const auto refusal = CalculationRefusal(lineState())) {
+    if (const auto refusal = SelectionRefusal(lineState())) {
         toolkit::ShowMessage(QString::fromStdString(*refusal));
         return;
     }

@@ -64,6 +64,22 @@ TEST_F(CalculationSettings, EachChangeIsOneStepAndTheResultsAreThenNotCurrent) {
     EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isEnabled());
 }
 
+TEST_F(CalculationSettings, TheSelectionWaitsForTheSimpleMethod) {
+    EnterLine(230, true, ThreeElementLine);
+    InDialog([](QDialog& dialog) { dialog.findChild<QRadioButton*>("MethodStandard")->click(); });
+    int dialogs = 0;
+    const toolkit::ModalRunner previous = toolkit::SetModalRunner([&](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    Trigger("MenuSelectGauges");
+    toolkit::SetModalRunner(previous);
+    EXPECT_EQ(dialogs, 0);
+    const QStringList shown = messages.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Подбор сечений пока ведётся только упрощённым методом"));
+}
+
 TEST_F(CalculationSettings, ADialogLeftAsItWasMakesNoStep) {
     const int steps = window->findChild<QUndoStack*>()->count();
     InDialog([](QDialog& dialog) {
