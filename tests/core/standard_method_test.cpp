@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace kvarnelis {
 namespace {
@@ -245,6 +246,123 @@ TEST(StandardCheck, TheSimpleMethodNeverJudgesANeutral) {
     line.NeutralGaugeofLine[1] = 1.5;
     RunCalculation(line, ",");
     EXPECT_EQ(CheckReport(line), "");
+}
+
+} // namespace
+} // namespace kvarnelis
+
+namespace kvarnelis {
+namespace {
+
+constexpr double Degree = std::numbers::pi / 180;
+
+// A receiver on a phase, 1 mm of copper 50 mm² before it, at cos φ 1.
+StandardReceiver At(Phase phase, double power) {
+    return {.power = power,
+            .powerFactor = 1,
+            .phase = phase,
+            .length = 0.001,
+            .gauge = 50,
+            .neutralGauge = 50,
+            .resistivity = CopperResistivity};
+}
+
+// The angle of a phasor in degrees.
+double Angle(std::complex<double> phasor) {
+    return std::arg(phasor) / Degree;
+}
+
+TEST(Phasors, EachPhaseHasItsAngleAndTheCurrentLagsByPhi) {
+    // cos φ 0,8: φ = 36,87°. One receiver on each phase, and an ABC one,
+    // on lines of no length, so that the voltages stay the supply's.
+    const double phi = std::acos(0.8) / Degree;
+    for (const Phase phase : {Phase::A, Phase::B, Phase::C, Phase::ABC}) {
+        StandardReceiver receiver = At(phase, 2300);
+        receiver.powerFactor = 0.8;
+        const StandardResults results = ComputeStandard(
+            {.supply = 230, .system = SupplySystem::ThreePhase, .receivers = {receiver}});
+        const double angles[] = {0, -120, 120};
+        for (std::size_t p = 0; p < 3; ++p) {
+            const bool drawn = phase == Phase::ABC || static_cast<std::size_t>(phase) == p;
+            EXPECT_NEAR(std::abs(results.phaseCurrent[0][p]),
+                        drawn ? (phase == Phase::ABC ? 10 / 3.0 : 10) : 0, 1e-12);
+            if (drawn) {
+                EXPECT_NEAR(
+                    std::remainder(Angle(results.phaseCurrent[0][p]) - (angles[p] - phi), 360), 0,
+                    1e-9)
+                    << "phase "
+                    << "ABC"[p];
+            }
+            // Every phase's voltage stays near its own angle.
+            EXPECT_NEAR(std::remainder(Angle(results.pointVoltage[0][p]) - angles[p], 360), 0, 2)
+                << "phase "
+                << "ABC"[p];
+            EXPECT_GT(std::abs(results.pointVoltage[0][p]), 200);
+        }
+    }
+}
+
+// A receiver at the end of 40 m of aluminium 16 mm², cos φ 0,9.
+StandardReceiver Loaded(Phase phase, double power) {
+    return {.power = power,
+            .powerFactor = 0.9,
+            .phase = phase,
+            .length = 40,
+            .gauge = 16,
+            .neutralGauge = 16,
+            .resistivity = AluminiumResistivity};
+}
+
+TEST(ThreePhase, AThreePhaseReceiverTakesTheLeastOfItsPhasesWhicheverItIs) {
+    for (const Phase loaded : {Phase::A, Phase::B, Phase::C}) {
+        const StandardResults results =
+            ComputeStandard({.supply = 230,
+                             .system = SupplySystem::ThreePhase,
+                             .receivers = {Loaded(loaded, 9000), Loaded(Phase::ABC, 3000)}});
+        const auto& at = results.pointVoltage.back();
+        const double least = std::abs(at[static_cast<std::size_t>(loaded)]);
+        EXPECT_EQ(results.receiverVoltage.back(), least);
+        for (const auto& voltage : at)
+            EXPECT_LE(least, std::abs(voltage));
+    }
+}
+
+TEST(StandardLineOf, TakesTheStatesPhasesAndNeutrals) {
+    LineState line = tests::EmptyLine(230, 4, true);
+    for (int k = 1; k <= 4; ++k)
+        tests::Enter(line, k, {1000, 230, 10, 16, AluminiumResistivity});
+    line.Calculation.system = SupplySystem::ThreePhase;
+    line.PhaseofSink[4] = Phase::ABC;
+    line.NeutralGaugeofLine[2] = 0.75; // thinner than a square millimetre
+    const StandardLine standard = StandardLineOf(line);
+    ASSERT_EQ(standard.receivers.size(), 4u);
+    EXPECT_EQ(standard.receivers[0].phase, Phase::A) << "by its number";
+    EXPECT_EQ(standard.receivers[1].phase, Phase::B);
+    EXPECT_EQ(standard.receivers[2].phase, Phase::C);
+    EXPECT_EQ(standard.receivers[3].phase, Phase::ABC) << "as given";
+    EXPECT_EQ(standard.receivers[0].neutralGauge, 16) << "as the phase";
+    EXPECT_EQ(standard.receivers[1].neutralGauge, 0.75);
+
+    line.Calculation.system = SupplySystem::SinglePhase;
+    EXPECT_EQ(StandardLineOf(line).receivers[3].phase, Phase::A) << "a single-phase line";
+}
+
+TEST(ComputeLine, KeepsEveryPhasesVoltageAtEachPoint) {
+    LineState line = tests::EmptyLine(230, 3, true);
+    for (int k = 1; k <= 3; ++k)
+        tests::Enter(line, k, {3000 * k, 230, 25, 16, AluminiumResistivity});
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    ComputeLine(line);
+    const StandardResults results = ComputeStandard(StandardLineOf(line));
+    for (int k = 1; k <= 3; ++k) {
+        for (std::size_t p = 0; p < 3; ++p) {
+            EXPECT_EQ(line.PhaseVoltageonPoint[k][p],
+                      std::abs(results.pointVoltage[static_cast<std::size_t>(k) - 1][p]));
+            EXPECT_EQ(line.PhaseCurrentofLine[k][p],
+                      std::abs(results.phaseCurrent[static_cast<std::size_t>(k) - 1][p]));
+        }
+        EXPECT_EQ(line.VoltageonSink[k], results.receiverVoltage[static_cast<std::size_t>(k) - 1]);
+    }
 }
 
 } // namespace
