@@ -37,7 +37,7 @@ struct LineSnapshot {
 };
 
 // One step of the line on the undo stack: the line before and after it.
-// The window made the change already, so the first redo, which pushing the
+// The document made the change already, so the first redo, which pushing the
 // step calls, does nothing.
 class LineStepCommand : public QUndoCommand {
 public:
