@@ -78,6 +78,19 @@ void CalculationWithListings(benchmark::State& run) {
 }
 BENCHMARK(CalculationWithListings)->Arg(1)->Arg(10)->Arg(50);
 
+// The same by the standard method on a three-phase line: its own listings
+// too, beside CalculationWithListings.
+void StandardCalculationWithListings(benchmark::State& run) {
+    LineState state = EnteredLine(static_cast<int>(run.range(0)));
+    state.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    for (auto _ : run) {
+        Outcome outcome = RunCalculation(state, ",");
+        benchmark::DoNotOptimize(outcome);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(StandardCalculationWithListings)->Arg(1)->Arg(10)->Arg(50);
+
 void Check(benchmark::State& run) {
     LineState state = EnteredLine(static_cast<int>(run.range(0)));
     RunCalculation(state, ",");
