@@ -15,6 +15,17 @@ double ChosenResistivity(std::optional<Material> material, double otherResistivi
     return *material == Material::Other ? otherResistivity : MaterialOf(*material).resistivity;
 }
 
+Element AcceptedValues(const LineState& state, int k, const ElementEntry& entry) {
+    Element element = ElementAt(state, k);
+    element.power = entry.power;
+    element.sinkVoltage = entry.sinkVoltage;
+    element.length = entry.length;
+    element.gauge = entry.gauge;
+    element.resistivity =
+        ChosenResistivity(entry.material, entry.otherResistivity, state.ResistivityofLine[k]);
+    return element;
+}
+
 AcceptedElement AcceptElement(LineState& state, const LineSettings& settings, int k,
                               const ElementEntry& entry) {
     state.DataEntered = true;
@@ -24,16 +35,7 @@ AcceptedElement AcceptElement(LineState& state, const LineSettings& settings, in
     state.DoubleLength = settings.doubleLength ? 2 : 1;
 
     state.NumberofElement = k;
-    // The editor holds five fields; what only the standard method reads
-    // stays as the element had it.
-    Element element = ElementAt(state, k);
-    element.power = entry.power;
-    element.sinkVoltage = entry.sinkVoltage;
-    element.length = entry.length;
-    element.gauge = entry.gauge;
-    element.resistivity =
-        ChosenResistivity(entry.material, entry.otherResistivity, state.ResistivityofLine[k]);
-    StoreElement(state, k, element);
+    StoreElement(state, k, AcceptedValues(state, k, entry));
     state.EnteredElement[k] = true;
 
     // The element number's control holds its value within 1..N, and k is one

@@ -46,6 +46,10 @@ struct AcceptedElement {
     bool operator==(const AcceptedElement&) const = default;
 };
 
+// Element k as accepting the entry stores it: the editor's five fields, and
+// what only the standard method reads as the element had it.
+Element AcceptedValues(const LineState& state, int k, const ElementEntry& entry);
+
 // "Применить" for element k, 1..N: the line settings taken over, the element
 // stored and marked entered, the results no longer current. The element
 // number moves on by one, held at N, so that the last element stays on show.

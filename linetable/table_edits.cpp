@@ -145,14 +145,7 @@ void EditCell(LineState& state, int k, TableColumn column, const CellEntry& valu
     }
     // A value typed over itself changes nothing, not even whether the
     // results are current.
-    Element edited = ElementAt(state, k);
-    edited.power = entry.power;
-    edited.sinkVoltage = entry.sinkVoltage;
-    edited.length = entry.length;
-    edited.gauge = entry.gauge;
-    edited.resistivity =
-        ChosenResistivity(entry.material, entry.otherResistivity, state.ResistivityofLine[k]);
-    if (state.EnteredElement[k] && ElementAt(state, k) == edited)
+    if (state.EnteredElement[k] && ElementAt(state, k) == AcceptedValues(state, k, entry))
         return;
     AcceptElement(state, SettingsOf(state), k, entry);
 }

@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .voltage = 230 - 8.64 - 4.32}),
     ::testing::PrintToStringParamName());
 
+// A receiver at the end of 40 m of aluminium 16 mm², cos φ 0,9.
 StandardReceiver On(Phase phase, double power) {
     return {.power = power,
             .powerFactor = 0.9,
@@ -302,23 +303,12 @@ TEST(Phasors, EachPhaseHasItsAngleAndTheCurrentLagsByPhi) {
     }
 }
 
-// A receiver at the end of 40 m of aluminium 16 mm², cos φ 0,9.
-StandardReceiver Loaded(Phase phase, double power) {
-    return {.power = power,
-            .powerFactor = 0.9,
-            .phase = phase,
-            .length = 40,
-            .gauge = 16,
-            .neutralGauge = 16,
-            .resistivity = AluminiumResistivity};
-}
-
 TEST(ThreePhase, AThreePhaseReceiverTakesTheLeastOfItsPhasesWhicheverItIs) {
     for (const Phase loaded : {Phase::A, Phase::B, Phase::C}) {
         const StandardResults results =
             ComputeStandard({.supply = 230,
                              .system = SupplySystem::ThreePhase,
-                             .receivers = {Loaded(loaded, 9000), Loaded(Phase::ABC, 3000)}});
+                             .receivers = {On(loaded, 9000), On(Phase::ABC, 3000)}});
         const auto& at = results.pointVoltage.back();
         const double least = std::abs(at[static_cast<std::size_t>(loaded)]);
         EXPECT_EQ(results.receiverVoltage.back(), least);
