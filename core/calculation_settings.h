@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace kvarnelis {
 
 // How a line is calculated: receivers as constant resistances, as the
@@ -12,6 +15,12 @@ enum class SupplySystem { SinglePhase, ThreePhase };
 // The phase a receiver hangs on; ABC shares its power equally between the
 // three phases.
 enum class Phase { A, B, C, ABC };
+
+// The phases as the listings and the table name them, in the order above.
+inline constexpr std::array<std::string_view, 4> PhaseNames{"A", "B", "C", "ABC"};
+constexpr std::string_view PhaseName(Phase phase) {
+    return PhaseNames[static_cast<std::size_t>(phase)];
+}
 
 // The line's own settings of the standard method; the simple method reads
 // none of them.

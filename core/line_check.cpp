@@ -4,6 +4,8 @@
 #include "core/number_text.h"
 #include "core/wire_tables.h"
 
+#include <optional>
+
 namespace kvarnelis {
 
 double LowestPermittedVoltage(const LineState& state) {
@@ -26,6 +28,21 @@ double NeutralGauge(const LineState& state, int i) {
     return state.NeutralGaugeofLine[i] > 0 ? state.NeutralGaugeofLine[i] : state.GaugeofLine[i];
 }
 
+namespace {
+
+std::optional<int> NeutralPermissible(const LineState& state, int i) {
+    return PermissibleCurrent(NeutralGauge(state, i),
+                              RecogniseMaterial(state.ResistivityofLine[i]));
+}
+
+} // namespace
+
+bool NeutralOverheated(const LineState& state, int i) {
+    const auto permissible = NeutralPermissible(state, i);
+    return state.Calculation.method == Method::Standard && permissible &&
+           state.NeutralCurrentofLine[i] > *permissible;
+}
+
 std::vector<CheckFinding> CheckFindings(const LineState& state) {
     std::vector<CheckFinding> findings;
     const double lowest = LowestPermittedVoltage(state);
@@ -40,13 +57,9 @@ std::vector<CheckFinding> CheckFindings(const LineState& state) {
             findings.push_back({CheckFinding::SectionOverheated, i, state.CurrentofLine[i],
                                 static_cast<double>(*permissible)});
         }
-        if (state.Calculation.method == Method::Standard) {
-            const auto neutral = PermissibleCurrent(NeutralGauge(state, i),
-                                                    RecogniseMaterial(state.ResistivityofLine[i]));
-            if (neutral && state.NeutralCurrentofLine[i] > *neutral)
-                findings.push_back({CheckFinding::NeutralOverheated, i,
-                                    state.NeutralCurrentofLine[i], static_cast<double>(*neutral)});
-        }
+        if (NeutralOverheated(state, i))
+            findings.push_back({CheckFinding::NeutralOverheated, i, state.NeutralCurrentofLine[i],
+                                static_cast<double>(*NeutralPermissible(state, i))});
     }
     return findings;
 }

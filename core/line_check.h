@@ -19,6 +19,9 @@ bool ReceiverTooLow(const LineState& state, int i, double lowest);
 bool SectionOverheated(const LineState& state, int i);
 // The cross-section of section i's neutral, mm²: the phase's when not given.
 double NeutralGauge(const LineState& state, int i);
+// With the standard method: section i's neutral, copper or aluminium of a
+// listed cross-section, carrying more than its permissible current.
+bool NeutralOverheated(const LineState& state, int i);
 // One thing the check finds: a receiver below the lowest permitted voltage,
 // or a section carrying more than its permissible current.
 struct CheckFinding {

@@ -38,12 +38,6 @@ std::string Header(const LineState& state) {
     return text;
 }
 
-constexpr const char* PhaseNames[] = {"A", "B", "C", "ABC"};
-
-std::string PhaseName(Phase phase) {
-    return PhaseNames[static_cast<int>(phase)];
-}
-
 std::string MaterialLine(double resistivity, std::string_view decimalSeparator) {
     const MaterialEntry& entry = MaterialOf(RecogniseMaterial(resistivity));
     if (entry.material != Material::Other)
@@ -73,7 +67,7 @@ std::string LineListing(const LineState& state, std::string_view decimalSeparato
             AddLine(text, "Коэффициент мощности №" + number +
                               FixedText(state.PowerFactorofSink[i], 2, decimalSeparator));
             if (ThreePhase(state))
-                AddLine(text, "Фаза №" + IntegerText(i) + " - " + PhaseName(PhaseOf(state, i)));
+                AddLine(text, "Фаза №" + IntegerText(i) + " - " + std::string(PhaseName(PhaseOf(state, i))));
             const double neutral = state.NeutralGaugeofLine[i];
             if (neutral > 0 && neutral != state.GaugeofLine[i])
                 AddLine(text, "Сечение нулевого провода №" + number +
@@ -102,7 +96,7 @@ std::string StandardAnswerListing(const LineState& state) {
             (state.VoltageofLine - state.VoltageonSink[i]) / state.VoltageofLine * 100;
         AddLine(text,
                 "Напряжение на приёмнике энергии №" + IntegerText(i) +
-                    (phase == Phase::ABC ? " (фазы ABC)" : " (фаза " + PhaseName(phase) + ")") +
+                    (phase == Phase::ABC ? " (фазы ABC)" : " (фаза " + std::string(PhaseName(phase)) + ")") +
                     " = " + Fixed2(state.VoltageonSink[i]) + "В, падение " + Fixed2(drop) + "%");
     }
     return text;

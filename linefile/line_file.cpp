@@ -50,7 +50,8 @@ constexpr std::pair<Method, const char*> MethodNames[] = {{Method::Simple, "simp
                                                           {Method::Standard, "standard"}};
 constexpr std::pair<SupplySystem, const char*> SystemNames[] = {
     {SupplySystem::SinglePhase, "single_phase"}, {SupplySystem::ThreePhase, "three_phase"}};
-constexpr std::pair<Phase, const char*> PhaseNames[] = {
+// The file's own words, which stay as they are whatever the window calls them.
+constexpr std::pair<Phase, const char*> PhaseValues[] = {
     {Phase::A, "A"}, {Phase::B, "B"}, {Phase::C, "C"}, {Phase::ABC, "ABC"}};
 
 template <typename T, std::size_t Count>
@@ -200,7 +201,7 @@ Element ReadElement(const Json& entry, Place place, long long version) {
     element.powerFactor =
         OptionalReal(entry, PowerFactorKey, place, ValueField::PowerFactor, element.powerFactor);
     if (entry.contains(PhaseKey))
-        element.phase = NamedOf(entry, PhaseKey, place, PhaseNames, Phase::A);
+        element.phase = NamedOf(entry, PhaseKey, place, PhaseValues, Phase::A);
     element.neutralGauge =
         OptionalReal(entry, NeutralGaugeKey, place, ValueField::NeutralGauge, element.neutralGauge);
     return element;
@@ -361,7 +362,7 @@ std::string WriteLineFile(const LineRecord& line) {
         if (element.powerFactor != plain.powerFactor)
             entry[PowerFactorKey] = element.powerFactor;
         if (element.phase)
-            entry[PhaseKey] = NameOf(PhaseNames, *element.phase);
+            entry[PhaseKey] = NameOf(PhaseValues, *element.phase);
         if (element.neutralGauge != plain.neutralGauge)
             entry[NeutralGaugeKey] = element.neutralGauge;
         elements.push_back(std::move(entry));

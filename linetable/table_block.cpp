@@ -20,12 +20,12 @@ struct Fault {
 // One cell's place and text, for the messages.
 struct Cell {
     int element;
-    int column;
+    TableColumn column;
     std::string text;
 
     Fault Wrong(const std::string& why) const {
         return {"В строке №" + std::to_string(element) + ", в столбце «" +
-                std::string(ColumnTitle(ColumnAt(column))) + "» стоит «" + text + "», а " + why};
+                std::string(ColumnTitle(column)) + "» стоит «" + text + "», а " + why};
     }
 };
 
@@ -71,14 +71,40 @@ MaterialCell MaterialOfCell(const Cell& cell, std::string_view separator) {
     return {std::nullopt, Value(cell, ValueField::Resistivity, separator)};
 }
 
+// A phase by its name; the letters also as a Russian keyboard types them.
+Phase PhaseOfCell(const Cell& cell, const LineState& state) {
+    std::string name = cell.text;
+    for (const auto& [russian, latin] : {std::pair{"А", "A"},
+                                         {"а", "A"},
+                                         {"В", "B"},
+                                         {"в", "B"},
+                                         {"С", "C"},
+                                         {"с", "C"},
+                                         {"a", "A"},
+                                         {"b", "B"},
+                                         {"c", "C"}}) {
+        for (auto at = name.find(russian); at != std::string::npos; at = name.find(russian))
+            name.replace(at, std::string_view(russian).size(), latin);
+    }
+    for (std::size_t p = 0; p < PhaseNames.size(); ++p) {
+        if (name != PhaseNames[p])
+            continue;
+        const auto phase = static_cast<Phase>(p);
+        if (phase != Phase::A && state.Calculation.system == SupplySystem::SinglePhase)
+            throw cell.Wrong("на однофазной линии все приёмники на фазе «A»");
+        return phase;
+    }
+    throw cell.Wrong("фаза — это «A», «B», «C» или «ABC»");
+}
+
 // Row k's cells taken into the line, as edits from left to right.
-void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, int column,
-              double otherResistivity, std::string_view separator) {
+void PasteRow(LineState& state, const std::vector<std::string>& cells, int k,
+              std::span<const TableColumn> columns, double otherResistivity,
+              std::string_view separator) {
     std::optional<MaterialCell> material;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int c = column + static_cast<int>(i);
-        const Cell cell{k, c, std::string(TrimmedCell(cells[i]))};
-        switch (ColumnAt(c)) {
+        const Cell cell{k, columns[i], std::string(TrimmedCell(cells[i]))};
+        switch (cell.column) {
         case TableColumn::Number:
             break;
         case TableColumn::Power:
@@ -120,6 +146,26 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k, in
             EditCell(state, k, TableColumn::Resistivity, value, otherResistivity);
             break;
         }
+        // Left empty, the standard method's inputs stay as they are: a
+        // cell of a table file that had none.
+        case TableColumn::PowerFactor:
+            if (!cell.text.empty())
+                EditCell(state, k, TableColumn::PowerFactor,
+                         Value(cell, ValueField::PowerFactor, separator), otherResistivity);
+            break;
+        case TableColumn::Phase:
+            if (!cell.text.empty())
+                EditCell(state, k, TableColumn::Phase, PhaseOfCell(cell, state), otherResistivity);
+            break;
+        case TableColumn::NeutralGauge:
+            // Empty means as thick as the phase.
+            if (cell.text.empty())
+                EditCell(state, k, TableColumn::NeutralGauge, SameAsPhase{}, otherResistivity);
+            else
+                EditCell(state, k, TableColumn::NeutralGauge,
+                         GaugeItem{*GaugeItemOf(Value(cell, ValueField::NeutralGauge, separator))},
+                         otherResistivity);
+            break;
         default:
             throw cell.Wrong("результаты расчёта не вставляются: вставить можно только "
                              "исходные данные");
@@ -142,16 +188,25 @@ std::optional<std::string> PasteBlock(LineState& state, const CellBlock& block, 
                    " — " + std::to_string(block[r].size());
         }
     }
-    if (column + static_cast<int>(width) > TableColumnCount)
+    const int count = ColumnCount(state);
+    if (column + static_cast<int>(width) > count)
         return "Вставляемый блок шире таблицы: в нём " + std::to_string(width) +
-               " столбцов, а от этого столбца до края таблицы " +
-               std::to_string(TableColumnCount - column);
+               " столбцов, а от этого столбца до края таблицы " + std::to_string(count - column);
     // The number column is passed over, so a block of numbers alone would
     // only raise N and enter nothing.
     if (column + static_cast<int>(width) - 1 < FirstInputColumn)
         return std::string("Во вставляемом блоке нет исходных данных: номера строк не "
                            "вставляются, вставьте и столбцы от «") +
-               std::string(ColumnTitle(ColumnAt(FirstInputColumn))) + "» правее";
+               std::string(ColumnTitle(ColumnAt(state, FirstInputColumn))) + "» правее";
+    return PasteColumns(state, block, k,
+                        TableColumns(state).subspan(static_cast<std::size_t>(column), width),
+                        otherResistivity, decimalSeparator);
+}
+
+std::optional<std::string> PasteColumns(LineState& state, const CellBlock& block, int k,
+                                        std::span<const TableColumn> columns,
+                                        double otherResistivity,
+                                        std::string_view decimalSeparator) {
     const int last = k + static_cast<int>(block.size()) - 1;
     if (last > MaxElements) {
         return "В линии не может быть больше " + std::to_string(MaxElements) +
@@ -166,7 +221,8 @@ std::optional<std::string> PasteBlock(LineState& state, const CellBlock& block, 
         for (std::size_t r = 0; r < block.size(); ++r) {
             const int element = k + static_cast<int>(r);
             work.NumberofSink = std::max(work.NumberofSink, element);
-            PasteRow(work, block[r], element, column, otherResistivity, decimalSeparator);
+            PasteRow(work, block[r], element, columns.first(block[r].size()), otherResistivity,
+                     decimalSeparator);
         }
     } catch (const Fault& fault) {
         return fault.text;

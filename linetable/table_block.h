@@ -3,8 +3,10 @@
 
 #include "core/line_state.h"
 #include "linetable/spreadsheet_text.h"
+#include "linetable/table_columns.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +21,11 @@ namespace kvarnelis {
 // column and the value, comes back. Numbers in it use decimalSeparator.
 std::optional<std::string> PasteBlock(LineState& state, const CellBlock& block, int k, int column,
                                       double otherResistivity, std::string_view decimalSeparator);
+
+// The same for a block whose cells stand in the given columns, whichever
+// the table shows: a table file's.
+std::optional<std::string> PasteColumns(LineState& state, const CellBlock& block, int k,
+                                        std::span<const TableColumn> columns,
+                                        double otherResistivity, std::string_view decimalSeparator);
 
 } // namespace kvarnelis

@@ -4,9 +4,11 @@
 #include "core/entry_ranges.h"
 #include "core/line_check.h"
 #include "core/number_text.h"
+#include "core/standard_method.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +17,7 @@ namespace kvarnelis {
 
 namespace {
 
-constexpr std::array<std::string_view, TableColumnCount> Titles{
+constexpr std::array<std::string_view, 18> Titles{
     "№",
     "Мощность, ВА",
     "Напряжение, В",
@@ -23,7 +25,11 @@ constexpr std::array<std::string_view, TableColumnCount> Titles{
     "Сечение, мм.кв.",
     "Материал",
     "Уд. сопротивление, Ом·мм.кв/м",
+    "cos φ",
+    "Фаза",
+    "Сечение N, мм.кв.",
     "Ток участка, А",
+    "Ток N, А",
     "Допустимый ток, А",
     "Загрузка, %",
     "Напряжение на приёмнике, В",
@@ -31,6 +37,25 @@ constexpr std::array<std::string_view, TableColumnCount> Titles{
     "Падение, %",
     "Запас, В",
 };
+
+using C = TableColumn;
+constexpr TableColumn SimpleColumns[] = {C::Number,      C::Power,    C::SinkVoltage, C::Length,
+                                         C::Gauge,       C::Material, C::Resistivity, C::Current,
+                                         C::Permissible, C::Load,     C::Voltage,     C::Drop,
+                                         C::DropPercent, C::Margin};
+// The standard method's inputs after the resistivity, the neutral's current
+// after the section's.
+constexpr TableColumn StandardColumns[] = {
+    C::Number,   C::Power,          C::SinkVoltage, C::Length, C::Gauge,
+    C::Material, C::Resistivity,    C::PowerFactor, C::Phase,  C::NeutralGauge,
+    C::Current,  C::NeutralCurrent, C::Permissible, C::Load,   C::Voltage,
+    C::Drop,     C::DropPercent,    C::Margin};
+
+std::string GaugeText(double gauge, std::string_view separator) {
+    if (const auto item = GaugeItemOf(gauge))
+        return std::string(GaugeList[static_cast<std::size_t>(*item)].text);
+    return FixedText(gauge, 2, separator);
+}
 
 std::string InputText(const LineState& state, int k, TableColumn column,
                       std::string_view separator) {
@@ -42,13 +67,19 @@ std::string InputText(const LineState& state, int k, TableColumn column,
     case TableColumn::Length:
         return FixedText(state.LengthofLine[k], LengthRange.decimals, separator);
     case TableColumn::Gauge:
-        if (const auto item = GaugeItemOf(state.GaugeofLine[k]))
-            return std::string(GaugeList[static_cast<std::size_t>(*item)].text);
-        return FixedText(state.GaugeofLine[k], 2, separator);
+        return GaugeText(state.GaugeofLine[k], separator);
     case TableColumn::Material:
         return std::string(MaterialOf(RecogniseMaterial(state.ResistivityofLine[k])).item);
     case TableColumn::Resistivity:
         return FixedText(state.ResistivityofLine[k], ResistivityRange.decimals, separator);
+    case TableColumn::PowerFactor:
+        return FixedText(state.PowerFactorofSink[k], PowerFactorRange.decimals, separator);
+    case TableColumn::Phase:
+        return std::string(PhaseName(PhaseOf(state, k)));
+    case TableColumn::NeutralGauge:
+        // Empty: as thick as the phase.
+        return state.NeutralGaugeofLine[k] > 0 ? GaugeText(state.NeutralGaugeofLine[k], separator)
+                                               : std::string();
     default:
         return {};
     }
@@ -63,6 +94,8 @@ std::string ResultText(const LineState& state, int k, TableColumn column,
     switch (column) {
     case TableColumn::Current:
         return TwoDecimals(state.CurrentofLine[k], separator);
+    case TableColumn::NeutralCurrent:
+        return TwoDecimals(state.NeutralCurrentofLine[k], separator);
     case TableColumn::Permissible:
         return permissible ? IntegerText(*permissible) : NotJudged;
     case TableColumn::Load:
@@ -83,6 +116,25 @@ std::string ResultText(const LineState& state, int k, TableColumn column,
 
 } // namespace
 
+std::span<const TableColumn> TableColumns(Method method) {
+    if (method == Method::Standard)
+        return StandardColumns;
+    return SimpleColumns;
+}
+
+int ColumnIndex(Method method, TableColumn column) {
+    const auto columns = TableColumns(method);
+    const auto at = std::find(columns.begin(), columns.end(), column);
+    return at == columns.end() ? -1 : static_cast<int>(at - columns.begin());
+}
+
+std::span<const TableColumn> InputColumns(Method method) {
+    const auto columns = TableColumns(method);
+    const auto first = std::find_if(columns.begin(), columns.end(), IsInputColumn);
+    const auto end = std::find_if_not(first, columns.end(), IsInputColumn);
+    return {first, end};
+}
+
 std::string_view ColumnTitle(TableColumn column) {
     return Titles[static_cast<std::size_t>(column)];
 }
@@ -98,7 +150,7 @@ std::string CellText(const LineState& state, int k, TableColumn column,
                      std::string_view decimalSeparator) {
     if (column == TableColumn::Number)
         return IntegerText(k);
-    if (static_cast<int>(column) <= LastInputColumn)
+    if (IsInputColumn(column))
         return state.EnteredElement[k] ? InputText(state, k, column, decimalSeparator)
                                        : std::string();
     return state.Calculated && k <= ElementsInUse(state)
@@ -108,7 +160,8 @@ std::string CellText(const LineState& state, int k, TableColumn column,
 
 bool RowHasProblem(const LineState& state, int k) {
     return state.Calculated && k <= ElementsInUse(state) &&
-           (ReceiverTooLow(state, k, LowestPermittedVoltage(state)) || SectionOverheated(state, k));
+           (ReceiverTooLow(state, k, LowestPermittedVoltage(state)) ||
+            SectionOverheated(state, k) || NeutralOverheated(state, k));
 }
 
 } // namespace kvarnelis

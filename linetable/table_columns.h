@@ -3,12 +3,14 @@
 
 #include "core/line_state.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace kvarnelis {
 
 // The columns of the line's table: the element's input, then the results.
+// The standard method's own columns are shown with that method alone.
 enum class TableColumn {
     Number,
     Power,
@@ -17,7 +19,11 @@ enum class TableColumn {
     Gauge,
     Material,
     Resistivity,
+    PowerFactor,  // the standard method's
+    Phase,        // the standard method's
+    NeutralGauge, // the standard method's
     Current,
+    NeutralCurrent, // the standard method's
     Permissible,
     Load,
     Voltage,
@@ -25,23 +31,35 @@ enum class TableColumn {
     DropPercent,
     Margin,
 };
-inline constexpr int TableColumnCount = 14;
-// Columns Power..Resistivity are the element's input.
-inline constexpr int FirstInputColumn = 1;
-inline constexpr int LastInputColumn = 6;
 
-constexpr TableColumn ColumnAt(int index) {
-    return static_cast<TableColumn>(index);
+// The columns the table shows for the line's method, left to right, and the
+// element's input among them.
+std::span<const TableColumn> TableColumns(Method method);
+std::span<const TableColumn> InputColumns(Method method);
+inline std::span<const TableColumn> TableColumns(const LineState& state) {
+    return TableColumns(state.Calculation.method);
 }
-constexpr bool IsInputColumn(int index) {
-    return index >= FirstInputColumn && index <= LastInputColumn;
+inline int ColumnCount(const LineState& state) {
+    return static_cast<int>(TableColumns(state).size());
+}
+// The column at index, 0..ColumnCount - 1.
+inline TableColumn ColumnAt(const LineState& state, int index) {
+    return TableColumns(state)[static_cast<std::size_t>(index)];
+}
+// Where column stands among the method's columns; -1 where it is not shown.
+int ColumnIndex(Method method, TableColumn column);
+// Where the element's input starts, in either method's columns.
+inline constexpr int FirstInputColumn = 1;
+
+constexpr bool IsInputColumn(TableColumn column) {
+    return column >= TableColumn::Power && column <= TableColumn::NeutralGauge;
 }
 
 std::string_view ColumnTitle(TableColumn column);
 
 // Whether the column holds words, set to the left, rather than numbers.
 constexpr bool ColumnHoldsWords(TableColumn column) {
-    return column == TableColumn::Material;
+    return column == TableColumn::Material || column == TableColumn::Phase;
 }
 
 // The fill of a row the check reports, in the window and on paper: red,
@@ -65,7 +83,8 @@ std::string CellText(const LineState& state, int k, TableColumn column,
                      std::string_view decimalSeparator);
 
 // Whether the check reports a problem for row k: its receiver below the
-// lowest permitted voltage, or its section above its permissible current.
+// lowest permitted voltage, or its section or its neutral above its
+// permissible current.
 // Only while the results are current.
 bool RowHasProblem(const LineState& state, int k);
 

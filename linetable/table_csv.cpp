@@ -48,13 +48,13 @@ bool Blank(const std::vector<std::string>& row) {
 std::string TableCsv(const LineState& state) {
     std::string text(ByteOrderMark);
     std::vector<std::string> cells;
-    for (int c = 0; c < TableColumnCount; ++c)
-        cells.emplace_back(ColumnTitle(ColumnAt(c)));
+    for (const TableColumn column : TableColumns(state))
+        cells.emplace_back(ColumnTitle(column));
     AddRow(text, cells);
     for (int k = 1; k <= ElementsInUse(state); ++k) {
         cells.clear();
-        for (int c = 0; c < TableColumnCount; ++c)
-            cells.push_back(CellText(state, k, ColumnAt(c), ","));
+        for (const TableColumn column : TableColumns(state))
+            cells.push_back(CellText(state, k, column, ","));
         AddRow(text, cells);
     }
     return text;
@@ -104,7 +104,7 @@ CellBlock ReadCsvCells(std::string_view text, char separator) {
     return rows;
 }
 
-std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
+std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method method) {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
     // The first line with anything on it tells the separator: a semicolon,
@@ -123,15 +123,29 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
     // that does not start with a number is a header; one that starts with
     // "№", as the table's own, has the number column before them.
     std::size_t from = 0;
+    TableFile table;
+    for (auto c = TableColumn::Power; c <= TableColumn::Resistivity;
+         c = static_cast<TableColumn>(static_cast<int>(c) + 1))
+        table.columns.push_back(c);
+    bool standard = method == Method::Standard;
     if (r < rows.size() && !ReadDecimal(rows[r][0])) {
         if (TrimmedCell(rows[r][0]) == ColumnTitle(TableColumn::Number))
             from = 1;
+        const std::size_t after = from + table.columns.size();
+        standard = after < rows[r].size() &&
+                   TrimmedCell(rows[r][after]) == ColumnTitle(TableColumn::PowerFactor);
         ++r;
     }
-    constexpr std::size_t inputs = LastInputColumn - FirstInputColumn + 1;
-    // The resistivity is only for another material and may be left out.
-    const std::size_t needed = from + inputs - 1;
-    TableFile table;
+    if (standard) {
+        for (const auto c :
+             {TableColumn::PowerFactor, TableColumn::Phase, TableColumn::NeutralGauge})
+            table.columns.push_back(c);
+    }
+    const std::size_t inputs = table.columns.size();
+    // The resistivity is only for another material and may be left out, and
+    // so may the standard method's inputs.
+    const std::size_t needed = from + static_cast<std::size_t>(TableColumn::Resistivity) -
+                               static_cast<std::size_t>(TableColumn::Power);
     for (; r < rows.size(); ++r) {
         if (Blank(rows[r]))
             continue;
@@ -140,7 +154,7 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
                    std::to_string(rows[r].size()) + " столбц" + (rows[r].size() == 1 ? "" : "а") +
                    ", а нужно не меньше " + std::to_string(needed) + ": " +
                    (from ? "«" + std::string(ColumnTitle(TableColumn::Number)) + "» и " : "") +
-                   "от «" + std::string(ColumnTitle(ColumnAt(FirstInputColumn))) + "» до «" +
+                   "от «" + std::string(ColumnTitle(TableColumn::Power)) + "» до «" +
                    std::string(ColumnTitle(TableColumn::Material)) + "»";
         }
         std::vector<std::string> input(
@@ -171,7 +185,7 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text) {
 std::optional<std::string> ImportTableCsv(LineState& state, std::string_view text,
                                           double otherResistivity,
                                           std::string_view decimalSeparator) {
-    auto read = ReadTableCsv(text);
+    auto read = ReadTableCsv(text, state.Calculation.method);
     if (const auto* fault = std::get_if<std::string>(&read))
         return *fault;
     const TableFile& table = std::get<TableFile>(read);
@@ -182,8 +196,8 @@ std::optional<std::string> ImportTableCsv(LineState& state, std::string_view tex
     }
     work.NumberofSink = 1;
     MarkResultsStale(work);
-    if (auto fault = PasteBlock(work, table.entered, 1, FirstInputColumn, otherResistivity,
-                                decimalSeparator))
+    if (auto fault =
+            PasteColumns(work, table.entered, 1, table.columns, otherResistivity, decimalSeparator))
         return fault;
     work.NumberofSink = table.rows;
     state = work;

@@ -21,10 +21,12 @@ std::string TableCsv(const LineState& state);
 // quotes doubled and line ends; LF or CRLF ends a row.
 CellBlock ReadCsvCells(std::string_view text, char separator);
 
-// What a table file holds: the input columns, Power..Resistivity, of the
-// rows of entered elements, and the number of rows, N. Rows of elements not
-// entered, with no input, may follow the entered ones.
+// What a table file holds: the input columns, Power..Resistivity and with
+// the standard method's own after them, of the rows of entered elements,
+// and the number of rows, N. Rows of elements not entered, with no input,
+// may follow the entered ones.
 struct TableFile {
+    std::vector<TableColumn> columns; // of each row's cells
     CellBlock entered;
     int rows = 0;
 
@@ -35,12 +37,16 @@ struct TableFile {
 // semicolons or commas between the cells, the resistivity only for another
 // material. A first row that does not start with a number is a header; one
 // that starts with "№", as TableCsv's own, puts the number column first.
-// Columns after the resistivity, as the results, are passed over. A file of
+// The standard method's inputs follow the resistivity where the header names
+// "cos φ" there, or, with no header, where method is the standard one.
+// Columns after the inputs, as the results, are passed over. A file of
 // another shape gives its fault's message.
-std::variant<TableFile, std::string> ReadTableCsv(std::string_view text);
+std::variant<TableFile, std::string> ReadTableCsv(std::string_view text,
+                                                  Method method = Method::Simple);
 
 // The line with its elements replaced by the rows of a table file, N the
-// number of rows; the settings stay. Checked whole as a paste is: on a
+// number of rows; the settings stay, and a file with no header is read as
+// the line's method shows the table. Checked whole as a paste is: on a
 // fault the state is left as it was and the message comes back.
 std::optional<std::string> ImportTableCsv(LineState& state, std::string_view text,
                                           double otherResistivity,

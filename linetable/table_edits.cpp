@@ -3,6 +3,7 @@
 
 #include "core/element.h"
 #include "core/entry_ranges.h"
+#include "core/standard_method.h"
 #include "core/start_values.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
@@ -94,6 +95,14 @@ CellEntry CellValue(const LineState& state, int k, TableColumn column) {
         return RecogniseMaterial(element.resistivity);
     case TableColumn::Resistivity:
         return element.resistivity;
+    case TableColumn::PowerFactor:
+        return element.powerFactor;
+    case TableColumn::Phase:
+        return PhaseOf(state, k);
+    case TableColumn::NeutralGauge:
+        if (const auto item = GaugeItemOf(element.neutralGauge))
+            return GaugeItem{*item};
+        return SameAsPhase{};
     default:
         return 0;
     }
@@ -104,10 +113,13 @@ void EditCell(LineState& state, int k, TableColumn column, const CellEntry& valu
     if (!RowEditable(state, k))
         return;
     ElementEntry entry = EntryOf(state, k, otherResistivity);
+    // What the editor lacks is set on the element accepting it stores.
+    std::optional<Element> standard;
     const auto* whole = std::get_if<int>(&value);
     const auto* real = std::get_if<double>(&value);
     const auto* gauge = std::get_if<GaugeItem>(&value);
     const auto* material = std::get_if<Material>(&value);
+    const auto* phase = std::get_if<Phase>(&value);
     switch (column) {
     case TableColumn::Power:
         if (!whole)
@@ -140,14 +152,42 @@ void EditCell(LineState& state, int k, TableColumn column, const CellEntry& valu
         entry.material = Material::Other;
         entry.otherResistivity = *real;
         break;
+    case TableColumn::PowerFactor:
+        if (!real)
+            return;
+        standard = AcceptedValues(state, k, entry);
+        standard->powerFactor = *real;
+        break;
+    case TableColumn::Phase:
+        if (!phase || !IsItem(static_cast<int>(*phase), PhaseNames.size()) ||
+            (*phase != Phase::A && state.Calculation.system == SupplySystem::SinglePhase))
+            return;
+        standard = AcceptedValues(state, k, entry);
+        // The phase it has by its number stays so.
+        if (*phase != PhaseOf(state, k))
+            standard->phase = *phase;
+        break;
+    case TableColumn::NeutralGauge:
+        if (gauge && IsItem(gauge->index, GaugeList.size())) {
+            standard = AcceptedValues(state, k, entry);
+            standard->neutralGauge = GaugeList[static_cast<std::size_t>(gauge->index)].value;
+        } else if (std::holds_alternative<SameAsPhase>(value)) {
+            standard = AcceptedValues(state, k, entry);
+            standard->neutralGauge = 0;
+        } else {
+            return;
+        }
+        break;
     default:
         return;
     }
+    const Element wanted = standard ? *standard : AcceptedValues(state, k, entry);
     // A value typed over itself changes nothing, not even whether the
     // results are current.
-    if (state.EnteredElement[k] && ElementAt(state, k) == AcceptedValues(state, k, entry))
+    if (state.EnteredElement[k] && ElementAt(state, k) == wanted)
         return;
     AcceptElement(state, SettingsOf(state), k, entry);
+    StoreElement(state, k, wanted);
 }
 
 std::optional<std::string> RowCommandRefusal(const LineState& state, RowCommand command, int k) {
@@ -168,6 +208,13 @@ std::optional<std::string> RowCommandRefusal(const LineState& state, RowCommand 
 void DoRowCommand(LineState& state, RowCommand command, int k) {
     if (RowCommandRefusal(state, command, k))
         return;
+    // A phase left to the element's number would change as it moves.
+    if (state.Calculation.system == SupplySystem::ThreePhase) {
+        for (int i = k; i <= MaxElements; ++i) {
+            if (state.EnteredElement[i])
+                state.PhaseofSink[i] = PhaseOf(state, i);
+        }
+    }
     switch (command) {
     case RowCommand::Insert:
         ShiftUp(state, k);
@@ -191,7 +238,7 @@ void DoRowCommand(LineState& state, RowCommand command, int k) {
 }
 
 void FillDown(LineState& state, TableColumn column, int first, int last, double otherResistivity) {
-    if (!state.EnteredElement[first] || !IsInputColumn(static_cast<int>(column)))
+    if (!state.EnteredElement[first] || !IsInputColumn(column))
         return;
     const CellEntry value = CellValue(state, first, column);
     const double resistivity = state.ResistivityofLine[first];

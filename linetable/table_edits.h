@@ -27,10 +27,15 @@ struct GaugeItem {
     bool operator==(const GaugeItem&) const = default;
 };
 
+// The neutral's cross-section left empty: as thick as the phase.
+struct SameAsPhase {
+    bool operator==(const SameAsPhase&) const = default;
+};
+
 // A cell's value in the type of its column: power (VA) and voltage (V)
-// whole, length (m) and resistivity (Ohm·mm²/m) real, the cross-section as
-// its item, the material as itself.
-using CellEntry = std::variant<int, double, GaugeItem, Material>;
+// whole, length (m), resistivity (Ohm·mm²/m) and cos φ real, the
+// cross-sections as their items, the material and the phase as themselves.
+using CellEntry = std::variant<int, double, GaugeItem, Material, Phase, SameAsPhase>;
 
 // The value a cell's editor starts from; for a row not entered, that of the
 // editor's start values.
@@ -38,9 +43,10 @@ CellEntry CellValue(const LineState& state, int k, TableColumn column);
 
 // A cell edit, as if element k had been shown in the editor, that one field
 // changed and "Применить" pressed: the same values, and the same state
-// afterwards. Only for an editable row and an input column; a value of
-// another type than the column's, or an item not in its list, changes
-// nothing.
+// afterwards; the standard method's inputs, which the editor lacks, are
+// taken over as typed. Only for an editable row and an input column; a
+// value of another type than the column's, an item not in its list, or a
+// phase but A on a single-phase line, changes nothing.
 void EditCell(LineState& state, int k, TableColumn column, const CellEntry& value,
               double otherResistivity);
 
@@ -55,7 +61,8 @@ enum class RowCommand {
 std::optional<std::string> RowCommandRefusal(const LineState& state, RowCommand command, int k);
 
 // Inserting and deleting shift the elements after row k and change N by
-// one; the results are no longer current.
+// one; the results are no longer current. On a three-phase line the
+// elements that move keep the phases they had.
 void DoRowCommand(LineState& state, RowCommand command, int k);
 
 // Rows first+1..last take row first's value in this column, each as a cell

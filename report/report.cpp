@@ -271,8 +271,8 @@ void DrawRule(QPainter& painter, const Measures& m, qreal y) {
 }
 
 // A row of the table, or its titles, from y down h.
-void DrawRow(QPainter& painter, const Measures& m, const QStringList& texts, qreal y, qreal h,
-             bool titleRow, bool problem) {
+void DrawRow(QPainter& painter, const Measures& m, const QStringList& texts,
+             const QList<bool>& words, qreal y, qreal h, bool titleRow, bool problem) {
     if (problem)
         painter.fillRect(QRectF(0, y, m.page.width(), h), ProblemFill);
     // The rule above a row is drawn over its fill, so that none is lost
@@ -286,8 +286,7 @@ void DrawRow(QPainter& painter, const Measures& m, const QStringList& texts, qre
             DrawMark(painter, QRectF(x, y, m.widths[c], h));
         const Qt::Alignment align =
             titleRow ? Qt::AlignHCenter | Qt::AlignBottom
-                     : (ColumnHoldsWords(ColumnAt(c)) ? Qt::AlignLeft : Qt::AlignRight) |
-                           Qt::AlignVCenter;
+                     : (words.value(c) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
         painter.drawText(cell, align | (titleRow ? Qt::TextWordWrap : Qt::TextDontClip), texts[c]);
         x += m.widths[c];
     }
@@ -313,11 +312,12 @@ void DrawItem(QPainter& painter, const Measures& m, const ReportContent& content
         break;
     case Item::TableTitles:
         painter.setFont(m.cells);
-        DrawRow(painter, m, table.titles, y, h, true, false);
+        DrawRow(painter, m, table.titles, table.words, y, h, true, false);
         break;
     case Item::TableRow:
         painter.setFont(m.cells);
-        DrawRow(painter, m, table.rows[item.row], y, h, false, table.problems.value(item.row));
+        DrawRow(painter, m, table.rows[item.row], table.words, y, h, false,
+                table.problems.value(item.row));
         if (item.row == table.rows.size() - 1)
             DrawRule(painter, m, y + h); // the table's closing rule
         break;

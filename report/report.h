@@ -19,6 +19,7 @@ namespace kvarnelis::report {
 // row, and the rows the check reports.
 struct ReportTable {
     QStringList titles;
+    QList<bool> words; // of each column: words, set to the left, not numbers
     QList<QStringList> rows;
     QList<bool> problems;
 };

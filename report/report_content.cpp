@@ -69,14 +69,15 @@ QStringList Summary(const LineState& state, std::string_view separator, int prob
 
 ReportTable TableOf(const LineState& state, std::string_view separator) {
     ReportTable table;
-    for (int c = 0; c < TableColumnCount; ++c) {
-        const std::string_view title = ColumnTitle(ColumnAt(c));
+    for (const TableColumn column : TableColumns(state)) {
+        const std::string_view title = ColumnTitle(column);
         table.titles << QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+        table.words << ColumnHoldsWords(column);
     }
     for (int k = 1; k <= ElementsInUse(state); ++k) {
         QStringList row;
-        for (int c = 0; c < TableColumnCount; ++c)
-            row << QString::fromStdString(CellText(state, k, ColumnAt(c), separator));
+        for (const TableColumn column : TableColumns(state))
+            row << QString::fromStdString(CellText(state, k, column, separator));
         table.rows << row;
         table.problems << RowHasProblem(state, k);
     }

@@ -112,7 +112,7 @@ void TBase::FillTableDown(const QList<int>& columns, int first, int last) {
     const double other = FloatSpinEditofRandomMaterial->value();
     ChangeFromTable(LineStep::TableFill, std::nullopt, first, last, [&](LineState& line) {
         for (const int column : columns)
-            kvarnelis::FillDown(line, ColumnAt(column), first, last, other);
+            kvarnelis::FillDown(line, ColumnAt(line, column), first, last, other);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/wire_tables.h"
 #include "linetable/table_columns.h"
 #include "toolkit/float_spin_edit.h"
+#include "ui/line_table_model.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -28,8 +29,11 @@ QWidget* RealField(QWidget* parent, RealRange range) {
 
 QWidget* LineTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex& index) const {
+    const auto* model = qobject_cast<const LineTableModel*>(index.model());
+    if (!model)
+        return nullptr;
     QWidget* editor = nullptr;
-    switch (ColumnAt(index.column())) {
+    switch (model->column(index.column())) {
     case TableColumn::Power:
         editor = IntegerField(parent, PowerRange);
         break;
@@ -42,6 +46,27 @@ QWidget* LineTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
     case TableColumn::Resistivity:
         editor = RealField(parent, ResistivityRange);
         break;
+    case TableColumn::PowerFactor:
+        editor = RealField(parent, PowerFactorRange);
+        break;
+    case TableColumn::Phase: {
+        // A single-phase line has phase A alone.
+        auto* list = new QComboBox(parent);
+        const bool three = model->threePhase();
+        for (std::size_t p = 0; p < (three ? PhaseNames.size() : 1); ++p)
+            list->addItem(QString::fromUtf8(PhaseNames[p].data(),
+                                            static_cast<qsizetype>(PhaseNames[p].size())));
+        editor = list;
+        break;
+    }
+    case TableColumn::NeutralGauge: {
+        auto* list = new QComboBox(parent);
+        list->addItem(QStringLiteral("как у фазы"));
+        for (const Gauge& gauge : GaugeList)
+            list->addItem(QString::fromUtf8(gauge.text));
+        editor = list;
+        break;
+    }
     case TableColumn::Gauge: {
         auto* list = new QComboBox(parent);
         for (const Gauge& gauge : GaugeList)

@@ -17,21 +17,22 @@ LineTableModel::LineTableModel(const Document& document, LineTableHost& host,
     , document_(document)
     , host_(host)
     , decimalSeparator_(decimalSeparator.toStdString())
-    , rows_(ElementsInUse(document.line())) {}
+    , rows_(ElementsInUse(document.line()))
+    , method_(document.line().Calculation.method) {}
 
 int LineTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
 int LineTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : TableColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(TableColumns(method_).size());
 }
 
 QVariant LineTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_)
         return {};
     const int k = index.row() + 1;
-    const TableColumn column = ColumnAt(index.column());
+    const TableColumn column = this->column(index.column());
     const bool problem = RowHasProblem(line(), k);
     switch (role) {
     case Qt::DisplayRole:
@@ -39,10 +40,15 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         // What the editor starts from: a number, or the index of an item.
         return std::visit(
-            [](auto value) {
-                if constexpr (std::is_same_v<decltype(value), GaugeItem>)
-                    return QVariant(value.index);
-                else if constexpr (std::is_same_v<decltype(value), Material>)
+            [column](auto value) {
+                using Value = decltype(value);
+                if constexpr (std::is_same_v<Value, GaugeItem>)
+                    return QVariant(column == TableColumn::NeutralGauge
+                                        ? NeutralAsPhaseItem + 1 + value.index
+                                        : value.index);
+                else if constexpr (std::is_same_v<Value, SameAsPhase>)
+                    return QVariant(NeutralAsPhaseItem);
+                else if constexpr (std::is_same_v<Value, Material> || std::is_same_v<Value, Phase>)
                     return QVariant(static_cast<int>(value));
                 else
                     return QVariant(value);
@@ -76,15 +82,16 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant LineTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= TableColumnCount)
+        section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromUtf8(ColumnTitle(ColumnAt(section)).data(),
-                             static_cast<qsizetype>(ColumnTitle(ColumnAt(section)).size()));
+    const std::string_view title = ColumnTitle(column(section));
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 Qt::ItemFlags LineTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && IsInputColumn(index.column()) && RowEditable(line(), index.row() + 1))
+    if (index.isValid() && IsInputColumn(column(index.column())) &&
+        RowEditable(line(), index.row() + 1))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -93,7 +100,7 @@ bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     // The editor's value in the column's own type.
-    const TableColumn column = ColumnAt(index.column());
+    const TableColumn column = this->column(index.column());
     CellEntry entry;
     switch (column) {
     case TableColumn::Power:
@@ -106,6 +113,15 @@ bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, in
     case TableColumn::Material:
         entry = static_cast<Material>(value.toInt());
         break;
+    case TableColumn::Phase:
+        entry = static_cast<Phase>(value.toInt());
+        break;
+    case TableColumn::NeutralGauge:
+        if (value.toInt() == NeutralAsPhaseItem)
+            entry = SameAsPhase{};
+        else
+            entry = GaugeItem{value.toInt() - NeutralAsPhaseItem - 1};
+        break;
     default:
         entry = value.toDouble();
         break;
@@ -116,6 +132,13 @@ bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, in
 
 void LineTableModel::Refresh() {
     const int rows = ElementsInUse(line());
+    if (line().Calculation.method != method_) {
+        beginResetModel();
+        method_ = line().Calculation.method;
+        rows_ = rows;
+        endResetModel();
+        return;
+    }
     if (rows > rows_) {
         beginInsertRows({}, rows_, rows - 1);
         rows_ = rows;
@@ -126,7 +149,7 @@ void LineTableModel::Refresh() {
         endRemoveRows();
     }
     if (rows_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, TableColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
 }
 
 } // namespace kvarnelis::ui

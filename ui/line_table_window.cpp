@@ -90,7 +90,7 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
     SizeColumns();
     // Wide enough for every column, as far as the screen allows.
     int columns = 0;
-    for (int c = 0; c < TableColumnCount; ++c)
+    for (int c = 0; c < model_->columnCount(); ++c)
         columns += view_->horizontalHeader()->sectionSize(c);
     const int frame = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
     const QRect screen = this->screen()->availableGeometry();
@@ -98,6 +98,8 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
 
     Refresh();
     connect(&document_, &Document::changed, this, &LineTableWindow::Refresh);
+    // Another method shows other columns.
+    connect(model_, &QAbstractItemModel::modelReset, this, &LineTableWindow::SizeColumns);
 }
 
 void LineTableWindow::SizeColumns() {
@@ -122,8 +124,8 @@ void LineTableWindow::SizeColumns() {
     };
     const LineState& line = document_.line();
     const int rows = model_->rowCount();
-    for (int c = 0; c < TableColumnCount; ++c) {
-        const TableColumn column = ColumnAt(c);
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const TableColumn column = model_->column(c);
         QStringList texts;
         for (int k = 1; k <= rows; ++k)
             texts << pattern(QString::fromStdString(CellText(line, k, column, decimalSeparator_)));
@@ -135,6 +137,10 @@ void LineTableWindow::SizeColumns() {
             for (const MaterialEntry& entry : Materials)
                 texts << QString::fromUtf8(entry.item.data(),
                                            static_cast<qsizetype>(entry.item.size()));
+        }
+        if (column == TableColumn::Phase) {
+            for (const std::string_view name : PhaseNames)
+                texts << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
         }
         texts.removeDuplicates();
         QString widest;
@@ -238,7 +244,7 @@ QString LineTableWindow::SelectedText() const {
         for (int column = left; column <= right; ++column) {
             texts << (cells.count({row, column})
                           ? QString::fromStdString(
-                                CellText(document_.line(), row + 1, ColumnAt(column), ","))
+                                CellText(document_.line(), row + 1, model_->column(column), ","))
                           : QString());
         }
         rows << texts.join(QLatin1Char('\t'));

@@ -18,8 +18,8 @@ namespace {
 
 std::vector<std::string> Row(const LineState& line, int k, std::string_view separator = ",") {
     std::vector<std::string> cells;
-    for (int c = 0; c < TableColumnCount; ++c)
-        cells.push_back(CellText(line, k, ColumnAt(c), separator));
+    for (const TableColumn column : TableColumns(line))
+        cells.push_back(CellText(line, k, column, separator));
     return cells;
 }
 

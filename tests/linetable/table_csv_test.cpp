@@ -70,7 +70,8 @@ TEST(TableCsv, ReadsCommasAndDecimalPointsWithQuotedTitles) {
     const auto read = ReadTableCsv(csv);
     ASSERT_TRUE(std::holds_alternative<TableFile>(read)) << std::get<std::string>(read);
     EXPECT_EQ(std::get<TableFile>(read),
-              (TableFile{{{"600", "220", "20.5", "2.5", "Алюминий", "0.0271"},
+              (TableFile{{InputColumns(Method::Simple).begin(), InputColumns(Method::Simple).end()},
+                         {{"600", "220", "20.5", "2.5", "Алюминий", "0.0271"},
                           {"300", "220", "5", "4", "другой", "0.05"}},
                          2}));
 }

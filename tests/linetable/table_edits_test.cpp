@@ -172,13 +172,18 @@ TEST(CellEdit, KeepsWhatOnlyTheStandardMethodReadsAndRowCommandsCarryIt) {
 TEST(CellEdit, AValueTypedOverItselfChangesNothing) {
     // Every input cell of an entered element given its own value again, the
     // material by its item and another material by its resistivity.
-    for (int c = FirstInputColumn; c <= LastInputColumn; ++c) {
-        for (int k = 1; k <= 3; ++k) {
+    // The standard method's inputs as well, on a single-phase line and a
+    // three-phase one.
+    for (const TableColumn column : InputColumns(Method::Standard)) {
+        for (int k = 1; k <= 6; ++k) {
             LineState line = Abc();
             line.NumberofElement = 1;
+            if (k > 3)
+                line.Calculation.system = SupplySystem::ThreePhase;
             const LineState before = line;
-            EditCell(line, k, ColumnAt(c), CellValue(line, k, ColumnAt(c)), 0.3);
-            EXPECT_TRUE(line.Calculated) << "column " << c << ", row " << k;
+            const int row = (k - 1) % 3 + 1;
+            EditCell(line, row, column, CellValue(line, row, column), 0.3);
+            EXPECT_TRUE(line.Calculated) << ColumnTitle(column) << ", case " << k;
             EXPECT_EQ(line.NumberofElement, before.NumberofElement);
             EXPECT_EQ(EnteredRun(line), EnteredRun(before));
         }

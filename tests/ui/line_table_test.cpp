@@ -12,6 +12,7 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/modal_dialog.h"
 #include "toolkit/radio_group.h"
+#include "ui/line_table_model.h"
 #include "ui/line_table_window.h"
 
 #include <QApplication>
@@ -49,18 +50,22 @@ protected:
         return table;
     }
     QTableView* View() { return Open()->findChild<QTableView*>("LineTableView"); }
+    // Where the table shows column, as the line's method has it.
+    int Section(TableColumn column) {
+        return qobject_cast<ui::LineTableModel*>(View()->model())->section(column);
+    }
     QString Cell(int k, TableColumn column) {
-        return View()->model()->index(k - 1, static_cast<int>(column)).data().toString();
+        return View()->model()->index(k - 1, Section(column)).data().toString();
     }
     QAction* Command(const char* name) { return Open()->findChild<QAction*>(name); }
     void At(int k, TableColumn column) {
         QTableView* view = View();
-        view->setCurrentIndex(view->model()->index(k - 1, static_cast<int>(column)));
+        view->setCurrentIndex(view->model()->index(k - 1, Section(column)));
     }
     // Edits the cell in the view's own editor for it, and commits.
     void Edit(int k, TableColumn column, double value) {
         QTableView* view = View();
-        const QModelIndex index = view->model()->index(k - 1, static_cast<int>(column));
+        const QModelIndex index = view->model()->index(k - 1, Section(column));
         view->setCurrentIndex(index);
         view->edit(index);
         QWidget* editor = view->indexWidget(index);
@@ -277,12 +282,12 @@ TEST_F(LineTable, ColumnsSizedAtOpeningHoldTheMarkedNumbersAndEveryMaterial) {
     option.decorationSize = QSize(icon, icon);
     const auto needs = [&](int row, TableColumn column) {
         return view->itemDelegate()
-            ->sizeHint(option, view->model()->index(row - 1, static_cast<int>(column)))
+            ->sizeHint(option, view->model()->index(row - 1, Section(column)))
             .width();
     };
     // A cell's room is its column less the grid's line.
     const auto room = [&](int row, TableColumn column) {
-        return view->visualRect(view->model()->index(row - 1, static_cast<int>(column))).width();
+        return view->visualRect(view->model()->index(row - 1, Section(column))).width();
     };
     EXPECT_GE(room(12, TableColumn::Number), needs(12, TableColumn::Number)) << "the mark and 12";
     EXPECT_EQ(Cell(12, TableColumn::Material), "Алюминий");
