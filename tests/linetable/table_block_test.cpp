@@ -18,8 +18,9 @@ namespace {
 
 using tests::PrintTo;
 
-LineState TwoCopper() {
+LineState TwoCopper(CalculationSettings calculation = {}) {
     LineState line = tests::EmptyLine(220, 2, true);
+    line.Calculation = calculation;
     tests::Enter(line, 1, {100, 220, 10, 1.5, CopperResistivity});
     tests::Enter(line, 2, {200, 220, 20, 1.5, CopperResistivity});
     return line;
@@ -36,13 +37,14 @@ struct GoodCase {
     int column;
     std::vector<Element> run; // elements 1.. after the paste
     int receivers;
+    CalculationSettings calculation = {}; // of the line pasted into
 };
 
 class GoodBlock : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodBlock, GoesIntoTheLine) {
     const GoodCase& row = GetParam();
-    LineState line = TwoCopper();
+    LineState line = TwoCopper(row.calculation);
     ASSERT_EQ(Paste(line, row.text, row.k, row.column), std::nullopt);
     std::vector<Element> run;
     for (int k = 1; line.EnteredElement[k]; ++k)
@@ -53,6 +55,9 @@ TEST_P(GoodBlock, GoesIntoTheLine) {
 
 const Element One{100, 220, 10, 1.5, CopperResistivity};
 const Element Two{200, 220, 20, 1.5, CopperResistivity};
+const CalculationSettings ThreePhase{.method = Method::Standard,
+                                     .system = SupplySystem::ThreePhase};
+const CalculationSettings SinglePhase{.method = Method::Standard};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GoodBlock,
@@ -109,7 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
                                .k = 1,
                                .column = 1,
                                .run = {{12000, 220, 10, 1.5, CopperResistivity}, Two},
-                               .receivers = 2}),
+                               .receivers = 2},
+                      // The phase also in the Russian letters that look the same.
+                      GoodCase{.name = "StandardInputsAfterTheResistivity",
+                               .text = "0,0175\t0,85\tс\t1\n0,0175\t0.9\tabc\t\n",
+                               .k = 1,
+                               .column = 6,
+                               .run = {{100, 220, 10, 1.5, CopperResistivity, 0.85, Phase::C, 1},
+                                       {200, 220, 20, 1.5, CopperResistivity, 0.9, Phase::ABC, 0}},
+                               .receivers = 2,
+                               .calculation = ThreePhase},
+                      GoodCase{.name = "PhaseAOnASinglePhaseLine",
+                               .text = "А",
+                               .k = 2,
+                               .column = 8,
+                               .run = {One, Two},
+                               .receivers = 2,
+                               .calculation = SinglePhase}),
     ::testing::PrintToStringParamName());
 
 struct BadCase {
@@ -118,15 +139,16 @@ struct BadCase {
     int k;
     int column;
     const char* message;
+    CalculationSettings calculation = {}; // of the line pasted into
 };
 
 class BadBlock : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadBlock, GivesOneMessageAndChangesNothing) {
     const BadCase& row = GetParam();
-    LineState line = TwoCopper();
+    LineState line = TwoCopper(row.calculation);
     EXPECT_EQ(Paste(line, row.text, row.k, row.column), std::optional<std::string>(row.message));
-    EXPECT_EQ(InputsOf(line), InputsOf(TwoCopper()));
+    EXPECT_EQ(InputsOf(line), InputsOf(TwoCopper(row.calculation)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,7 +262,43 @@ INSTANTIATE_TEST_SUITE_P(
             .k = 4,
             .column = 1,
             .message =
-                "Вставлять можно в строки введённых элементов и в первую строку без данных, №3"}),
+                "Вставлять можно в строки введённых элементов и в первую строку без данных, №3"},
+        BadCase{.name = "PhaseBOnASinglePhaseLine",
+                .text = "B",
+                .k = 1,
+                .column = 8,
+                .message = "В строке №1, в столбце «Фаза» стоит «B», а на однофазной линии все "
+                           "приёмники на фазе «A»",
+                .calculation = SinglePhase},
+        BadCase{.name = "NoSuchPhase",
+                .text = "AB",
+                .k = 1,
+                .column = 8,
+                .message = "В строке №1, в столбце «Фаза» стоит «AB», а фаза — это «A», «B», «C» "
+                           "или «ABC»",
+                .calculation = ThreePhase},
+        BadCase{.name = "PowerFactorAboveOne",
+                .text = "1,05",
+                .k = 2,
+                .column = 7,
+                .message = "В строке №2, в столбце «cos φ» стоит «1,05», а коэффициент мощности "
+                           "бывает от 0,1 до 1",
+                .calculation = ThreePhase},
+        BadCase{.name = "NeutralNotInTheList",
+                .text = "3",
+                .k = 1,
+                .column = 9,
+                .message = "В строке №1, в столбце «Сечение N, мм.кв.» стоит «3», а сечение "
+                           "нулевого провода выбирается из списка: 0,1, 0,22, 0,35, 0,4, 0,5, "
+                           "0,75, 1, 1,5, 2,5, 4, 6, 10, 16, 25, 35, 50 мм.кв.",
+                .calculation = ThreePhase},
+        BadCase{.name = "IntoTheStandardResults",
+                .text = "0,9\tA\t\t5\t1",
+                .k = 1,
+                .column = 7,
+                .message = "В строке №1, в столбце «Ток участка, А» стоит «5», а результаты "
+                           "расчёта не вставляются: вставить можно только исходные данные",
+                .calculation = ThreePhase}),
     ::testing::PrintToStringParamName());
 
 struct DecimalCase {

@@ -6,6 +6,7 @@
 
 #include "core/commands.h"
 #include "core/ladder.h"
+#include "core/line_check.h"
 #include "core/listings.h"
 #include "core/number_text.h"
 #include "core/wire_tables.h"
@@ -54,6 +55,66 @@ TEST(TableColumns, ResultsMatchTheListingAndTheLoadIsOfThePermissibleCurrent) {
     line.Calculated = false;
     EXPECT_FALSE(RowHasProblem(line, 1)) << "judged only while the results are current";
     EXPECT_EQ(CellText(line, 1, TableColumn::Current, ","), "");
+}
+
+// A three-phase line of three houses: B's neutral thinner than its phase,
+// C a three-phase receiver at cos φ 0,8.
+LineState ThreeHouses() {
+    LineState line = tests::EmptyLine(230, 3, true);
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    tests::Enter(line, 1, {5000, 230, 30, 10, AluminiumResistivity});
+    tests::Enter(line, 2, {4000, 230, 20, 4, CopperResistivity, 1, {}, 2.5});
+    tests::Enter(line, 3, {9000, 400, 25, 4, CopperResistivity, 0.8, Phase::ABC});
+    return line;
+}
+
+TEST(TableColumns, TheStandardMethodShowsItsInputsAndTheNeutralsCurrent) {
+    LineState line = ThreeHouses();
+    std::vector<std::string_view> titles;
+    for (const TableColumn column : TableColumns(line))
+        titles.push_back(ColumnTitle(column));
+    EXPECT_EQ(titles,
+              (std::vector<std::string_view>{
+                  "№", "Мощность, ВА", "Напряжение, В", "Длина, м", "Сечение, мм.кв.", "Материал",
+                  "Уд. сопротивление, Ом·мм.кв/м", "cos φ", "Фаза", "Сечение N, мм.кв.",
+                  "Ток участка, А", "Ток N, А", "Допустимый ток, А", "Загрузка, %",
+                  "Напряжение на приёмнике, В", "Падение, В", "Падение, %", "Запас, В"}));
+    RunCalculation(line, ",");
+    using Cells = std::vector<std::string>;
+    const auto inputs = [&line](int k) {
+        Cells cells;
+        for (const TableColumn column : InputColumns(Method::Standard))
+            cells.push_back(CellText(line, k, column, ","));
+        return cells;
+    };
+    EXPECT_EQ(inputs(1),
+              (Cells{"5000", "230", "30,0", "10,0", "Алюминий", "0,0271", "1,00", "A", ""}));
+    EXPECT_EQ(inputs(2),
+              (Cells{"4000", "230", "20,0", "4,0", "Медь", "0,0175", "1,00", "B", "2,5"}));
+    EXPECT_EQ(inputs(3)[6], "0,80");
+    EXPECT_EQ(inputs(3)[7], "ABC");
+    // The results are the standard method's: the largest phase current.
+    EXPECT_EQ(CellText(line, 1, TableColumn::Current, "."), Fixed2(line.CurrentofLine[1]));
+    EXPECT_EQ(CellText(line, 1, TableColumn::NeutralCurrent, "."),
+              Fixed2(line.NeutralCurrentofLine[1]));
+    EXPECT_GT(line.NeutralCurrentofLine[1], 1) << "unbalanced";
+    EXPECT_EQ(CellText(line, 3, TableColumn::Voltage, "."), Fixed2(line.VoltageonSink[3]));
+    EXPECT_EQ(ColumnIndex(Method::Simple, TableColumn::NeutralCurrent), -1);
+    EXPECT_EQ(ColumnIndex(Method::Standard, TableColumn::NeutralCurrent), 11);
+}
+
+TEST(TableColumns, AnOverheatedNeutralMarksItsRow) {
+    // 22 A on one phase: its 2,5 mm² copper carries 27 A, its 1,5 mm²
+    // neutral 19 A.
+    LineState line = tests::EmptyLine(230, 1, true);
+    line.Calculation.method = Method::Standard;
+    tests::Enter(line, 1, {5060, 230, 1, 2.5, CopperResistivity, 1, {}, 1.5});
+    RunCalculation(line, ",");
+    EXPECT_FALSE(SectionOverheated(line, 1));
+    EXPECT_TRUE(RowHasProblem(line, 1));
+    line.NeutralGaugeofLine[1] = 0;
+    RunCalculation(line, ",");
+    EXPECT_FALSE(RowHasProblem(line, 1)) << "the neutral as thick as the phase";
 }
 
 TEST(TableColumns, RowsNotEnteredShowOnlyTheirNumber) {

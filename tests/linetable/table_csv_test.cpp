@@ -21,6 +21,13 @@ const std::string Header =
     "Уд. сопротивление, Ом·мм.кв/м;Ток участка, А;Допустимый ток, А;Загрузка, %;"
     "Напряжение на приёмнике, В;Падение, В;Падение, %;Запас, В\r\n";
 
+std::vector<Element> Entered(const LineState& line) {
+    std::vector<Element> run;
+    for (int k = 1; k <= MaxElements && line.EnteredElement[k]; ++k)
+        run.push_back(ElementAt(line, k));
+    return run;
+}
+
 TEST(TableCsv, WritesWhatARussianSpreadsheetReads) {
     LineState line = tests::CopperOverloadLine();
     RunCalculation(line, ",");
@@ -44,6 +51,46 @@ TEST(TableCsv, ExportThenImportGivesTheSameLine) {
     ASSERT_EQ(ImportTableCsv(back, TableCsv(line), 0.3, ","), std::nullopt);
     EXPECT_EQ(InputsOf(back), InputsOf(line));
     EXPECT_FALSE(back.Calculated);
+}
+
+TEST(TableCsv, KeepsTheStandardMethodsInputsWhateverTheLineItGoesInto) {
+    LineState line = tests::EmptyLine(230, 3, true);
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    tests::Enter(line, 1, {5000, 230, 30, 10, AluminiumResistivity, 0.95, Phase::C});
+    tests::Enter(line, 2, {4000, 230, 20, 4, CopperResistivity, 1, {}, 2.5});
+    tests::Enter(line, 3, {9000, 400, 25, 4, 0.05, 0.8, Phase::ABC, 1.5});
+    RunCalculation(line, ",");
+    const std::string csv = TableCsv(line);
+    EXPECT_NE(csv.find(";cos φ;Фаза;Сечение N, мм.кв.;Ток участка, А;Ток N, А;"),
+              std::string::npos);
+    EXPECT_NE(csv.find("\r\n2;4000;230;20,0;4,0;Медь;0,0175;1,00;B;2,5;"), std::string::npos);
+
+    // Into a line of the same method, and by the header into one of the
+    // simple method, which keeps what it does not show.
+    for (const Method method : {Method::Standard, Method::Simple}) {
+        LineState back = tests::OneElementLine();
+        back.Calculation = line.Calculation;
+        back.Calculation.method = method;
+        ASSERT_EQ(ImportTableCsv(back, csv, 0.3, ","), std::nullopt);
+        EXPECT_EQ(Entered(back), Entered(line));
+    }
+}
+
+TEST(TableCsv, WithNoHeaderIsReadAsTheLinesMethodShowsTheTable) {
+    const std::string rows = "600;220;20,5;2,5;Алюминий;;0,9;ABC;1,5\r\n300;230;5;4;Медь\r\n";
+    LineState line = tests::OneElementLine();
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    ASSERT_EQ(ImportTableCsv(line, rows, 0.3, ","), std::nullopt);
+    EXPECT_EQ(ElementAt(line, 1),
+              (Element{600, 220, 20.5, 2.5, AluminiumResistivity, 0.9, Phase::ABC, 1.5}));
+    EXPECT_EQ(ElementAt(line, 2), (Element{300, 230, 5, 4, CopperResistivity}))
+        << "the standard method's inputs left out take their defaults";
+    // A table file of the simple method's columns, results and all, into a
+    // line of the standard method.
+    LineState simple = tests::CopperOverloadLine();
+    RunCalculation(simple, ",");
+    ASSERT_EQ(ImportTableCsv(line, TableCsv(simple), 0.3, ","), std::nullopt);
+    EXPECT_EQ(Entered(line), Entered(simple));
 }
 
 TEST(TableCsv, RowsNotEnteredComeBackAsN) {

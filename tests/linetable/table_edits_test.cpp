@@ -112,7 +112,27 @@ INSTANTIATE_TEST_SUITE_P(
                                .k = 4,
                                .column = TableColumn::Length,
                                .value = 5.0,
-                               .expected = {100, 220, 5, 1.5, CopperResistivity}}),
+                               .expected = {100, 220, 5, 1.5, CopperResistivity}},
+                      EditCase{.name = "PowerFactor",
+                               .k = 2,
+                               .column = TableColumn::PowerFactor,
+                               .value = 0.85,
+                               .expected = {200, 230, 20, 2.5, AluminiumResistivity, 0.85}},
+                      EditCase{.name = "NeutralThinnerThanThePhase",
+                               .k = 1,
+                               .column = TableColumn::NeutralGauge,
+                               .value = GaugeItem{6},
+                               .expected = {100, 220, 10, 1.5, CopperResistivity, 1, {}, 1.0}},
+                      EditCase{.name = "NeutralAsThePhase",
+                               .k = 1,
+                               .column = TableColumn::NeutralGauge,
+                               .value = SameAsPhase{},
+                               .expected = A},
+                      EditCase{.name = "NewRowTakesThePowerFactorAndTheStartValues",
+                               .k = 4,
+                               .column = TableColumn::PowerFactor,
+                               .value = 0.9,
+                               .expected = {100, 220, 0.1, 1.5, CopperResistivity, 0.9}}),
     ::testing::PrintToStringParamName());
 
 TEST(CellEdit, OnlyTheFirstRowNotEnteredCanBeEdited) {
@@ -138,6 +158,11 @@ TEST(CellEdit, AnItemThatIsNotThereOrAValueOfAnotherTypeChangesNothing) {
         {TableColumn::Power, 500.0},
         {TableColumn::Length, 5},
         {TableColumn::Resistivity, GaugeItem{1}},
+        {TableColumn::PowerFactor, 1},
+        {TableColumn::Phase, Phase::B}, // a single-phase line has A alone
+        {TableColumn::Phase, static_cast<Phase>(PhaseNames.size())},
+        {TableColumn::NeutralGauge, 2.5},
+        {TableColumn::NeutralGauge, GaugeItem{-1}},
     };
     for (const auto& [column, value] : edits) {
         LineState line = Abc();
@@ -167,6 +192,32 @@ TEST(CellEdit, KeepsWhatOnlyTheStandardMethodReadsAndRowCommandsCarryIt) {
     EXPECT_EQ(line.NeutralGaugeofLine[3], 1.5);
     EXPECT_EQ(line.PowerFactorofSink[1], 1);
     EXPECT_EQ(line.PhaseofSink[1], std::nullopt);
+}
+
+TEST(CellEdit, OnAThreePhaseLineThePhaseIsChosenAndKeptAsRowsMove) {
+    LineState line = Abc();
+    line.Calculation.system = SupplySystem::ThreePhase;
+    EditCell(line, 1, TableColumn::Phase, Phase::C, 0.3);
+    EditCell(line, 2, TableColumn::Phase, Phase::B, 0.3);
+    EXPECT_EQ(line.PhaseofSink[1], Phase::C);
+    EXPECT_EQ(line.PhaseofSink[2], std::nullopt) << "B by its number";
+    const auto phases = [&line] {
+        std::vector<std::string> names;
+        for (int k = 1; line.EnteredElement[k]; ++k)
+            names.push_back(CellText(line, k, TableColumn::Phase, ","));
+        return names;
+    };
+    ASSERT_EQ(phases(), (std::vector<std::string>{"C", "B", "C"}));
+
+    // The new element takes the phase of its number; the others keep theirs.
+    DoRowCommand(line, RowCommand::Insert, 1);
+    EXPECT_EQ(phases(), (std::vector<std::string>{"A", "C", "B", "C"}));
+    DoRowCommand(line, RowCommand::Delete, 1);
+    EXPECT_EQ(phases(), (std::vector<std::string>{"C", "B", "C"}));
+    DoRowCommand(line, RowCommand::Repeat, 2);
+    EXPECT_EQ(phases(), (std::vector<std::string>{"C", "B", "B", "C"})) << "a copy";
+    FillDown(line, TableColumn::Phase, 1, 4, 0.3);
+    EXPECT_EQ(phases(), (std::vector<std::string>{"C", "C", "C", "C"}));
 }
 
 TEST(CellEdit, AValueTypedOverItselfChangesNothing) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/support/message_capture.h"
+#include "toolkit/modal_dialog.h"
 #include "toolkit/radio_group.h"
 #include "toolkit/text_pane.h"
 #include "ui/base_layout.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace kvarnelis::tests {
@@ -50,6 +53,25 @@ protected:
     void Click(const char* name) const { Find<QAbstractButton>(name)->click(); }
     void Trigger(const char* name) const { Find<QAction>(name)->trigger(); }
     const LineState& State() const { return window->lineState(); }
+
+    // Opens "Параметры расчёта…", does `steps` in it as a user would, and
+    // closes it.
+    void InCalculationSettings(const std::function<void(QDialog&)>& steps) const {
+        const toolkit::ModalRunner previous = toolkit::SetModalRunner([&](QDialog& dialog) {
+            steps(dialog);
+            return int(QDialog::Accepted);
+        });
+        Trigger("MenuCalculationSettings");
+        toolkit::SetModalRunner(previous);
+    }
+    // The line set to the standard method, in a three-phase system or not.
+    void ChooseStandardMethod(bool threePhase) const {
+        InCalculationSettings([threePhase](QDialog& dialog) {
+            dialog.findChild<QAbstractButton*>("MethodStandard")->click();
+            if (threePhase)
+                dialog.findChild<QAbstractButton*>("SystemThreePhase")->click();
+        });
+    }
 
     // The window as it starts, and as the reset leaves it: the controls at
     // their start values, the panes' opening words and the line's settings.

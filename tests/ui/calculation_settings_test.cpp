@@ -18,18 +18,7 @@
 namespace kvarnelis::tests {
 namespace {
 
-class CalculationSettings : public BaseWindowTest {
-protected:
-    // Opens the dialog, does `steps` in it as a user would, and closes it.
-    void InDialog(const std::function<void(QDialog&)>& steps) const {
-        const toolkit::ModalRunner previous = toolkit::SetModalRunner([&](QDialog& dialog) {
-            steps(dialog);
-            return int(QDialog::Accepted);
-        });
-        Trigger("MenuCalculationSettings");
-        toolkit::SetModalRunner(previous);
-    }
-};
+class CalculationSettings : public BaseWindowTest {};
 
 TEST_F(CalculationSettings, EachChangeIsOneStepAndTheResultsAreThenNotCurrent) {
     EnterLine(230, true, ThreeElementLine);
@@ -38,7 +27,7 @@ TEST_F(CalculationSettings, EachChangeIsOneStepAndTheResultsAreThenNotCurrent) {
     ASSERT_TRUE(State().Calculated);
     const int steps = window->findChild<QUndoStack*>()->count();
 
-    InDialog([](QDialog& dialog) {
+    InCalculationSettings([](QDialog& dialog) {
         dialog.findChild<QRadioButton*>("MethodStandard")->click();
         dialog.findChild<QRadioButton*>("SystemThreePhase")->click();
         EXPECT_TRUE(dialog.findChild<QLabel*>("LineToLineVoltage")->text().contains("398 В"));
@@ -66,7 +55,7 @@ TEST_F(CalculationSettings, EachChangeIsOneStepAndTheResultsAreThenNotCurrent) {
 
 TEST_F(CalculationSettings, TheSelectionWaitsForTheSimpleMethod) {
     EnterLine(230, true, ThreeElementLine);
-    InDialog([](QDialog& dialog) { dialog.findChild<QRadioButton*>("MethodStandard")->click(); });
+    ChooseStandardMethod(false);
     int dialogs = 0;
     const toolkit::ModalRunner previous = toolkit::SetModalRunner([&](QDialog&) {
         ++dialogs;
@@ -82,7 +71,7 @@ TEST_F(CalculationSettings, TheSelectionWaitsForTheSimpleMethod) {
 
 TEST_F(CalculationSettings, ADialogLeftAsItWasMakesNoStep) {
     const int steps = window->findChild<QUndoStack*>()->count();
-    InDialog([](QDialog& dialog) {
+    InCalculationSettings([](QDialog& dialog) {
         EXPECT_TRUE(dialog.findChild<QRadioButton*>("MethodSimple")->isChecked());
         EXPECT_FALSE(dialog.findChild<QDoubleSpinBox*>("Reactance")->isEnabled())
             << "the standard method's settings wait for it";

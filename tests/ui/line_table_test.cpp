@@ -4,6 +4,7 @@
 // table as a CSV file.
 
 #include "core/line_steps.h"
+#include "core/number_text.h"
 #include "core/start_values.h"
 #include "linetable/table_columns.h"
 #include "tests/fixtures/named_cases.h"
@@ -209,6 +210,49 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{.name = "Resistivity", .k = 3, .column = TableColumn::Resistivity, .value = 0.12},
         EditCase{.name = "NewElement", .k = 4, .column = TableColumn::Length, .value = 5}),
     ::testing::PrintToStringParamName());
+
+TEST_F(LineTable, TheStandardMethodShowsItsColumnsWithTheirEditors) {
+    EnterLine(230, true, Abc);
+    QAbstractItemModel* model = View()->model();
+    ASSERT_EQ(model->columnCount(), 14);
+    ChooseStandardMethod(true);
+    ASSERT_EQ(model->columnCount(), 18) << "the columns follow the method";
+    EXPECT_EQ(model->headerData(Section(TableColumn::Phase), Qt::Horizontal).toString(), "Фаза");
+    EXPECT_EQ(Cell(2, TableColumn::Phase), "B") << "by its number";
+    EXPECT_EQ(Cell(2, TableColumn::NeutralGauge), "") << "as thick as the phase";
+
+    Edit(2, TableColumn::Phase, 3);
+    EXPECT_EQ(State().PhaseofSink[2], Phase::ABC);
+    Edit(1, TableColumn::NeutralGauge, ui::LineTableModel::NeutralAsPhaseItem + 1 + Gauge1_0);
+    EXPECT_EQ(State().NeutralGaugeofLine[1], 1.0);
+    Edit(3, TableColumn::PowerFactor, 0.8);
+    EXPECT_EQ(State().PowerFactorofSink[3], 0.8);
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: элемент №3");
+    Trigger("MenuUndo");
+    EXPECT_EQ(State().PowerFactorofSink[3], 1);
+    Edit(1, TableColumn::NeutralGauge, ui::LineTableModel::NeutralAsPhaseItem);
+    EXPECT_EQ(State().NeutralGaugeofLine[1], 0);
+
+    Click("ToolButtonStart");
+    messages.take();
+    EXPECT_EQ(Cell(1, TableColumn::NeutralCurrent).replace(',', '.'),
+              QString::fromStdString(Fixed2(State().NeutralCurrentofLine[1])));
+    EXPECT_EQ(Cell(3, TableColumn::Voltage).replace(',', '.'),
+              QString::fromStdString(Fixed2(State().VoltageonSink[3])));
+
+    // Back to one phase: phase A alone to choose.
+    InCalculationSettings(
+        [](QDialog& dialog) { dialog.findChild<QAbstractButton*>("SystemSinglePhase")->click(); });
+    EXPECT_EQ(Cell(2, TableColumn::Phase), "A");
+    const QModelIndex phase = model->index(1, Section(TableColumn::Phase));
+    View()->edit(phase);
+    auto* list = qobject_cast<QComboBox*>(View()->indexWidget(phase));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 1);
+    InCalculationSettings(
+        [](QDialog& dialog) { dialog.findChild<QAbstractButton*>("MethodSimple")->click(); });
+    EXPECT_EQ(model->columnCount(), 14);
+}
 
 TEST_F(LineTable, LeavesTheEditorAloneWhenItShowsAnotherElement) {
     EnterLine(220, true, Abc);
