@@ -31,9 +31,12 @@ void Require(bool holds, const char* rule) {
     }
 }
 
-// Three elements of ten receivers, as a user may have left them.
-LineState StartLine() {
+// Three elements of ten receivers, as a user may have left them; with the
+// standard method, on three phases.
+LineState StartLine(bool standard) {
     LineState line;
+    if (standard)
+        line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
     line.VoltageofLine = 220;
     line.NumberofSink = 10;
     line.DoubleLength = 2;
@@ -71,11 +74,16 @@ void RequireSound(const LineState& line) {
                     e.resistivity <= ResistivityRange.maximum &&
                     HoldsDecimals(e.resistivity, ResistivityRange.decimals),
                 "resistivity");
+        Require(e.powerFactor >= PowerFactorRange.minimum &&
+                    e.powerFactor <= PowerFactorRange.maximum &&
+                    HoldsDecimals(e.powerFactor, PowerFactorRange.decimals),
+                "cos φ");
+        Require(e.neutralGauge == 0 || GaugeItemOf(e.neutralGauge), "a listed neutral");
     }
     // Every cell can be shown.
     for (int k = 1; k <= line.NumberofSink; ++k) {
-        for (int c = 0; c < TableColumnCount; ++c)
-            (void)CellText(line, k, ColumnAt(c), ",");
+        for (const TableColumn column : TableColumns(line))
+            (void)CellText(line, k, column, ",");
     }
 }
 
@@ -86,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::uint8_t choice = data[0];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const LineState start = StartLine();
+    const LineState start = StartLine(choice & 0x80);
     LineState line = start;
     std::optional<std::string> fault;
     if (choice & 1) {
@@ -94,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         // Any row of the table and any column, the number and results too.
         const int k = 1 + (choice >> 1) % 10;
-        const int column = (choice >> 4) % TableColumnCount;
+        const int column = (choice >> 4) % ColumnCount(start);
         fault = PasteBlock(line, SplitRows(text, '\t'), k, column, 0.3, ",");
     }
     if (fault) {
@@ -108,7 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!ImportTableCsv(back, TableCsv(line), 0.3, ","), "the table reads back");
     Require(InputsOf(back).PowerofSink == InputsOf(line).PowerofSink &&
                 InputsOf(back).ResistivityofLine == InputsOf(line).ResistivityofLine &&
-                InputsOf(back).LengthofLine == InputsOf(line).LengthofLine,
+                InputsOf(back).LengthofLine == InputsOf(line).LengthofLine &&
+                InputsOf(back).PowerFactorofSink == InputsOf(line).PowerFactorofSink &&
+                InputsOf(back).NeutralGaugeofLine == InputsOf(line).NeutralGaugeofLine,
             "the table reads back to itself");
     return 0;
 }
