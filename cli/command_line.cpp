@@ -93,6 +93,12 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("Для --check: метод расчёта вместо записанного в файле: simple — "
                        "приёмники как постоянные сопротивления, standard — по МЭК 60364-5-52."),
         QStringLiteral("МЕТОД"));
+    const QCommandLineOption protection(
+        QStringLiteral("protection"),
+        QStringLiteral("Для --check: защита в начале линии вместо записанной в файле: B, C или "
+                       "D — автоматический выключатель, gG — предохранитель, и номинальный ток, "
+                       "например C16; none — без защиты."),
+        QStringLiteral("ЗАЩИТА"));
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Записать отчёт о рассчитанной линии ФАЙЛ в PDF-файл ОТЧЁТ."));
@@ -113,7 +119,8 @@ int RunCommandLine(int argc, char** argv) {
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         QStringLiteral("Записать таблицу рассчитанной линии ФАЙЛ в файл CSV."));
-    parser.addOptions({check, deviation, method, report, select, uniform, smallest, output, csv});
+    parser.addOptions(
+        {check, deviation, method, protection, report, select, uniform, smallest, output, csv});
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Файл линии (*.kvl)."),
                                  QStringLiteral("[ФАЙЛ…]"));
     // A mistyped option is refused as a file is, with status 2; status 1
@@ -141,7 +148,7 @@ int RunCommandLine(int argc, char** argv) {
                                                                : csv;
     QStringList belonging = command.names();
     if (&command == &check)
-        belonging << deviation.names() << method.names();
+        belonging << deviation.names() << method.names() << protection.names();
     if (&command == &select)
         belonging << uniform.names() << smallest.names() << output.names();
     for (const QString& name : parser.optionNames()) {
@@ -169,6 +176,14 @@ int RunCommandLine(int argc, char** argv) {
             if (name != QStringLiteral("simple") && name != QStringLiteral("standard"))
                 return Fail(QStringLiteral("метод «%1» неизвестен: simple или standard").arg(name));
             given.method = name == QStringLiteral("simple") ? Method::Simple : Method::Standard;
+        }
+        if (parser.isSet(protection)) {
+            const QString code = parser.value(protection);
+            given.protection = DeviceNamed(code.toStdString());
+            if (!given.protection)
+                return Fail(QStringLiteral("защита «%1» неизвестна: B, C, D или gG с номинальным "
+                                           "током из их ряда, например C16, или none")
+                                .arg(code));
         }
         result = CheckLines(files, given, separator);
     } else if (parser.isSet(select)) {

@@ -60,6 +60,11 @@ std::variant<Calculated, QString> CalculatedLine(const QString& path, const std:
         ChangeDeviation(calculated.line, *given.deviation);
     if (given.method)
         calculated.line.Calculation.method = *given.method;
+    if (given.protection) {
+        Protection& protection = calculated.line.Calculation.protection;
+        protection.device = given.protection->device;
+        protection.ratedCurrent = given.protection->ratedCurrent;
+    }
     calculated.outcome = RunCalculation(calculated.line, separator);
     // A refused calculation leaves the results not current, with its reason.
     if (!calculated.line.Calculated) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/calculation_settings.h"
+#include "core/protection.h"
 
 #include "core/gauge_selection.h"
 #include "core/line_state.h"
@@ -35,6 +36,7 @@ std::variant<LineState, QString> ReadLine(const QString& path);
 struct LineOverride {
     std::optional<int> deviation; // percent
     std::optional<Method> method;
+    std::optional<DeviceChoice> protection; // on the line's own loop and time
 };
 
 // "--check": for each file the input listing, the result listing and the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace kvarnelis {
@@ -22,13 +23,33 @@ constexpr std::string_view PhaseName(Phase phase) {
     return PhaseNames[static_cast<std::size_t>(phase)];
 }
 
-// The line's own settings of the standard method; the simple method reads
-// none of them.
+// The device at the head of the line that must disconnect a fault between
+// phase and neutral (protection.h); with none, the line is not judged so.
+enum class ProtectionDevice { None, BreakerB, BreakerC, BreakerD, FuseGG };
+
+// The time within which the device must disconnect: a final circuit's
+// 0,4 s or a distribution circuit's 5 s.
+enum class DisconnectionTime { Final, Distribution };
+
+struct Protection {
+    ProtectionDevice device = ProtectionDevice::None;
+    int ratedCurrent = 16; // In, A, one of the device's RatedCurrents
+    // Zвн, the phase–neutral loop from the source to the line's start, Ohm;
+    // none when not known.
+    std::optional<double> sourceLoop{};
+    DisconnectionTime time = DisconnectionTime::Final;
+
+    bool operator==(const Protection&) const = default;
+};
+
+// The line's own settings of the standard method, which the simple method
+// does not read, and of the protection, which either method's check reads.
 struct CalculationSettings {
     Method method = Method::Simple;
     SupplySystem system = SupplySystem::SinglePhase;
     double reactance = 0.08;   // of each conductor, Ohm/km: cables and insulated wire
     double demandFactor = 1.0; // every receiver's power is multiplied by it
+    Protection protection{};
 
     bool operator==(const CalculationSettings&) const = default;
 };

@@ -30,6 +30,8 @@ inline constexpr RealRange ResistivityRange{0.0001, 100, 0.0001, 4}; // Ohm·mm�
 inline constexpr RealRange PowerFactorRange{0.1, 1, 0.01, 2};
 inline constexpr RealRange ReactanceRange{0, 1, 0.01, 2}; // Ohm/km
 inline constexpr RealRange DemandFactorRange{0.1, 1, 0.01, 2};
+// The protection's loop before the line, Zвн.
+inline constexpr RealRange SourceLoopRange{0, 10, 0.001, 3}; // Ohm
 
 // The deviations the menu offers, percent below the supply, in menu order.
 inline constexpr int Deviations[] = {5, 10, 15};

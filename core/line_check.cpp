@@ -2,6 +2,7 @@
 #include "core/line_check.h"
 
 #include "core/number_text.h"
+#include "core/protection.h"
 #include "core/wire_tables.h"
 
 #include <optional>
@@ -18,10 +19,24 @@ bool ReceiverTooLow(const LineState& state, int i, double lowest) {
     return lowest > state.VoltageonSink[i];
 }
 
+std::optional<int> SectionPermissible(const LineState& state, int i) {
+    return PermissibleCurrent(state.GaugeofLine[i], RecogniseMaterial(state.ResistivityofLine[i]));
+}
+
 bool SectionOverheated(const LineState& state, int i) {
-    const auto permissible =
-        PermissibleCurrent(state.GaugeofLine[i], RecogniseMaterial(state.ResistivityofLine[i]));
+    const auto permissible = SectionPermissible(state, i);
     return permissible && state.CurrentofLine[i] > *permissible;
+}
+
+bool RatedAboveSection(const LineState& state, int i) {
+    const auto permissible = SectionPermissible(state, i);
+    return Protected(state) && permissible &&
+           *permissible < state.Calculation.protection.ratedCurrent;
+}
+
+bool FaultCurrentTooLow(const LineState& state, int k) {
+    return Protected(state) &&
+           state.FaultCurrentofSink[k] < TripCurrent(state.Calculation.protection);
 }
 
 double NeutralGauge(const LineState& state, int i) {
@@ -33,6 +48,26 @@ namespace {
 std::optional<int> NeutralPermissible(const LineState& state, int i) {
     return PermissibleCurrent(NeutralGauge(state, i),
                               RecogniseMaterial(state.ResistivityofLine[i]));
+}
+
+// The device must carry the line, protect each section against overload
+// and disconnect a fault at every receiver.
+void AddProtectionFindings(const LineState& state, std::vector<CheckFinding>& findings) {
+    const Protection& protection = state.Calculation.protection;
+    const double rated = protection.ratedCurrent; // A
+    const int count = ElementsInUse(state);
+    if (count >= 1 && state.CurrentofLine[1] > rated)
+        findings.push_back({CheckFinding::LineAboveRated, 1, state.CurrentofLine[1], rated});
+    for (int i = 1; i <= count; ++i) {
+        if (RatedAboveSection(state, i))
+            findings.push_back({CheckFinding::RatedAboveSection, i, rated,
+                                static_cast<double>(*SectionPermissible(state, i))});
+    }
+    for (int k = 1; k <= count; ++k) {
+        if (FaultCurrentTooLow(state, k))
+            findings.push_back({CheckFinding::FaultCurrentTooLow, k, state.FaultCurrentofSink[k],
+                                TripCurrent(protection)});
+    }
 }
 
 } // namespace
@@ -51,16 +86,16 @@ std::vector<CheckFinding> CheckFindings(const LineState& state) {
         if (ReceiverTooLow(state, i, lowest))
             findings.push_back({CheckFinding::ReceiverTooLow, i, state.VoltageonSink[i], lowest});
         if (SectionOverheated(state, i)) {
-            const auto permissible = PermissibleCurrent(
-                state.GaugeofLine[i], RecogniseMaterial(state.ResistivityofLine[i]));
             // Overheated means judged: the permissible current is there.
             findings.push_back({CheckFinding::SectionOverheated, i, state.CurrentofLine[i],
-                                static_cast<double>(*permissible)});
+                                static_cast<double>(*SectionPermissible(state, i))});
         }
         if (NeutralOverheated(state, i))
             findings.push_back({CheckFinding::NeutralOverheated, i, state.NeutralCurrentofLine[i],
                                 static_cast<double>(*NeutralPermissible(state, i))});
     }
+    if (Protected(state))
+        AddProtectionFindings(state, findings);
     return findings;
 }
 
@@ -72,18 +107,37 @@ std::string CheckReport(const LineState& state, const std::vector<CheckFinding>&
     std::string report;
     for (const CheckFinding& finding : findings) {
         const int i = finding.element;
-        if (finding.kind == CheckFinding::ReceiverTooLow) {
+        switch (finding.kind) {
+        case CheckFinding::ReceiverTooLow:
             report += "Падение напряжения на приёмнике энергии №" + IntegerText(i) +
                       " превышает норму в " + IntegerText(state.DeviationofVoltage) + "%\n";
-        } else if (finding.kind == CheckFinding::NeutralOverheated) {
-            report += "Перегрев нулевого провода на участке №" + IntegerText(i) + ", ток " +
-                      Fixed2(finding.value) + "А сечение " + Fixed2(NeutralGauge(state, i)) +
-                      "мм.кв\n";
-        } else {
+            break;
+        case CheckFinding::SectionOverheated: {
             const Material material = RecogniseMaterial(state.ResistivityofLine[i]);
             report += std::string(MaterialOf(material).overheat) + " на участке №" +
                       IntegerText(i) + ", ток " + Fixed2(finding.value) + "А сечение " +
                       Fixed2(state.GaugeofLine[i]) + "мм.кв\n";
+            break;
+        }
+        case CheckFinding::NeutralOverheated:
+            report += "Перегрев нулевого провода на участке №" + IntegerText(i) + ", ток " +
+                      Fixed2(finding.value) + "А сечение " + Fixed2(NeutralGauge(state, i)) +
+                      "мм.кв\n";
+            break;
+        case CheckFinding::LineAboveRated:
+            report += "Ток линии " + Fixed2(finding.value) + "А больше номинального тока защиты " +
+                      IntegerText(static_cast<int>(finding.limit)) + "А\n";
+            break;
+        case CheckFinding::RatedAboveSection:
+            report += "Номинальный ток защиты " + IntegerText(static_cast<int>(finding.value)) +
+                      "А больше допустимого тока участка №" + IntegerText(i) + " (" +
+                      IntegerText(static_cast<int>(finding.limit)) + "А)\n";
+            break;
+        case CheckFinding::FaultCurrentTooLow:
+            report += "Ток однофазного КЗ у приёмника энергии №" + IntegerText(i) + " = " +
+                      Fixed2(finding.value) + "А меньше тока срабатывания защиты " +
+                      Fixed2(finding.limit) + "А\n";
+            break;
         }
     }
     return report;

@@ -58,6 +58,10 @@ struct LineState {
     ElementArray<std::array<double, 3>> PhaseCurrentofLine{};  // A, phases A, B, C
     ElementArray<double> NeutralCurrentofLine{};               // A
     ElementArray<std::array<double, 3>> PhaseVoltageonPoint{}; // V, at each receiver's point
+    // With a protective device: the phase–neutral fault loop to each
+    // receiver and the fault current there.
+    ElementArray<double> LoopImpedanceofSink{}; // Ohm, Zп
+    ElementArray<double> FaultCurrentofSink{};  // A, Iк(1)
 
     // The line's name and the object it supplies, UTF-8, each at most
     // MaxLineTextLength characters; empty when not given.

@@ -67,7 +67,8 @@ std::string LineListing(const LineState& state, std::string_view decimalSeparato
             AddLine(text, "Коэффициент мощности №" + number +
                               FixedText(state.PowerFactorofSink[i], 2, decimalSeparator));
             if (ThreePhase(state))
-                AddLine(text, "Фаза №" + IntegerText(i) + " - " + std::string(PhaseName(PhaseOf(state, i))));
+                AddLine(text, "Фаза №" + IntegerText(i) + " - " +
+                                  std::string(PhaseName(PhaseOf(state, i))));
             const double neutral = state.NeutralGaugeofLine[i];
             if (neutral > 0 && neutral != state.GaugeofLine[i])
                 AddLine(text, "Сечение нулевого провода №" + number +
@@ -94,10 +95,11 @@ std::string StandardAnswerListing(const LineState& state) {
         const Phase phase = PhaseOf(state, i);
         const double drop =
             (state.VoltageofLine - state.VoltageonSink[i]) / state.VoltageofLine * 100;
-        AddLine(text,
-                "Напряжение на приёмнике энергии №" + IntegerText(i) +
-                    (phase == Phase::ABC ? " (фазы ABC)" : " (фаза " + std::string(PhaseName(phase)) + ")") +
-                    " = " + Fixed2(state.VoltageonSink[i]) + "В, падение " + Fixed2(drop) + "%");
+        AddLine(text, "Напряжение на приёмнике энергии №" + IntegerText(i) +
+                          (phase == Phase::ABC ? " (фазы ABC)"
+                                               : " (фаза " + std::string(PhaseName(phase)) + ")") +
+                          " = " + Fixed2(state.VoltageonSink[i]) + "В, падение " + Fixed2(drop) +
+                          "%");
     }
     return text;
 }

@@ -2,6 +2,7 @@
 #include "core/standard_method.h"
 
 #include "core/ladder.h"
+#include "core/protection.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>
@@ -120,7 +121,22 @@ StandardLine StandardLineOf(const LineState& state) {
     return line;
 }
 
+namespace {
+
+void ComputeProtection(LineState& state) {
+    if (!Protected(state))
+        return;
+    const FaultLoops loops = ComputeFaultLoops(state);
+    for (std::size_t i = 0; i < loops.impedance.size(); ++i) {
+        state.LoopImpedanceofSink[i + 1] = loops.impedance[i];
+        state.FaultCurrentofSink[i + 1] = loops.current[i];
+    }
+}
+
+} // namespace
+
 void ComputeLine(LineState& state) {
+    ComputeProtection(state);
     if (state.Calculation.method == Method::Simple) {
         ComputeLadder(state);
         return;

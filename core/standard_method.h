@@ -68,7 +68,8 @@ StandardLine StandardLineOf(const LineState& state);
 Phase PhaseOf(const LineState& state, int k);
 
 // The calculation of the line's method into the state's results: the
-// ladder, or the standard method's currents and voltages.
+// ladder, or the standard method's currents and voltages; and with a
+// protective device, the fault loops (protection.h).
 void ComputeLine(LineState& state);
 
 } // namespace kvarnelis

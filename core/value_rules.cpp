@@ -47,6 +47,8 @@ Words WordsOf(ValueField field) {
         return {"реактивное сопротивление провода", " Ом/км"};
     case ValueField::DemandFactor:
         return {"коэффициент спроса", ""};
+    case ValueField::SourceLoop:
+        return {"сопротивление петли до начала линии", " Ом"};
     }
     return {"", ""};
 }
@@ -99,6 +101,8 @@ std::optional<std::string> ValueFault(ValueField field, double value,
         return RealFault(words, ReactanceRange, value, decimalSeparator);
     case ValueField::DemandFactor:
         return RealFault(words, DemandFactorRange, value, decimalSeparator);
+    case ValueField::SourceLoop:
+        return RealFault(words, SourceLoopRange, value, decimalSeparator);
     case ValueField::Deviation:
         if (std::find(std::begin(Deviations), std::end(Deviations), value) != std::end(Deviations))
             return std::nullopt;

@@ -25,6 +25,8 @@ enum class ValueField {
     NeutralGauge, // mm², a value of GaugeList
     Reactance,    // Ohm/km
     DemandFactor,
+    // The protection's.
+    SourceLoop, // Ohm
 };
 
 // What the field is called in a sentence: "мощность приёмника".

@@ -4,6 +4,7 @@
 #include "core/choice_list.h"
 #include "core/entry_ranges.h"
 #include "core/line_text.h"
+#include "core/protection.h"
 #include "core/value_rules.h"
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,12 @@ constexpr const char* DemandFactorKey = "demand_factor";
 constexpr const char* PowerFactorKey = "power_factor";
 constexpr const char* PhaseKey = "phase";
 constexpr const char* NeutralGaugeKey = "neutral_cross_section_mm2";
+// The protection at the head of the line, absent when it has none.
+constexpr const char* ProtectionKey = "protection";
+constexpr const char* DeviceKey = "device";
+constexpr const char* RatedCurrentKey = "rated_current_A";
+constexpr const char* SourceLoopKey = "source_loop_ohm";
+constexpr const char* DisconnectionKey = "disconnection_s";
 
 constexpr std::pair<Method, const char*> MethodNames[] = {{Method::Simple, "simple"},
                                                           {Method::Standard, "standard"}};
@@ -72,15 +79,21 @@ const MaterialEntry* MaterialNamed(const std::string& name) {
     return nullptr;
 }
 
-// Where a fault lies: a field of the line, or of an element.
+// Where a fault lies: a field of the line, of an element, or of a group of
+// the line's fields.
 struct Place {
-    int element = 0; // 0: the line itself
+    int element = 0;             // 0: the line itself
+    const char* group = nullptr; // the line's field that holds the others
 
     std::string Of(const char* key) const {
+        if (group)
+            return std::string("поле «") + group + "." + key + "»";
         const std::string field = std::string("поле «") + key + "»";
         return element == 0 ? field : "у элемента №" + std::to_string(element) + " " + field;
     }
     std::string Owner() const {
+        if (group)
+            return std::string("в поле «") + group + "»";
         return element == 0 ? "в файле" : "у элемента №" + std::to_string(element);
     }
 };
@@ -207,6 +220,51 @@ Element ReadElement(const Json& entry, Place place, long long version) {
     return element;
 }
 
+// The protection's group, absent for a line with none.
+Protection ReadProtection(const Json& file) {
+    Protection protection;
+    const auto found = file.find(ProtectionKey);
+    if (found == file.end())
+        return protection;
+    const Place place{.element = 0, .group = ProtectionKey};
+    if (!found->is_object())
+        throw Fault{Place{}.Of(ProtectionKey) +
+                    " должно быть набором полей в фигурных скобках, а в файле " + found->dump()};
+    const Json& group = *found;
+    NoOtherFields(group, {DeviceKey, RatedCurrentKey, SourceLoopKey, DisconnectionKey}, place);
+    const Json& device = Field(group, DeviceKey, place);
+    std::vector<std::string> names;
+    for (const DeviceEntry& entry : Devices) {
+        if (entry.device == ProtectionDevice::None)
+            continue;
+        names.push_back("«" + std::string(entry.code) + "»");
+        if (device.is_string() && device.get<std::string>() == entry.code)
+            protection.device = entry.device;
+    }
+    if (protection.device == ProtectionDevice::None)
+        throw Fault{place.Of(DeviceKey) + " должно быть " + ChoiceList(names) + ", а в файле " +
+                    device.dump()};
+    const long long rated = WholeNumber(group, RatedCurrentKey, place);
+    const auto currents = RatedCurrents(protection.device);
+    if (std::find(currents.begin(), currents.end(), rated) == currents.end()) {
+        std::vector<std::string> listed;
+        for (const int current : currents)
+            listed.push_back(std::to_string(current));
+        throw Fault{place.Of(RatedCurrentKey) + " равно " + group.at(RatedCurrentKey).dump() +
+                    ", а " + std::string(DeviceOf(protection.device).item) + " бывает на " +
+                    ChoiceList(listed) + " А"};
+    }
+    protection.ratedCurrent = static_cast<int>(rated);
+    if (group.contains(SourceLoopKey))
+        protection.sourceLoop = RealOf(group, SourceLoopKey, place, ValueField::SourceLoop);
+    const double time = Real(group, DisconnectionKey, place);
+    if (time != 0.4 && time != 5)
+        throw Fault{place.Of(DisconnectionKey) + " должно быть 0.4 или 5, а в файле " +
+                    group.at(DisconnectionKey).dump()};
+    protection.time = time == 5 ? DisconnectionTime::Distribution : DisconnectionTime::Final;
+    return protection;
+}
+
 // The line's name or object: absent, or a text of the line's rules.
 std::string LineText(const Json& file, const char* key, const char* what) {
     const auto found = file.find(key);
@@ -250,7 +308,7 @@ LineRecord ReadLine(const Json& file) {
         NoOtherFields(file,
                       {FormatKey, VersionKey, SupplyKey, ReceiversKey, DoubleLengthKey,
                        DeviationKey, ElementsKey, TitleKey, ObjectKey, MethodKey, SystemKey,
-                       ReactanceKey, DemandFactorKey},
+                       ReactanceKey, DemandFactorKey, ProtectionKey},
                       line);
     }
 
@@ -285,6 +343,7 @@ LineRecord ReadLine(const Json& file) {
         OptionalReal(file, ReactanceKey, line, ValueField::Reactance, calculation.reactance);
     calculation.demandFactor = OptionalReal(file, DemandFactorKey, line, ValueField::DemandFactor,
                                             calculation.demandFactor);
+    calculation.protection = ReadProtection(file);
     return record;
 }
 
@@ -335,8 +394,12 @@ ReadResult ReadLineFile(const char* data, std::size_t size) {
 std::string WriteLineFile(const LineRecord& line) {
     // Version 3 only for a line that uses what it adds.
     const Element plain;
+    // A protection set to none keeps nothing the file need hold.
+    CalculationSettings used = line.calculation;
+    if (used.protection.device == ProtectionDevice::None)
+        used.protection = {};
     const bool standard =
-        line.calculation != CalculationSettings{} ||
+        used != CalculationSettings{} ||
         std::any_of(line.elements.begin(), line.elements.end(), [&](const Element& element) {
             return element.powerFactor != plain.powerFactor || element.phase ||
                    element.neutralGauge != plain.neutralGauge;
@@ -385,6 +448,15 @@ std::string WriteLineFile(const LineRecord& line) {
         file[SystemKey] = NameOf(SystemNames, calculation.system);
         file[ReactanceKey] = calculation.reactance;
         file[DemandFactorKey] = calculation.demandFactor;
+        const Protection& protection = calculation.protection;
+        if (protection.device != ProtectionDevice::None) {
+            Json group{{DeviceKey, std::string(DeviceOf(protection.device).code)},
+                       {RatedCurrentKey, protection.ratedCurrent},
+                       {DisconnectionKey, protection.time == DisconnectionTime::Final ? 0.4 : 5.0}};
+            if (protection.sourceLoop)
+                group[SourceLoopKey] = *protection.sourceLoop;
+            file[ProtectionKey] = std::move(group);
+        }
     }
     file[ElementsKey] = std::move(elements);
     return file.dump(2) + "\n";

@@ -4,6 +4,7 @@
 #include "core/entry_ranges.h"
 #include "core/line_check.h"
 #include "core/number_text.h"
+#include "core/protection.h"
 #include "core/standard_method.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
@@ -17,7 +18,7 @@ namespace kvarnelis {
 
 namespace {
 
-constexpr std::array<std::string_view, 18> Titles{
+constexpr std::array<std::string_view, 20> Titles{
     "№",
     "Мощность, ВА",
     "Напряжение, В",
@@ -36,20 +37,35 @@ constexpr std::array<std::string_view, 18> Titles{
     "Падение, В",
     "Падение, %",
     "Запас, В",
+    "Zп, Ом",
+    "Iк(1), А",
 };
 
 using C = TableColumn;
-constexpr TableColumn SimpleColumns[] = {C::Number,      C::Power,    C::SinkVoltage, C::Length,
-                                         C::Gauge,       C::Material, C::Resistivity, C::Current,
-                                         C::Permissible, C::Load,     C::Voltage,     C::Drop,
-                                         C::DropPercent, C::Margin};
+constexpr std::array SimpleColumns{C::Number,      C::Power,    C::SinkVoltage, C::Length,
+                                   C::Gauge,       C::Material, C::Resistivity, C::Current,
+                                   C::Permissible, C::Load,     C::Voltage,     C::Drop,
+                                   C::DropPercent, C::Margin};
 // The standard method's inputs after the resistivity, the neutral's current
 // after the section's.
-constexpr TableColumn StandardColumns[] = {
+constexpr std::array StandardColumns{
     C::Number,   C::Power,          C::SinkVoltage, C::Length, C::Gauge,
     C::Material, C::Resistivity,    C::PowerFactor, C::Phase,  C::NeutralGauge,
     C::Current,  C::NeutralCurrent, C::Permissible, C::Load,   C::Voltage,
     C::Drop,     C::DropPercent,    C::Margin};
+// The fault loop's columns come last.
+constexpr std::array ProtectionColumns{C::LoopImpedance, C::FaultCurrent};
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<TableColumn, N + M> Joined(const std::array<TableColumn, N>& first,
+                                                const std::array<TableColumn, M>& second) {
+    std::array<TableColumn, N + M> joined{};
+    std::copy(first.begin(), first.end(), joined.begin());
+    std::copy(second.begin(), second.end(), joined.begin() + N);
+    return joined;
+}
+constexpr auto ProtectedSimpleColumns = Joined(SimpleColumns, ProtectionColumns);
+constexpr auto ProtectedStandardColumns = Joined(StandardColumns, ProtectionColumns);
 
 std::string GaugeText(double gauge, std::string_view separator) {
     if (const auto item = GaugeItemOf(gauge))
@@ -89,8 +105,7 @@ std::string ResultText(const LineState& state, int k, TableColumn column,
                        std::string_view separator) {
     const double supply = state.VoltageofLine; // V
     const double voltage = state.VoltageonSink[k];
-    const auto permissible =
-        PermissibleCurrent(state.GaugeofLine[k], RecogniseMaterial(state.ResistivityofLine[k]));
+    const auto permissible = SectionPermissible(state, k);
     switch (column) {
     case TableColumn::Current:
         return TwoDecimals(state.CurrentofLine[k], separator);
@@ -109,6 +124,10 @@ std::string ResultText(const LineState& state, int k, TableColumn column,
         return TwoDecimals(100 * (supply - voltage) / supply, separator);
     case TableColumn::Margin:
         return TwoDecimals(voltage - LowestPermittedVoltage(state), separator);
+    case TableColumn::LoopImpedance:
+        return FixedText(state.LoopImpedanceofSink[k], 3, separator);
+    case TableColumn::FaultCurrent:
+        return TwoDecimals(state.FaultCurrentofSink[k], separator);
     default:
         return {};
     }
@@ -116,20 +135,25 @@ std::string ResultText(const LineState& state, int k, TableColumn column,
 
 } // namespace
 
-std::span<const TableColumn> TableColumns(Method method) {
-    if (method == Method::Standard)
-        return StandardColumns;
-    return SimpleColumns;
+TableLayout LayoutOf(const LineState& state) {
+    return {.method = state.Calculation.method, .protection = Protected(state)};
 }
 
-int ColumnIndex(Method method, TableColumn column) {
-    const auto columns = TableColumns(method);
+std::span<const TableColumn> TableColumns(TableLayout layout) {
+    if (layout.method == Method::Standard)
+        return layout.protection ? std::span<const TableColumn>(ProtectedStandardColumns)
+                                 : StandardColumns;
+    return layout.protection ? std::span<const TableColumn>(ProtectedSimpleColumns) : SimpleColumns;
+}
+
+int ColumnIndex(TableLayout layout, TableColumn column) {
+    const auto columns = TableColumns(layout);
     const auto at = std::find(columns.begin(), columns.end(), column);
     return at == columns.end() ? -1 : static_cast<int>(at - columns.begin());
 }
 
 std::span<const TableColumn> InputColumns(Method method) {
-    const auto columns = TableColumns(method);
+    const auto columns = TableColumns({.method = method});
     const auto first = std::find_if(columns.begin(), columns.end(), IsInputColumn);
     const auto end = std::find_if_not(first, columns.end(), IsInputColumn);
     return {first, end};
@@ -161,7 +185,8 @@ std::string CellText(const LineState& state, int k, TableColumn column,
 bool RowHasProblem(const LineState& state, int k) {
     return state.Calculated && k <= ElementsInUse(state) &&
            (ReceiverTooLow(state, k, LowestPermittedVoltage(state)) ||
-            SectionOverheated(state, k) || NeutralOverheated(state, k));
+            SectionOverheated(state, k) || NeutralOverheated(state, k) ||
+            RatedAboveSection(state, k) || FaultCurrentTooLow(state, k));
 }
 
 } // namespace kvarnelis

@@ -30,14 +30,26 @@ enum class TableColumn {
     Drop,
     DropPercent,
     Margin,
+    LoopImpedance, // with a protective device
+    FaultCurrent,  // with a protective device
 };
 
-// The columns the table shows for the line's method, left to right, and the
-// element's input among them.
-std::span<const TableColumn> TableColumns(Method method);
+// What decides the table's columns: the line's method, and whether it has a
+// protective device, whose fault loops follow the results.
+struct TableLayout {
+    Method method = Method::Simple;
+    bool protection = false;
+
+    bool operator==(const TableLayout&) const = default;
+};
+TableLayout LayoutOf(const LineState& state);
+
+// The columns the table shows, left to right, and the element's input among
+// them.
+std::span<const TableColumn> TableColumns(TableLayout layout);
 std::span<const TableColumn> InputColumns(Method method);
 inline std::span<const TableColumn> TableColumns(const LineState& state) {
-    return TableColumns(state.Calculation.method);
+    return TableColumns(LayoutOf(state));
 }
 inline int ColumnCount(const LineState& state) {
     return static_cast<int>(TableColumns(state).size());
@@ -47,7 +59,7 @@ inline TableColumn ColumnAt(const LineState& state, int index) {
     return TableColumns(state)[static_cast<std::size_t>(index)];
 }
 // Where column stands among the method's columns; -1 where it is not shown.
-int ColumnIndex(Method method, TableColumn column);
+int ColumnIndex(TableLayout layout, TableColumn column);
 // Where the element's input starts, in either method's columns.
 inline constexpr int FirstInputColumn = 1;
 

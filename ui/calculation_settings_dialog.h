@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
@@ -15,9 +17,9 @@ class QRadioButton;
 
 namespace kvarnelis::ui {
 
-// "Параметры расчёта": the line's method and the standard method's
-// settings. Every change is applied at once, as one step of the line's
-// history, and the dialog follows the line, after an undo too.
+// "Параметры расчёта": the line's method, the standard method's settings
+// and the protection at the head of the line. Every change is applied at once, as one step of the
+// line's history, and the dialog follows the line, after an undo too.
 class CalculationSettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -42,6 +44,12 @@ private:
     QLabel* lineVoltage_;
     QDoubleSpinBox* reactance_;
     QDoubleSpinBox* demandFactor_;
+    QComboBox* device_;
+    QComboBox* ratedCurrent_;
+    QDoubleSpinBox* sourceLoop_;
+    QCheckBox* sourceLoopUnknown_;
+    QComboBox* disconnectionTime_;
+    QLabel* tripCurrent_;
 };
 
 } // namespace kvarnelis::ui

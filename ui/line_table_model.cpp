@@ -18,14 +18,14 @@ LineTableModel::LineTableModel(const Document& document, LineTableHost& host,
     , host_(host)
     , decimalSeparator_(decimalSeparator.toStdString())
     , rows_(ElementsInUse(document.line()))
-    , method_(document.line().Calculation.method) {}
+    , layout_(LayoutOf(document.line())) {}
 
 int LineTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
 int LineTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(TableColumns(method_).size());
+    return parent.isValid() ? 0 : static_cast<int>(TableColumns(layout_).size());
 }
 
 QVariant LineTableModel::data(const QModelIndex& index, int role) const {
@@ -132,9 +132,9 @@ bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, in
 
 void LineTableModel::Refresh() {
     const int rows = ElementsInUse(line());
-    if (line().Calculation.method != method_) {
+    if (LayoutOf(line()) != layout_) {
         beginResetModel();
-        method_ = line().Calculation.method;
+        layout_ = LayoutOf(line());
         rows_ = rows;
         endResetModel();
         return;

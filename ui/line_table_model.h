@@ -46,18 +46,18 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // The line has changed: rows come and go with N, every cell is shown anew,
-    // and a change of the method changes the columns.
+    // and a change of the method or the protection changes the columns.
     void Refresh();
 
     bool threePhase() const { return line().Calculation.system == SupplySystem::ThreePhase; }
 
     // What column `section` shows, 0..columnCount() - 1.
     TableColumn column(int section) const {
-        return TableColumns(method_)[static_cast<std::size_t>(section)];
+        return TableColumns(layout_)[static_cast<std::size_t>(section)];
     }
 
     // Where column is shown; -1 where it is not.
-    int section(TableColumn column) const { return ColumnIndex(method_, column); }
+    int section(TableColumn column) const { return ColumnIndex(layout_, column); }
 
     // The drop-down of the neutral's cross-section starts with "as the
     // phase's", then GaugeList.
@@ -70,7 +70,7 @@ private:
     LineTableHost& host_;
     std::string decimalSeparator_;
     int rows_ = 0;
-    Method method_ = Method::Simple; // whose columns are shown
+    TableLayout layout_; // of the columns shown
 };
 
 } // namespace kvarnelis::ui

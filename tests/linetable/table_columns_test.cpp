@@ -99,8 +99,8 @@ TEST(TableColumns, TheStandardMethodShowsItsInputsAndTheNeutralsCurrent) {
               Fixed2(line.NeutralCurrentofLine[1]));
     EXPECT_GT(line.NeutralCurrentofLine[1], 1) << "unbalanced";
     EXPECT_EQ(CellText(line, 3, TableColumn::Voltage, "."), Fixed2(line.VoltageonSink[3]));
-    EXPECT_EQ(ColumnIndex(Method::Simple, TableColumn::NeutralCurrent), -1);
-    EXPECT_EQ(ColumnIndex(Method::Standard, TableColumn::NeutralCurrent), 11);
+    EXPECT_EQ(ColumnIndex({.method = Method::Simple}, TableColumn::NeutralCurrent), -1);
+    EXPECT_EQ(ColumnIndex({.method = Method::Standard}, TableColumn::NeutralCurrent), 11);
 }
 
 TEST(TableColumns, AnOverheatedNeutralMarksItsRow) {
