@@ -451,10 +451,10 @@ std::string WriteLineFile(const LineRecord& line) {
         const Protection& protection = calculation.protection;
         if (protection.device != ProtectionDevice::None) {
             Json group{{DeviceKey, std::string(DeviceOf(protection.device).code)},
-                       {RatedCurrentKey, protection.ratedCurrent},
-                       {DisconnectionKey, protection.time == DisconnectionTime::Final ? 0.4 : 5.0}};
+                       {RatedCurrentKey, protection.ratedCurrent}};
             if (protection.sourceLoop)
                 group[SourceLoopKey] = *protection.sourceLoop;
+            group[DisconnectionKey] = protection.time == DisconnectionTime::Final ? 0.4 : 5.0;
             file[ProtectionKey] = std::move(group);
         }
     }

@@ -109,6 +109,28 @@ TEST_F(CommandLine, TheMethodGivenReplacesTheFilesOwn) {
     EXPECT_EQ(wrong.err, "Кварнелис: метод «exact» неизвестен: simple или standard\n");
 }
 
+TEST_F(CommandLine, TheProtectionGivenReplacesTheFilesOwn) {
+    // 40 m of aluminium 10 mm² from 220 V: 0,8·220/0,288 Ом = 611,11 А at the
+    // end, Zвн not known.
+    const QString passing = Write("хорошая.kvl", Passing());
+    EXPECT_EQ(Kvarnelis({"--check", "--protection", "C40", passing}).status, 0);
+    const Finished c63 = Kvarnelis({"--check", "--protection", "C63", passing});
+    EXPECT_EQ(c63.status, 1);
+    EXPECT_TRUE(c63.out.endsWith("Ток однофазного КЗ у приёмника энергии №2 = 611.11А меньше тока "
+                                 "срабатывания защиты 630.00А\n"))
+        << c63.out.toStdString();
+
+    LineState guarded = Passing();
+    guarded.Calculation.protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 63};
+    const QString file = Write("защищённая.kvl", guarded);
+    EXPECT_EQ(Kvarnelis({"--check", file}).status, 1) << "the file's own device";
+    EXPECT_EQ(Kvarnelis({"--check", "--protection", "none", file}).out, Window(passing));
+    const Finished wrong = Kvarnelis({"--check", "--protection", "C15", passing});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "Кварнелис: защита «C15» неизвестна: B, C, D или gG с номинальным током "
+                         "из их ряда, например C16, или none\n");
+}
+
 TEST_F(CommandLine, SelectPrintsTheProposalAndWritesALineThatPasses) {
     const QString failing = Write("линия.kvl", Failing());
     const QString chosen = folder.filePath("подобрано.kvl");
@@ -199,6 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .arguments = {"--csv", "a.kvl"},
                   .status = 2,
                   .shows = "Кварнелис: для --csv нужны"},
+        UsageCase{.name = "SelectWithAProtection",
+                  .arguments = {"--select", "a.kvl", "--protection", "C16"},
+                  .status = 2,
+                  .shows = "Кварнелис: параметр --protection не относится к --select\n"},
         UsageCase{.name = "CheckWithAnOutput",
                   .arguments = {"--check", "a.kvl", "-o", "x.kvl"},
                   .status = 2,

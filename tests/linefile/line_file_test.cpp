@@ -117,6 +117,22 @@ LineState StandardAtDefaults() {
     return state;
 }
 
+// Protected by a fuse with the loop before the line measured, and by a
+// breaker with it not known, each with either method.
+LineState FuseMeasured() {
+    LineState state = ThreePhaseStreet();
+    state.Calculation.protection = {.device = ProtectionDevice::FuseGG,
+                                    .ratedCurrent = 25,
+                                    .sourceLoop = 0.35,
+                                    .time = DisconnectionTime::Distribution};
+    return state;
+}
+LineState BreakerLoopUnknown() {
+    LineState state = CopperDoubleLength();
+    state.Calculation.protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 16};
+    return state;
+}
+
 class LineFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(LineFileRoundTrip, GivesBackWhatTheUserReadsByteForByte) {
@@ -140,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineFileRoundTrip,
                                            RoundTripCase{"NothingEntered", NothingEntered},
                                            RoundTripCase{"Named", Named},
                                            RoundTripCase{"ThreePhaseStreet", ThreePhaseStreet},
-                                           RoundTripCase{"StandardAtDefaults", StandardAtDefaults}),
+                                           RoundTripCase{"StandardAtDefaults", StandardAtDefaults},
+                                           RoundTripCase{"FuseMeasured", FuseMeasured},
+                                           RoundTripCase{"BreakerLoopUnknown", BreakerLoopUnknown}),
                          ::testing::PrintToStringParamName());
 
 TEST(LineFile, IsPlainJsonWithItsFormatVersionAndUnitsInItsNames) {
@@ -182,6 +200,24 @@ TEST(LineFile, IsVersionThreeOnlyForALineThatUsesTheStandardMethod) {
         << street;
     // What is left at its default is not written.
     EXPECT_EQ(street.find("\"power_factor\": 1"), std::string::npos) << street;
+
+    const std::string fuse = WriteLineFile(RecordOf(FuseMeasured()));
+    EXPECT_NE(fuse.find("  \"protection\": {\n"
+                        "    \"device\": \"gG\",\n"
+                        "    \"rated_current_A\": 25,\n"
+                        "    \"source_loop_ohm\": 0.35,\n"
+                        "    \"disconnection_s\": 5.0\n"
+                        "  },\n"),
+              std::string::npos)
+        << fuse;
+    const std::string breaker = WriteLineFile(RecordOf(BreakerLoopUnknown()));
+    EXPECT_NE(breaker.find("\"version\": 3,"), std::string::npos) << "protection is new";
+    EXPECT_EQ(breaker.find("source_loop_ohm"), std::string::npos) << "not known, not written";
+    // A device set and then taken off leaves nothing the file need hold.
+    LineState off = BreakerLoopUnknown();
+    off.Calculation.protection.device = ProtectionDevice::None;
+    off.Calculation.protection.ratedCurrent = 40;
+    EXPECT_EQ(WriteLineFile(RecordOf(off)), WriteLineFile(RecordOf(CopperDoubleLength())));
 }
 
 TEST(LineRecord, HoldsTheEnteredRunFromElementOne) {
@@ -325,6 +361,44 @@ INSTANTIATE_TEST_SUITE_P(
                     .fault = "у элемента №1 поле «neutral_cross_section_mm2» равно 3, а сечение "
                              "нулевого провода выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, "
                              "0.75, 1, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50 мм.кв."},
+        BadFileCase{.name = "ProtectionInVersionTwo",
+                    .text = VersionTwo(R"("protection": {}, )"),
+                    .fault = "в файле лишнее поле «protection»"},
+        BadFileCase{.name = "ProtectionNotAGroup",
+                    .text = VersionThree(R"("protection": "C16", )"),
+                    .fault = "поле «protection» должно быть набором полей в фигурных скобках, а "
+                             "в файле \"C16\""},
+        BadFileCase{.name = "ProtectionWithoutItsDevice",
+                    .text = VersionThree(R"("protection": {"rated_current_A": 16}, )"),
+                    .fault = "в поле «protection» нет поля «device»"},
+        BadFileCase{
+            .name = "UnknownDevice",
+            .text = VersionThree(
+                R"("protection": {"device": "K", "rated_current_A": 16, "disconnection_s": 0.4}, )"),
+            .fault = "поле «protection.device» должно быть «B», «C», «D» или «gG», а в "
+                     "файле \"K\""},
+        BadFileCase{
+            .name = "RatedCurrentTheFuseIsNotMadeIn",
+            .text = VersionThree(
+                R"("protection": {"device": "gG", "rated_current_A": 13, "disconnection_s": 0.4}, )"),
+            .fault = "поле «protection.rated_current_A» равно 13, а предохранитель gG "
+                     "бывает на 6, 10, 16, 20, 25, 32, 40, 50, 63, 80 или 100 А"},
+        BadFileCase{
+            .name = "SourceLoopOfFourDecimals",
+            .text = VersionThree(
+                R"("protection": {"device": "C", "rated_current_A": 16, "source_loop_ohm": 0.3125, "disconnection_s": 0.4}, )"),
+            .fault = "поле «protection.source_loop_ohm» равно 0.3125, а сопротивление "
+                     "петли до начала линии задаётся с точностью до 0.001 Ом"},
+        BadFileCase{
+            .name = "DisconnectionOfOneSecond",
+            .text = VersionThree(
+                R"("protection": {"device": "C", "rated_current_A": 16, "disconnection_s": 1}, )"),
+            .fault = "поле «protection.disconnection_s» должно быть 0.4 или 5, а в файле 1"},
+        BadFileCase{
+            .name = "AnotherFieldInProtection",
+            .text = VersionThree(
+                R"("protection": {"device": "C", "rated_current_A": 16, "disconnection_s": 0.4, "curve": "C"}, )"),
+            .fault = "в поле «protection» лишнее поле «curve»"},
         BadFileCase{.name = "TitleInVersionOne",
                     .text = ValidFile().insert(1, R"("title": "Линия 1", )"),
                     .fault = "в файле лишнее поле «title»"},
@@ -407,19 +481,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "resistivity_ohm_mm2_per_m": 0)")),
                     .fault = "у элемента №1 поле «resistivity_ohm_mm2_per_m» равно 0, а удельное "
                              "сопротивление бывает от 0.0001 до 100 Ом·мм.кв/м"},
-        BadFileCase{
-            .name = "DeviationNotOffered",
-            .text = ValidFile(Element(CopperFields + R"(, "material": "copper")"),
-                              R"("supply_voltage_V": 220, "receivers": 1,
+        BadFileCase{.name = "DeviationNotOffered",
+                    .text = ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+                                      R"("supply_voltage_V": 220, "receivers": 1,
                                  "double_length": true, "deviation_percent": 7)"),
-            .fault = "поле «deviation_percent» равно 7, а отклонение напряжения бывает 5, 10 или "
-                     "15 %"},
-        BadFileCase{
-            .name = "ReceiversOutOfRange",
-            .text = ValidFile(Element(CopperFields + R"(, "material": "copper")"),
-                              R"("supply_voltage_V": 220, "receivers": 51,
+                    .fault = "поле «deviation_percent» равно 7, а отклонение напряжения бывает 5, "
+                             "10 или "
+                             "15 %"},
+        BadFileCase{.name = "ReceiversOutOfRange",
+                    .text = ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+                                      R"("supply_voltage_V": 220, "receivers": 51,
                                  "double_length": true, "deviation_percent": 5)"),
-            .fault = "поле «receivers» равно 51, а количество приёмников бывает целым от 1 до 50"},
+                    .fault = "поле «receivers» равно 51, а количество приёмников бывает целым от 1 "
+                             "до 50"},
         BadFileCase{.name = "GapInTheEnteredRun",
                     .text = ValidFile(Element(CopperFields + R"(, "material": "copper")") +
                                       ", null, " +
