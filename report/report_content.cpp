@@ -7,6 +7,7 @@
 #include "core/line_check.h"
 #include "core/listings.h"
 #include "core/number_text.h"
+#include "core/protection.h"
 #include "linetable/table_columns.h"
 
 #include <QDateTime>
@@ -18,6 +19,54 @@ namespace {
 
 QString Number(double value, std::string_view separator) {
     return QString::fromStdString(TwoDecimals(value, separator));
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The device, its judgement and the assumptions of the fault loop.
+QStringList ProtectionSummary(const LineState& state, std::string_view separator) {
+    const Protection& protection = state.Calculation.protection;
+    const int count = ElementsInUse(state);
+    int least = 1;
+    int failing = 0;
+    for (int k = 1; k <= count; ++k) {
+        if (state.FaultCurrentofSink[k] < state.FaultCurrentofSink[least])
+            least = k;
+        failing += FaultCurrentTooLow(state, k) ? 1 : 0;
+    }
+    const QString device =
+        QStringLiteral("Защита линии: %1, In = %2 А, ток срабатывания Ia = %3 А "
+                       "за %4; Zвн %5.")
+            .arg(Text(DeviceOf(protection.device).item))
+            .arg(protection.ratedCurrent)
+            .arg(Number(TripCurrent(protection), separator),
+                 protection.time == DisconnectionTime::Final
+                     ? QStringLiteral("0,4 с (конечная цепь)")
+                     : QStringLiteral("5 с (распределительная цепь)"),
+                 protection.sourceLoop ? QStringLiteral("= %1 Ом").arg(QString::fromStdString(
+                                             FixedText(*protection.sourceLoop, 3, separator)))
+                                       : QStringLiteral("не известно"));
+    const QString method =
+        QStringLiteral(
+            "Ток однофазного КЗ Iк = c·U₀/Zп, c = %1; Zп — %2петля фазного и нулевого провода "
+            "каждого участка при ρ₁ = %3 Ом·мм²/м для меди, %4 для алюминия, 1,25·ρ для "
+            "других; реактивное сопротивление не учитывается.")
+            .arg(protection.sourceLoop
+                     ? QStringLiteral("0,95")
+                     : QStringLiteral("0,8 (Zвн не известно: у начала линии принято 80 % U₀)"),
+                 protection.sourceLoop ? QStringLiteral("Zвн и ") : QString(),
+                 QString::fromStdString(FixedText(0.0225, 4, separator)),
+                 QString::fromStdString(FixedText(0.036, 3, separator)));
+    const QString verdict =
+        QStringLiteral("Наименьший ток однофазного КЗ %1 А, у приёмника №%2: %3.")
+            .arg(Number(state.FaultCurrentofSink[least], separator))
+            .arg(least)
+            .arg(failing == 0 ? QStringLiteral("защита отключает КЗ у всех приёмников")
+                              : QStringLiteral("защита не отключает КЗ вовремя у приёмников: %1")
+                                    .arg(failing));
+    return {device, method, verdict};
 }
 
 QStringList Summary(const LineState& state, std::string_view separator, int problems) {
@@ -53,18 +102,22 @@ QStringList Summary(const LineState& state, std::string_view separator, int prob
                        QString::fromStdString(FixedText(0.0225, 4, separator)),
                        QString::fromStdString(FixedText(0.036, 3, separator)),
                        Number(calculation.reactance, separator));
-    return {
-        method,
-        QStringLiteral("Допустимое отклонение %1 %, наименьшее допустимое напряжение %2 В.")
-            .arg(state.DeviationofVoltage)
-            .arg(Number(LowestPermittedVoltage(state), separator)),
-        QStringLiteral("Наименьшее напряжение на приёмнике %1 В, у приёмника №%2.")
-            .arg(Number(state.VoltageonSink[lowest], separator))
-            .arg(lowest),
-        QStringLiteral("Наибольшее падение напряжения %1 %.").arg(Number(largestDrop, separator)),
-        problems == 0 ? QString::fromUtf8(NoProblemFound)
-                      : QStringLiteral("Найдено проблем: %1.").arg(problems),
-    };
+    QStringList summary{method};
+    if (Protected(state))
+        summary << ProtectionSummary(state, separator);
+    return summary +
+           QStringList{
+               QStringLiteral("Допустимое отклонение %1 %, наименьшее допустимое напряжение %2 В.")
+                   .arg(state.DeviationofVoltage)
+                   .arg(Number(LowestPermittedVoltage(state), separator)),
+               QStringLiteral("Наименьшее напряжение на приёмнике %1 В, у приёмника №%2.")
+                   .arg(Number(state.VoltageonSink[lowest], separator))
+                   .arg(lowest),
+               QStringLiteral("Наибольшее падение напряжения %1 %.")
+                   .arg(Number(largestDrop, separator)),
+               problems == 0 ? QString::fromUtf8(NoProblemFound)
+                             : QStringLiteral("Найдено проблем: %1.").arg(problems),
+           };
 }
 
 ReportTable TableOf(const LineState& state, std::string_view separator) {

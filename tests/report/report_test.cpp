@@ -192,6 +192,31 @@ TEST(Report, NamesTheStandardMethodAndItsSettings) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
 }
 
+TEST(Report, GivesTheProtectionItsJudgementAndItsAssumptions) {
+    // 100 m of copper 2,5 mm² behind a C16 and Zвн 0,3 Ом: 104,05 А at the
+    // end, below the 160 А that trips it.
+    LineState line = tests::EmptyLine(230, 1, true);
+    tests::Enter(line, 1, {100, 230, 100, 2.5, CopperResistivity});
+    line.Calculation.protection = {
+        .device = ProtectionDevice::BreakerC, .ratedCurrent = 16, .sourceLoop = 0.3};
+    const ReportContent content = ContentOf(Calculated(line));
+    const QString summary = content.summary.join('\n');
+    for (const char* words :
+         {"Защита линии: автоматический выключатель C, In = 16 А, ток срабатывания Ia = 160,00 А "
+          "за 0,4 с (конечная цепь); Zвн = 0,300 Ом.",
+          "Iк = c·U₀/Zп, c = 0,95; Zп — Zвн и петля фазного и нулевого провода",
+          "Наименьший ток однофазного КЗ 104,05 А, у приёмника №1: защита не отключает КЗ вовремя "
+          "у приёмников: 1."})
+        EXPECT_TRUE(summary.contains(QString::fromUtf8(words))) << words << "\n"
+                                                                << summary.toStdString();
+    EXPECT_EQ(content.table.titles.mid(14), (QStringList{"Zп, Ом", "Iк(1), А"}));
+    EXPECT_EQ(content.table.rows[0].mid(14), (QStringList{"2,100", "104,05"}));
+    EXPECT_TRUE(content.table.problems[0]);
+
+    line.Calculation.protection.device = ProtectionDevice::None;
+    EXPECT_FALSE(ContentOf(Calculated(line)).summary.join('\n').contains("Защита"));
+}
+
 // A table row as pdftotext lays it out: its cells in order, apart.
 QString RowPattern(const QStringList& cells) {
     QStringList parts;

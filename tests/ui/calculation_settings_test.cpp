@@ -5,10 +5,13 @@
 #include "tests/ui/base_window.h"
 #include "toolkit/modal_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTableView>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -67,6 +70,57 @@ TEST_F(CalculationSettings, TheSelectionWaitsForTheSimpleMethod) {
     const QStringList shown = messages.take();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("Подбор сечений пока ведётся только упрощённым методом"));
+}
+
+TEST_F(CalculationSettings, TheProtectionIsSetOneStepAtATimeAndJudgedInTheTable) {
+    // 100 m of copper 2,5 mm²: 0,95·230/2,1 Ом = 104,05 А behind Zвн 0,3 Ом.
+    EnterLine(230, true, {{100, 230, 100, Gauge2_5, Copper}});
+    const int steps = window->findChild<QUndoStack*>()->count();
+    InCalculationSettings([](QDialog& dialog) {
+        auto* rated = dialog.findChild<QComboBox*>("RatedCurrent");
+        EXPECT_FALSE(rated->isEnabled()) << "no device, nothing to set";
+        dialog.findChild<QComboBox*>("ProtectionDevice")->setCurrentIndex(2); // C
+        ASSERT_TRUE(rated->isEnabled());
+        EXPECT_EQ(rated->currentText(), "16 А");
+        EXPECT_EQ(rated->count(), 13);
+        auto* unknown = dialog.findChild<QCheckBox*>("SourceLoopUnknown");
+        EXPECT_TRUE(unknown->isChecked());
+        EXPECT_FALSE(dialog.findChild<QDoubleSpinBox*>("SourceLoop")->isEnabled());
+        unknown->click();
+        dialog.findChild<QDoubleSpinBox*>("SourceLoop")->setValue(0.3);
+        EXPECT_EQ(dialog.findChild<QLabel*>("TripCurrent")->text(),
+                  "Ток срабатывания Ia = 160 А, ток КЗ считается от 0,95·U₀");
+        // A fuse is not made in 13 A: In moves up to 16 A.
+        rated->setCurrentIndex(rated->findText("13 А"));
+        dialog.findChild<QComboBox*>("ProtectionDevice")->setCurrentIndex(4);
+        EXPECT_EQ(rated->count(), 11);
+        EXPECT_EQ(rated->currentText(), "16 А");
+        dialog.findChild<QComboBox*>("DisconnectionTime")->setCurrentIndex(1);
+    });
+    EXPECT_EQ(window->findChild<QUndoStack*>()->count(), steps + 6);
+    const Protection& protection = State().Calculation.protection;
+    EXPECT_EQ(protection, (Protection{.device = ProtectionDevice::FuseGG,
+                                      .ratedCurrent = 16,
+                                      .sourceLoop = 0.3,
+                                      .time = DisconnectionTime::Distribution}));
+    Trigger("MenuUndo");
+    Trigger("MenuUndo");
+    EXPECT_EQ(State().Calculation.protection.device, ProtectionDevice::BreakerC);
+
+    Trigger("MenuLineTable");
+    auto* model = window->findChild<QTableView*>("LineTableView")->model();
+    ASSERT_EQ(model->columnCount(), 16) << "Zп and Iк(1) after the rest";
+    EXPECT_EQ(model->headerData(15, Qt::Horizontal).toString(), "Iк(1), А");
+    Click("ToolButtonStart");
+    messages.take();
+    EXPECT_EQ(model->index(0, 14).data().toString(), "2.100");
+    EXPECT_EQ(model->index(0, 15).data().toString(), "104.05");
+    EXPECT_FALSE(model->index(0, 0).data(Qt::DecorationRole).isNull()) << "below Ia: marked";
+    Click("ToolButtonCheckedScheme");
+    EXPECT_EQ(messages.take(),
+              QStringList{"Ток однофазного КЗ у приёмника энергии №1 = 104.05А меньше тока "
+                          "срабатывания защиты 130.00А\n"})
+        << "C13 after the two undone";
 }
 
 TEST_F(CalculationSettings, ADialogLeftAsItWasMakesNoStep) {
