@@ -17,6 +17,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace kvarnelis::report {
@@ -203,9 +204,21 @@ Measures MeasuresOf(QPagedPaintDevice& device, const QFont& base, const ReportTa
     m.footer = m.Metrics(m.text).lineSpacing() * 2;
     m.chart = ChartHeightPoints * m.pt;
     m.padding = CellPaddingPoints * m.pt;
+    // A table wider than the page, with the standard method's and the
+    // protection's columns, is set smaller until it fits: no column may be
+    // cut off at the page's edge.
+    const auto total = [](const QList<qreal>& widths) {
+        return std::accumulate(widths.begin(), widths.end(), qreal(0));
+    };
+    for (int fits = 0; fits < 4; ++fits) {
+        const QFontMetricsF cells = m.Metrics(m.cells);
+        m.rowHeight = cells.lineSpacing() + 2 * m.padding;
+        m.widths = ColumnWidths(table, cells, m.page.width(), m.padding, m.rowHeight);
+        if (total(m.widths) <= m.page.width())
+            break;
+        m.cells.setPointSizeF(m.cells.pointSizeF() * m.page.width() / total(m.widths) * 0.98);
+    }
     const QFontMetricsF cells = m.Metrics(m.cells);
-    m.rowHeight = cells.lineSpacing() + 2 * m.padding;
-    m.widths = ColumnWidths(table, cells, m.page.width(), m.padding, m.rowHeight);
     for (int c = 0; c < table.titles.size(); ++c) {
         m.titlesHeight = std::max(m.titlesHeight,
                                   cells

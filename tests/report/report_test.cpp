@@ -227,6 +227,23 @@ QString RowPattern(const QStringList& cells) {
     return parts.join("\\s+");
 }
 
+TEST(Report, ATableOfEveryColumnFitsThePage) {
+    // The standard method and a protection: 20 columns, set smaller to fit.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    LineState line = tests::ThreeElementLine();
+    line.Calculation = {.method = Method::Standard,
+                        .protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 16}};
+    const ReportContent content = ContentOf(Calculated(line));
+    ASSERT_EQ(content.table.titles.size(), 20);
+    ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
+    const QString text = PdfText(path);
+    for (const QStringList& row : content.table.rows)
+        EXPECT_TRUE(text.contains(QRegularExpression(RowPattern(row))))
+            << "a cell beyond the page: " << row.join(' ').toStdString() << "\n"
+            << text.toStdString();
+}
+
 TEST(Report, HoldsTheTableTheCheckAndTheListingsInOrder) {
     QTemporaryDir folder;
     const QString path = folder.filePath("full.pdf");
