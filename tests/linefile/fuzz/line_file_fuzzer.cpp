@@ -11,6 +11,8 @@
 // number across a limit.
 
 #include "core/entry_ranges.h"
+#include "core/protection.h"
+#include "core/value_rules.h"
 #include "linefile/line_file.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -61,7 +63,17 @@ void CheckRules(const LineRecord& line) {
                     element.resistivity == AluminiumResistivity ||
                     Within(element.resistivity, ResistivityRange),
                 "resistivity of a material or in the field's range");
+        Require(Within(element.powerFactor, PowerFactorRange), "cos φ in range");
+        Require(element.neutralGauge == 0 || GaugeItemOf(element.neutralGauge),
+                "the neutral as the phase or from the list");
     }
+    const Protection& protection = line.calculation.protection;
+    const auto currents = RatedCurrents(protection.device);
+    Require(protection.device == ProtectionDevice::None ||
+                std::count(currents.begin(), currents.end(), protection.ratedCurrent) == 1,
+            "a rated current the device is made in");
+    Require(!protection.sourceLoop || Within(*protection.sourceLoop, SourceLoopRange),
+            "the loop before the line in range");
 }
 
 // Texts that no field should take.
@@ -135,7 +147,30 @@ public:
         object += (object.size() > 1 ? ", \"" : "\"") + std::string(key) + "\": " + value;
     }
 
-    std::string Element() {
+    // What version 3 adds, each now and then.
+    void Standard(std::string& element) {
+        if (in_.ConsumeBool())
+            Field(element, "power_factor", Maybe(Real(PowerFactorRange)));
+        if (in_.ConsumeBool()) {
+            const std::string phases[] = {"\"A\"", "\"B\"", "\"C\"", "\"ABC\"", "\"D\""};
+            Field(element, "phase", phases[in_.ConsumeIntegralInRange(0, Rarely() ? 4 : 3)]);
+        }
+        if (in_.ConsumeBool())
+            Field(element, "neutral_cross_section_mm2", Maybe(Gauge()));
+    }
+
+    std::string Protection() {
+        std::string group = "{";
+        const std::string devices[] = {"\"B\"", "\"C\"", "\"D\"", "\"gG\"", "\"K\""};
+        Field(group, "device", Maybe(devices[in_.ConsumeIntegralInRange(0, Rarely() ? 4 : 3)]));
+        Field(group, "rated_current_A", Maybe(Integer({6, 125})));
+        if (in_.ConsumeBool())
+            Field(group, "source_loop_ohm", Maybe(Real(SourceLoopRange)));
+        Field(group, "disconnection_s", Maybe(in_.ConsumeBool() ? "0.4" : Rarely() ? "1" : "5"));
+        return group + "}";
+    }
+
+    std::string Element(bool three) {
         if (in_.ConsumeIntegralInRange(0, 60) == 0)
             return "null";
         std::string element = "{";
@@ -147,6 +182,8 @@ public:
         Field(element, "material", Maybe(material));
         if (material == "\"other\"" ? !Rarely() : Rarely())
             Field(element, "resistivity_ohm_mm2_per_m", Maybe(Real(ResistivityRange)));
+        if (three)
+            Standard(element);
         if (in_.ConsumeIntegralInRange(0, 60) == 0)
             Field(element, "colour", "1");
         return element + "}";
@@ -155,7 +192,9 @@ public:
     std::string LineFile() {
         std::string file = "{";
         Field(file, "format", Rarely() ? "\"kvarnelis\"" : "\"kvarnelis-line\"");
-        const std::string version = Rarely() ? Integer({0, 3}) : in_.ConsumeBool() ? "1" : "2";
+        const std::string version =
+            Rarely() ? Integer({0, 3}) : std::to_string(in_.ConsumeIntegralInRange(1, 3));
+        const bool three = version == "3";
         Field(file, "version", version);
         // The name and the object: texts short and long, with a control
         // character now and then, or no text at all.
@@ -171,10 +210,18 @@ public:
         Field(file, "receivers", Maybe(Integer(ReceiversRange)));
         Field(file, "double_length", Maybe(in_.ConsumeBool() ? "true" : "false"));
         Field(file, "deviation_percent", Maybe(Deviation()));
+        if (three && in_.ConsumeBool()) {
+            Field(file, "method", in_.ConsumeBool() ? "\"standard\"" : "\"simple\"");
+            Field(file, "system", in_.ConsumeBool() ? "\"three_phase\"" : "\"single_phase\"");
+            Field(file, "reactance_ohm_per_km", Maybe(Real(ReactanceRange)));
+            Field(file, "demand_factor", Maybe(Real(DemandFactorRange)));
+        }
+        if (three && in_.ConsumeBool())
+            Field(file, "protection", Maybe(Protection()));
         std::string elements = "[";
         const int count = in_.ConsumeIntegralInRange(0, Rarely() ? MaxElements + 1 : 8);
         for (int i = 0; i < count && in_.remaining_bytes() > 0; ++i)
-            elements += (i ? ", " : "") + Element();
+            elements += (i ? ", " : "") + Element(three);
         Field(file, "elements", elements + "]");
         return file + "}";
     }
