@@ -4,6 +4,9 @@
 #include "core/element_entry.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
+#include "core/protection.h"
+#include "core/standard_method.h"
+#include "core/value_rules.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>
@@ -22,20 +25,28 @@ constexpr int Thickest = static_cast<int>(GaugeList.size()) - 1;
 constexpr double VoltageSlack = 1e-9; // V
 constexpr double CurrentSlack = 1e-9; // A
 constexpr double VolumeSlack = 1e-12; // relative
+constexpr double LoopSlack = 1e-9;    // relative
 
 // The line with cross-sections of our choosing, solved by the program's own
-// ladder and judged by its own check.
+// ladder and judged by its own check, with the selection's margin and with
+// the protection's two judgements that the cross-sections decide.
 class Trial {
 public:
-    explicit Trial(const LineState& line)
+    Trial(const LineState& line, const SelectionOptions& options)
         : work_(line)
         , count_(ElementsInUse(line))
-        , limit_(LowestPermittedVoltage(line)) {}
+        , limit_(LowestPermittedVoltage(line) + options.margin / 100 * line.VoltageofLine)
+        , protected_(Protected(line)) {
+        const Protection& protection = line.Calculation.protection;
+        drive_ = LoopVoltageFactor(protection) * line.VoltageofLine;
+        trip_ = TripCurrent(protection);
+    }
 
     int count() const { return count_; }
     double limit() const { return limit_; }
     long solves() const { return solves_; }
     const LineState& line() const { return work_; }
+    bool guarded() const { return protected_; }
 
     void Set(int section, int gauge) { work_.GaugeofLine[section] = GaugeList[gauge].value; }
     void SetAll(const std::vector<int>& gauges) {
@@ -46,10 +57,23 @@ public:
         ComputeLadder(work_);
         ++solves_;
     }
-    bool Passes() const { return CheckPasses(work_); }
+    bool Passes() const {
+        for (int i = 1; i <= count_; ++i) {
+            if (ReceiverTooLow(work_, i, limit_) || Overheated(i) ||
+                (protected_ && RatedAboveSection(work_, i)))
+                return false;
+        }
+        return !protected_ || FaultCleared();
+    }
     std::optional<int> Permissible(int section, int gauge) const {
         return PermissibleCurrent(GaugeList[gauge].value,
                                   RecogniseMaterial(work_.ResistivityofLine[section]));
+    }
+    // A judged size of a permissible current below the device's In.
+    bool Overloaded(int section, int gauge) const {
+        const auto permissible = Permissible(section, gauge);
+        return protected_ && permissible &&
+               *permissible < work_.Calculation.protection.ratedCurrent;
     }
     bool Overheated(int section) const { return SectionOverheated(work_, section); }
     bool AnyTooLow() const {
@@ -68,10 +92,37 @@ public:
         return work_.DoubleLength * work_.ResistivityofLine[section] * work_.LengthofLine[section];
     }
 
+    // The fault loop: section i's phase and neutral at the service
+    // temperature, Ohm, with the phase of this size.
+    double Loop(int section, int gauge) const {
+        const double s = GaugeList[gauge].value;
+        const double neutral = work_.NeutralGaugeofLine[section];
+        return ServiceResistivity(work_.ResistivityofLine[section]) * work_.LengthofLine[section] *
+               (1 / s + 1 / (neutral > 0 ? neutral : s));
+    }
+    // The loop before the line, Ohm.
+    double LoopBefore() const { return work_.Calculation.protection.sourceLoop.value_or(0); }
+    // Whether the fault current at the far receiver, the least, reaches Ia,
+    // summed as the check sums it.
+    bool FaultCleared() const {
+        double impedance = LoopBefore();
+        for (int i = 1; i <= count_; ++i)
+            impedance += Loop(i, *GaugeItemOf(work_.GaugeofLine[i]));
+        return !(drive_ / impedance < trip_);
+    }
+    // The largest loop of the line's sections that still clears a fault,
+    // Ohm; infinite without a device.
+    double LoopAllowed() const {
+        return protected_ ? drive_ / trip_ - LoopBefore() : std::numeric_limits<double>::infinity();
+    }
+
 private:
     LineState work_;
     int count_;
     double limit_;
+    bool protected_;
+    double drive_ = 0; // V, c·U₀
+    double trip_ = 0;  // A, Ia
     long solves_ = 0;
 };
 
@@ -109,6 +160,12 @@ double Volume(const Trial& trial, const std::vector<int>& gauges) {
 // bounded from below by walking back from point k (FixedTooHot). The
 // check of each whole choice judges the rest.
 //
+// The options and the protection's fault loop only forbid choices: the
+// taper and the number of sizes are kept by the children a node may have,
+// and a node whose fixed sections' fault loop, with every later section at
+// its thickest usable size, is already beyond what clears a fault is cut.
+// The tables, which know none of them, stay bounds from below.
+//
 // A node whose bound reaches the best volume found is cut; the children
 // are tried best bound first; a choice with every section fixed is
 // solved by the ladder and judged by the check. The search starts from
@@ -117,12 +174,14 @@ double Volume(const Trial& trial, const std::vector<int>& gauges) {
 // lowers it before it, and raises every current.
 class LeastVolume {
 public:
-    LeastVolume(Trial& trial, int smallest, const std::atomic<bool>* stop)
+    LeastVolume(Trial& trial, const SelectionOptions& options, const std::atomic<bool>* stop)
         : trial_(trial)
+        , options_(options)
         , stop_(stop)
         , n_(trial.count())
         , usable_(static_cast<std::size_t>(n_) + 1)
         , choice_(static_cast<std::size_t>(n_), Thickest) {
+        const int smallest = options.smallest;
         const LineState& line = trial_.line();
         farRatio_ = line.VoltageofLine / (trial_.limit() - VoltageSlack);
         cell_ = (farRatio_ - 1) / Cells;
@@ -135,11 +194,16 @@ public:
             conductanceFrom_[j] = conductance;
             for (int g = smallest; g <= Thickest; ++g) {
                 const auto permissible = trial_.Permissible(j, g);
-                if (permissible && least > *permissible + CurrentSlack)
+                if ((permissible && least > *permissible + CurrentSlack) || trial_.Overloaded(j, g))
                     continue;
                 usable_[j].push_back(g);
             }
         }
+        // The least fault loop of every tail: each section at its thickest.
+        tailLoop_.assign(static_cast<std::size_t>(n_) + 2, 0);
+        for (int j = n_; j >= 1; --j)
+            tailLoop_[j] =
+                tailLoop_[j + 1] + (usable_[j].empty() ? 0 : trial_.Loop(j, usable_[j].back()));
         TailTables();
     }
 
@@ -154,7 +218,7 @@ public:
     std::vector<int> Run() {
         if (TailVolume(1, 1, 0) == Infinite)
             return best_;
-        Visit(1, 0, TwoPort{});
+        Visit(1, 0, 0, TwoPort{});
         if (stopped_)
             best_.clear();
         return best_;
@@ -264,8 +328,18 @@ private:
         return false;
     }
 
-    // Sections 1..k-1 are fixed in choice_, of this volume and two-port.
-    void Visit(int k, double fixedVolume, const TwoPort& port) {
+    // Whether section k may take size g after the fixed sections 1..k-1.
+    bool Allowed(int k, int g) const {
+        if (options_.tapered && k > 1 && g > choice_[k - 2])
+            return false;
+        if (options_.maxSizes > 0 && uses_[g] == 0 && distinct_ >= options_.maxSizes)
+            return false;
+        return true;
+    }
+
+    // Sections 1..k-1 are fixed in choice_, of this volume, fault loop
+    // (Ohm) and two-port.
+    void Visit(int k, double fixedVolume, double fixedLoop, const TwoPort& port) {
         if (stop_ && stop_->load(std::memory_order_relaxed))
             stopped_ = true;
         if (stopped_)
@@ -273,12 +347,18 @@ private:
         struct Child {
             int gauge;
             double volume;
+            double loop;
             TwoPort port;
             double bound;
         };
         std::vector<Child> children;
         for (std::size_t o = 0; o < usable_[k].size(); ++o) {
             const int g = usable_[k][o];
+            if (!Allowed(k, g))
+                continue;
+            const double loop = fixedLoop + trial_.Loop(k, g);
+            if (loop + tailLoop_[k + 1] > trial_.LoopAllowed() * (1 + LoopSlack))
+                continue; // no fault cleared at the far end, whatever follows
             const double volume = fixedVolume + trial_.WireLength(k) * GaugeList[g].value;
             // Section k and receiver k joined to the supply's two-port:
             // V_{k-1} = (1 + R/Rₖ)·V_k + R·I_{k+1}, I_k = V_k/Rₖ + I_{k+1}.
@@ -291,7 +371,7 @@ private:
                 continue;
             choice_[k - 1] = g;
             if (!FixedTooHot(k, next))
-                children.push_back({g, volume, next, bound});
+                children.push_back({g, volume, loop, next, bound});
         }
         std::sort(children.begin(), children.end(),
                   [](const Child& a, const Child& b) { return a.bound < b.bound; });
@@ -300,7 +380,9 @@ private:
                 break;
             choice_[k - 1] = child.gauge;
             if (k < n_) {
-                Visit(k + 1, child.volume, child.port);
+                distinct_ += uses_[child.gauge]++ == 0 ? 1 : 0;
+                Visit(k + 1, child.volume, child.loop, child.port);
+                distinct_ -= --uses_[child.gauge] == 0 ? 1 : 0;
                 continue;
             }
             trial_.SetAll(choice_);
@@ -312,6 +394,7 @@ private:
     }
 
     Trial& trial_;
+    SelectionOptions options_;
     const std::atomic<bool>* stop_;
     bool stopped_ = false;
     int n_;
@@ -322,6 +405,9 @@ private:
     ElementArray<double> sinkResistance_{};                 // Ohm
     std::array<double, MaxElements + 2> conductanceFrom_{}; // 1/Ohm, of receivers j..N
     std::vector<int> choice_;
+    std::array<int, GaugeList.size()> uses_{}; // by the fixed sections, of each size
+    int distinct_ = 0;                         // sizes the fixed sections use
+    std::vector<double> tailLoop_;             // Ohm, the least fault loop of sections j..N
     std::vector<int> best_;
     double bestVolume_ = Infinite;
 };
@@ -337,17 +423,35 @@ std::optional<int> UniformGauge(Trial& trial, int smallest) {
     return std::nullopt;
 }
 
+// Whether a whole choice meets the taper and the number of sizes.
+bool MeetsOptions(const std::vector<int>& gauges, const SelectionOptions& options) {
+    if (options.tapered && !std::is_sorted(gauges.rbegin(), gauges.rend()))
+        return false;
+    if (options.maxSizes > 0) {
+        std::vector<int> sizes = gauges;
+        std::sort(sizes.begin(), sizes.end());
+        if (std::unique(sizes.begin(), sizes.end()) - sizes.begin() > options.maxSizes)
+            return false;
+    }
+    return true;
+}
+
 // A passing choice thinned, section by section from the far end, as far as
-// it still passes: a good first bound for the exact search.
-void ThinWhilePassing(Trial& trial, std::vector<int>& gauges, int smallest) {
+// it still passes and meets the options: a good first bound for the exact
+// search.
+void ThinWhilePassing(Trial& trial, std::vector<int>& gauges, const SelectionOptions& options) {
     for (bool thinner = true; thinner;) {
         thinner = false;
         for (int i = trial.count(); i >= 1; --i) {
-            while (gauges[i - 1] > smallest) {
+            while (gauges[i - 1] > options.smallest) {
                 --gauges[i - 1];
-                trial.SetAll(gauges);
-                trial.Solve();
-                if (!trial.Passes()) {
+                bool passes = MeetsOptions(gauges, options);
+                if (passes) {
+                    trial.SetAll(gauges);
+                    trial.Solve();
+                    passes = trial.Passes();
+                }
+                if (!passes) {
                     ++gauges[i - 1];
                     break;
                 }
@@ -357,53 +461,80 @@ void ThinWhilePassing(Trial& trial, std::vector<int>& gauges, int smallest) {
     }
 }
 
-ThinnerFails WhyNotThinner(Trial& trial, const std::vector<int>& gauges, int section, int smallest,
-                           SelectionWay way) {
-    if (gauges[section - 1] <= smallest)
+// What the line with these sizes fails, in the order the reasons are
+// told; nothing when it passes.
+std::optional<ThinnerFails> Failure(Trial& trial, const std::vector<int>& gauges,
+                                    std::optional<int> section) {
+    trial.SetAll(gauges);
+    trial.Solve();
+    const int n = trial.count();
+    const auto any = [&](auto fails) {
+        if (section)
+            return fails(*section);
+        for (int i = 1; i <= n; ++i) {
+            if (fails(i))
+                return true;
+        }
+        return false;
+    };
+    if (any([&](int i) { return trial.Overheated(i); }))
+        return ThinnerFails::Heat;
+    if (any([&](int i) { return trial.Overloaded(i, gauges[i - 1]); }))
+        return ThinnerFails::Overload;
+    if (trial.AnyTooLow())
+        return ThinnerFails::Voltage;
+    if (trial.guarded() && !trial.FaultCleared())
+        return ThinnerFails::FaultCurrent;
+    // Thinning one section may make another too hot.
+    for (int i = 1; i <= n; ++i) {
+        if (trial.Overheated(i))
+            return ThinnerFails::Heat;
+    }
+    return std::nullopt;
+}
+
+ThinnerFails WhyNotThinner(Trial& trial, const std::vector<int>& gauges, int section,
+                           const SelectionOptions& options) {
+    if (gauges[section - 1] <= options.smallest)
         return ThinnerFails::Smallest;
     std::vector<int> thinner = gauges;
-    if (way == SelectionWay::Uniform) {
+    if (options.way == SelectionWay::Uniform) {
         for (int& g : thinner)
             --g;
-    } else {
-        --thinner[section - 1];
+        return Failure(trial, thinner, std::nullopt).value_or(ThinnerFails::Voltage);
     }
-    trial.SetAll(thinner);
-    trial.Solve();
-    if (way == SelectionWay::Uniform) {
-        for (int i = 1; i <= trial.count(); ++i) {
-            if (trial.Overheated(i))
-                return ThinnerFails::Heat;
-        }
-        return ThinnerFails::Voltage;
-    }
-    if (trial.Overheated(section))
-        return ThinnerFails::Heat;
-    return trial.AnyTooLow() ? ThinnerFails::Voltage : ThinnerFails::Heat;
+    --thinner[section - 1];
+    if (options.tapered && section < trial.count() && thinner[section - 1] < gauges[section])
+        return ThinnerFails::Taper;
+    if (const auto failure = Failure(trial, thinner, section))
+        return *failure;
+    // It would pass the check: only the number of sizes holds it.
+    return ThinnerFails::SizeCount;
 }
 
 } // namespace
 
-GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest,
+GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& given,
                             const std::atomic<bool>* stop) {
-    Trial trial(state);
+    SelectionOptions options = given;
+    options.smallest = std::clamp(options.smallest, 0, Thickest);
+    Trial trial(state, options);
     const int n = trial.count();
-    smallest = std::clamp(smallest, 0, Thickest);
     GaugeProposal proposal;
     proposal.limit = trial.limit();
     if (n < 1)
         return proposal;
 
     std::vector<int> gauges;
-    const std::optional<int> uniform = UniformGauge(trial, smallest);
-    if (way == SelectionWay::Uniform) {
+    const std::optional<int> uniform = UniformGauge(trial, options.smallest);
+    if (options.way == SelectionWay::Uniform) {
         if (uniform)
             gauges.assign(static_cast<std::size_t>(n), *uniform);
     } else {
-        LeastVolume search(trial, smallest, stop);
+        LeastVolume search(trial, options, stop);
         if (uniform) {
             std::vector<int> start(static_cast<std::size_t>(n), *uniform);
-            ThinWhilePassing(trial, start, smallest);
+            ThinWhilePassing(trial, start, options);
             search.Offer(start, Volume(trial, start));
         }
         gauges = search.Run();
@@ -419,7 +550,7 @@ GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smalle
     std::vector<ThinnerFails> reasons(static_cast<std::size_t>(n), ThinnerFails::Smallest);
     if (proposal.found) {
         for (int i = 1; i <= n; ++i)
-            reasons[i - 1] = WhyNotThinner(trial, gauges, i, smallest, way);
+            reasons[i - 1] = WhyNotThinner(trial, gauges, i, options);
     }
 
     trial.SetAll(gauges);
@@ -440,6 +571,11 @@ GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smalle
     }
     proposal.ladderSolves = trial.solves();
     return proposal;
+}
+
+GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest,
+                            const std::atomic<bool>* stop) {
+    return ProposeGauges(state, {.way = way, .smallest = smallest}, stop);
 }
 
 void ApplyGauges(LineState& state, const GaugeProposal& proposal) {

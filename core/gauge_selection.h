@@ -20,6 +20,11 @@ enum class ThinnerFails {
     Heat,     // its own current would exceed its permissible current
     Voltage,  // a receiver would fall below the permitted voltage
     Smallest, // it is at the smallest cross-section allowed
+    // With the options and the protection:
+    Taper,        // it would be thinner than the section after it
+    Overload,     // its permissible current would fall below the device's In
+    FaultCurrent, // a receiver's fault current would fall below the trip current
+    SizeCount,    // the line would have more different sizes than allowed
 };
 
 struct SectionChoice {
@@ -56,14 +61,30 @@ struct GaugeProposal {
     bool operator==(const GaugeProposal&) const = default;
 };
 
+// What a proposal must meet besides the check.
+struct SelectionOptions {
+    SelectionWay way = SelectionWay::PerSection;
+    int smallest = 0;     // into GaugeList: no thinner size is proposed
+    bool tapered = false; // no section thicker than the one before it
+    int maxSizes = 0;     // different sizes on the line at most; 0: any number
+    double margin = 0;    // percent of the supply every receiver keeps above the limit
+
+    bool operator==(const SelectionOptions&) const = default;
+};
+
 // The cross-sections, GaugeList[smallest] and up, with which the check of
 // the line finds nothing, everything but the cross-sections as the state
-// holds it (elements 1..N entered):
+// holds it (elements 1..N entered), and which meet the options:
 // - Uniform: the smallest one cross-section for every section;
 // - PerSection: the choice of the least conductor volume, Σ Sᵢ·Lᵢ, among
 //   all choices that pass.
+// With a protective device the proposal passes its check too: no section's
+// permissible current below In, no receiver's fault current below Ia.
 // The exact search can take long on some long lines: setting *stop from
 // another thread ends it soon, with nothing proposed.
+GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& options,
+                            const std::atomic<bool>* stop = nullptr);
+// In any order, with no margin and no limit on the sizes.
 GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest,
                             const std::atomic<bool>* stop = nullptr);
 

@@ -66,6 +66,14 @@ QString DecidedText(ThinnerFails reason) {
         return QStringLiteral("напряжение");
     case ThinnerFails::Smallest:
         return QStringLiteral("наименьшее сечение");
+    case ThinnerFails::Taper:
+        return QStringLiteral("не тоньше следующего");
+    case ThinnerFails::Overload:
+        return QStringLiteral("перегрузка");
+    case ThinnerFails::FaultCurrent:
+        return QStringLiteral("ток КЗ");
+    case ThinnerFails::SizeCount:
+        return QStringLiteral("число разных сечений");
     }
     return {};
 }

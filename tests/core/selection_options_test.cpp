@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The selection's options and the protection, each alone and all together,
+// held against trying every choice: the same least volume every time, and
+// the reasons each section gives.
+
+#include "core/gauge_selection.h"
+
+#include "core/ladder.h"
+#include "core/line_check.h"
+#include "core/protection.h"
+#include "core/standard_method.h"
+#include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/sample_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace kvarnelis {
+namespace {
+
+using tests::PrintTo;
+
+constexpr int Gauge1_5 = 7;
+constexpr int Gauge10 = 11;
+constexpr int Thickest = 15;
+
+std::vector<int> GaugesOf(const GaugeProposal& proposal) {
+    std::vector<int> gauges;
+    for (const SectionChoice& section : proposal.sections)
+        gauges.push_back(section.gaugeIndex);
+    return gauges;
+}
+
+double VolumeOf(const LineState& line, const std::vector<int>& gauges) {
+    double volume = 0;
+    for (int i = 1; i <= line.NumberofSink; ++i)
+        volume += line.DoubleLength * line.LengthofLine[i] * GaugeList[gauges[i - 1]].value;
+    return volume;
+}
+
+// What a proposal must meet, written out on its own: the program's ladder
+// and fault loops, the check's findings but the head current, the margin
+// on the voltage, the taper and the number of sizes.
+bool Meets(LineState line, const std::vector<int>& gauges, const SelectionOptions& options) {
+    for (int i = 1; i <= line.NumberofSink; ++i)
+        line.GaugeofLine[i] = GaugeList[gauges[i - 1]].value;
+    ComputeLine(line);
+    const double lowest = LowestPermittedVoltage(line) + options.margin / 100 * line.VoltageofLine;
+    for (int i = 1; i <= line.NumberofSink; ++i) {
+        if (line.VoltageonSink[i] < lowest || SectionOverheated(line, i) ||
+            RatedAboveSection(line, i) || FaultCurrentTooLow(line, i))
+            return false;
+        if (options.tapered && i > 1 && gauges[i - 1] > gauges[i - 2])
+            return false;
+    }
+    const std::set<int> sizes(gauges.begin(), gauges.end());
+    return options.maxSizes == 0 || static_cast<int>(sizes.size()) <= options.maxSizes;
+}
+
+std::optional<double> LeastByTrying(const LineState& line, const SelectionOptions& options) {
+    const int n = line.NumberofSink;
+    std::vector<int> gauges(static_cast<std::size_t>(n), options.smallest);
+    std::optional<double> least;
+    while (true) {
+        if (Meets(line, gauges, options)) {
+            const double volume = VolumeOf(line, gauges);
+            least = std::min(volume, least.value_or(volume));
+        }
+        int i = 0;
+        while (i < n && gauges[i] == Thickest)
+            gauges[i++] = options.smallest;
+        if (i == n)
+            return least;
+        ++gauges[i];
+    }
+}
+
+LineState RandomLine(std::mt19937_64& random, int receivers, double gauge, int powerUpTo) {
+    const auto pick = [&](int below) {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    const int supplies[] = {220, 230, 380};
+    LineState line = tests::EmptyLine(supplies[pick(3)], receivers, pick(2) == 0);
+    line.DeviationofVoltage = Deviations[pick(3)];
+    for (int i = 1; i <= line.NumberofSink; ++i) {
+        const double resistivity[] = {CopperResistivity, AluminiumResistivity, 0.05};
+        tests::Enter(line, i,
+                     {.power = 200 + pick(powerUpTo),
+                      .sinkVoltage = line.VoltageofLine,
+                      .length = 1 + pick(800) / 10.0,
+                      .gauge = gauge,
+                      .resistivity = resistivity[pick(3)]});
+    }
+    return line;
+}
+
+struct OptionsCase {
+    const char* name;
+    SelectionOptions options;
+    Protection protection = {};
+};
+
+class SelectionOptionsAgainstTrying : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(SelectionOptionsAgainstTrying, FindTheSameLeastVolume) {
+    const OptionsCase& row = GetParam();
+    std::mt19937_64 random(20261217);
+    int found = 0;
+    // Short lines from 1,5 mm², and lines of 5 and 6 sections from 10 mm².
+    for (int trial = 0; trial < 36; ++trial) {
+        const bool longer = trial % 4 == 3;
+        LineState line = longer ? RandomLine(random, 5 + trial % 2, 10, 8000)
+                                : RandomLine(random, 1 + trial % 4, 1.5, 6000);
+        line.Calculation.protection = row.protection;
+        SelectionOptions options = row.options;
+        options.smallest = longer ? Gauge10 : Gauge1_5;
+        const GaugeProposal proposal = ProposeGauges(line, options);
+        const std::optional<double> least = LeastByTrying(line, options);
+        ASSERT_EQ(proposal.found, least.has_value()) << "line " << trial;
+        if (!least)
+            continue;
+        ++found;
+        const std::vector<int> gauges = GaugesOf(proposal);
+        EXPECT_TRUE(Meets(line, gauges, options)) << "line " << trial;
+        EXPECT_NEAR(VolumeOf(line, gauges), *least, *least * 1e-12) << "line " << trial;
+    }
+    EXPECT_GT(found, 8) << "enough lines can be saved to prove anything";
+}
+
+const Protection C16{.device = ProtectionDevice::BreakerC, .ratedCurrent = 16};
+const Protection Fuse25Measured{.device = ProtectionDevice::FuseGG,
+                                .ratedCurrent = 25,
+                                .sourceLoop = 0.2,
+                                .time = DisconnectionTime::Final};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SelectionOptionsAgainstTrying,
+    ::testing::Values(
+        OptionsCase{"Tapered", {.tapered = true}}, OptionsCase{"TwoSizes", {.maxSizes = 2}},
+        OptionsCase{"OneSize", {.maxSizes = 1}}, OptionsCase{"MarginOfThreePercent", {.margin = 3}},
+        OptionsCase{"BehindAC16", {}, C16},
+        OptionsCase{"BehindAFuseWithTheLoopMeasured", {}, Fuse25Measured},
+        OptionsCase{"AllTogether", {.tapered = true, .maxSizes = 2, .margin = 1.5}, C16}),
+    ::testing::PrintToStringParamName());
+
+// An aluminium feeder of 8 loads of 600 VA, 20 m apart, at 220 V, 5 %.
+LineState Feeder() {
+    LineState line = tests::EmptyLine(220, 8, true);
+    for (int i = 1; i <= 8; ++i)
+        tests::Enter(line, i, {600, 220, 20, 2.5, AluminiumResistivity});
+    return line;
+}
+
+TEST(SelectionOptions, ATaperedFeederNeverGrowsTowardsTheEndAndSaysWhy) {
+    const LineState line = Feeder();
+    const GaugeProposal tapered = ProposeGauges(line, {.smallest = Gauge1_5, .tapered = true});
+    ASSERT_TRUE(tapered.found);
+    const std::vector<int> gauges = GaugesOf(tapered);
+    EXPECT_TRUE(std::is_sorted(gauges.rbegin(), gauges.rend())) << "thinner towards the end";
+    const GaugeProposal free = ProposeGauges(line, {.smallest = Gauge1_5});
+    EXPECT_LE(VolumeOf(line, GaugesOf(free)), VolumeOf(line, gauges));
+    // Where a section is as thin as the one after it, thinning it breaks
+    // the taper; the far one is held by the voltage.
+    for (int i = 1; i < 8; ++i) {
+        if (gauges[i - 1] == gauges[i]) {
+            EXPECT_EQ(tapered.sections[i - 1].decided, ThinnerFails::Taper) << i;
+        }
+    }
+    EXPECT_EQ(tapered.sections[7].decided, ThinnerFails::Voltage);
+}
+
+TEST(SelectionOptions, TheProtectionDecidesWhereItHolds) {
+    // 60 m of copper behind a C16 with Zвн 0,5 Ом: Iк ≥ 160 A needs a loop of
+    // at most 0,95·230/160 − 0,5 = 0,866 Ом, 2·0,0225·60/S: S ≥ 3,12 mm², so
+    // 4 mm² where the voltage asks for less.
+    LineState line = tests::EmptyLine(230, 1, true);
+    line.DeviationofVoltage = 15;
+    tests::Enter(line, 1, {500, 230, 60, 1.5, CopperResistivity});
+    line.Calculation.protection = {
+        .device = ProtectionDevice::BreakerC, .ratedCurrent = 16, .sourceLoop = 0.5};
+    const GaugeProposal proposal = ProposeGauges(line, {.smallest = Gauge1_5});
+    ASSERT_TRUE(proposal.found);
+    EXPECT_EQ(GaugeList[proposal.sections[0].gaugeIndex].value, 4);
+    EXPECT_EQ(proposal.sections[0].decided, ThinnerFails::FaultCurrent);
+
+    // A C25 forbids 1,5 mm² copper (19 A) and 2,5 mm² (25 A passes).
+    line.Calculation.protection = {.device = ProtectionDevice::BreakerB, .ratedCurrent = 25};
+    line.LengthofLine[1] = 5;
+    const GaugeProposal overload = ProposeGauges(line, {.smallest = Gauge1_5});
+    ASSERT_TRUE(overload.found);
+    EXPECT_EQ(GaugeList[overload.sections[0].gaugeIndex].value, 2.5);
+    EXPECT_EQ(overload.sections[0].decided, ThinnerFails::Overload);
+}
+
+TEST(SelectionOptions, AMarginKeepsEveryReceiverThatFarAboveTheLimit) {
+    const LineState line = Feeder();
+    const GaugeProposal plain = ProposeGauges(line, {.smallest = Gauge1_5});
+    const GaugeProposal kept = ProposeGauges(line, {.smallest = Gauge1_5, .margin = 2});
+    ASSERT_TRUE(kept.found);
+    EXPECT_EQ(kept.limit, plain.limit + 0.02 * 220) << "the limit the proposal keeps";
+    EXPECT_GE(kept.lowest.voltage, kept.limit);
+    EXPECT_GT(VolumeOf(line, GaugesOf(kept)), VolumeOf(line, GaugesOf(plain)));
+}
+
+} // namespace
+} // namespace kvarnelis
