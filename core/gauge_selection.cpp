@@ -522,6 +522,7 @@ GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& give
     const int n = trial.count();
     GaugeProposal proposal;
     proposal.limit = trial.limit();
+    proposal.margin = options.margin;
     if (n < 1)
         return proposal;
 
@@ -545,6 +546,7 @@ GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& give
     }
 
     proposal.found = !gauges.empty();
+    proposal.provenLeast = proposal.found && options.way == SelectionWay::PerSection;
     if (!proposal.found)
         gauges.assign(static_cast<std::size_t>(n), Thickest);
     std::vector<ThinnerFails> reasons(static_cast<std::size_t>(n), ThinnerFails::Smallest);

@@ -49,7 +49,11 @@ struct GaugeProposal {
     bool found = false;
     std::vector<SectionChoice> sections; // section i at [i - 1]
     ReceiverVoltage lowest;              // the lowest receiver voltage
-    double limit = 0;                    // V, the lowest the deviation permits
+    double limit = 0;                    // V, the lowest the deviation and the margin permit
+    double margin = 0;                   // percent of the supply kept above the deviation's limit
+    // Whether no choice that passes and meets the options has less
+    // conductor: the exact search ran to its end.
+    bool provenLeast = false;
     // Without a choice that passes: what stays wrong with the thickest wire
     // everywhere, the receivers below the limit and the sections too hot.
     std::vector<ReceiverVoltage> receiversBelow;

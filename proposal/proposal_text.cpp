@@ -164,13 +164,19 @@ QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
         gauges.push_back(section.gaugeIndex);
     const double spare = proposal.lowest.voltage - proposal.limit;
     const double percent = 100 * spare / line.VoltageofLine;
-    return QStringLiteral(
-               "Наименьшее напряжение — %1 на приёмнике №%2, допустимо не ниже %3: "
-               "запас %4 (%5 % напряжения сети).\nПровод сейчас: %6; по предложению: %7.")
-        .arg(Volts(proposal.lowest.voltage))
-        .arg(proposal.lowest.receiver)
-        .arg(Volts(proposal.limit), Volts(spare), Two(percent), Amount(ConductorOf(line)),
-             Amount(ConductorOf(line, gauges)));
+    QString summary =
+        QStringLiteral("Наименьшее напряжение — %1 на приёмнике №%2, допустимо не ниже %3: "
+                       "запас %4 (%5 % напряжения сети).\nПровод сейчас: %6; по предложению: %7.")
+            .arg(Volts(proposal.lowest.voltage))
+            .arg(proposal.lowest.receiver)
+            .arg(Volts(proposal.limit), Volts(spare), Two(percent), Amount(ConductorOf(line)),
+                 Amount(ConductorOf(line, gauges)));
+    if (proposal.margin > 0)
+        summary += QStringLiteral("\nДопустимое напряжение поднято на запас %1 % напряжения сети.")
+                       .arg(QLocale().toString(proposal.margin, 'f', 1));
+    if (proposal.provenLeast)
+        summary += QStringLiteral("\nМеньше проводника при этих условиях не бывает: это доказано.");
+    return summary;
 }
 
 } // namespace kvarnelis

@@ -6,8 +6,10 @@
 #include "ui/gauge_proposal_model.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -48,8 +50,26 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     for (const Gauge& gauge : GaugeList)
         smallest_->addItem(QString::fromUtf8(gauge.text));
     smallest_->setCurrentIndex(DefaultGaugeIndex);
+    tapered_ = new QCheckBox(QStringLiteral("Сечения не растут к концу линии"), this);
+    tapered_->setObjectName(QStringLiteral("SelectTapered"));
+    tapered_->setChecked(true);
+    maxSizes_ = new QComboBox(this);
+    maxSizes_->setObjectName(QStringLiteral("SelectMaxSizes"));
+    maxSizes_->addItem(QStringLiteral("без ограничения"), 0);
+    for (const int sizes : {2, 3, 4})
+        maxSizes_->addItem(QString::number(sizes), sizes);
+    margin_ = new QDoubleSpinBox(this);
+    margin_->setObjectName(QStringLiteral("SelectMargin"));
+    margin_->setRange(0, 5);
+    margin_->setSingleStep(0.1);
+    margin_->setDecimals(1);
+    // A margin typed is one search once it is finished, not one a key.
+    margin_->setKeyboardTracking(false);
     auto* options = new QFormLayout;
     options->addRow(QStringLiteral("Наименьшее сечение, мм.кв."), smallest_);
+    options->addRow(QString(), tapered_);
+    options->addRow(QStringLiteral("Не больше разных сечений"), maxSizes_);
+    options->addRow(QStringLiteral("Запас по напряжению, %"), margin_);
 
     model_ = new GaugeProposalModel(line_, this);
     table_ = new QTableView(this);
@@ -94,6 +114,9 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
             &GaugeSelectionDialog::ShowProposal);
     connect(perSection_, &QRadioButton::toggled, this, &GaugeSelectionDialog::Propose);
     connect(smallest_, &QComboBox::currentIndexChanged, this, &GaugeSelectionDialog::Propose);
+    connect(tapered_, &QCheckBox::toggled, this, &GaugeSelectionDialog::Propose);
+    connect(maxSizes_, &QComboBox::currentIndexChanged, this, &GaugeSelectionDialog::Propose);
+    connect(margin_, &QDoubleSpinBox::valueChanged, this, &GaugeSelectionDialog::Propose);
 
     // Wide enough for every column, as far as the screen allows; the rows
     // scroll. The one-size proposal takes a few ladder solves, and with the
@@ -135,16 +158,24 @@ void GaugeSelectionDialog::Propose() {
     searching_ = true;
     apply_->setEnabled(false);
     setCursor(Qt::BusyCursor);
-    const SelectionWay way =
-        perSection_->isChecked() ? SelectionWay::PerSection : SelectionWay::Uniform;
-    search_.setFuture(
-        QtConcurrent::run([line = line_, way, smallest = smallest_->currentIndex(), stop = stop_] {
-            return ProposeGauges(line, way, smallest, stop.get());
-        }));
+    search_.setFuture(QtConcurrent::run([line = line_, options = Options(), stop = stop_] {
+        return ProposeGauges(line, options, stop.get());
+    }));
     // Most searches end in a few milliseconds; only a longer one is shown,
     // so that the table does not blink at every option.
     const int noticed = 250; // ms
     QTimer::singleShot(noticed, this, &GaugeSelectionDialog::ShowSearching);
+}
+
+SelectionOptions GaugeSelectionDialog::Options() const {
+    const bool perSection = perSection_->isChecked();
+    // One size on the whole line is its own choice: the taper and the
+    // number of sizes say nothing of it.
+    return {.way = perSection ? SelectionWay::PerSection : SelectionWay::Uniform,
+            .smallest = smallest_->currentIndex(),
+            .tapered = perSection && tapered_->isChecked(),
+            .maxSizes = perSection ? maxSizes_->currentData().toInt() : 0,
+            .margin = margin_->value()};
 }
 
 void GaugeSelectionDialog::ShowSearching() {

@@ -10,7 +10,9 @@
 #include <atomic>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -44,6 +46,7 @@ signals:
 
 private:
     void Propose();
+    SelectionOptions Options() const;
     void ShowProposal();
     void ShowSearching();
 
@@ -55,6 +58,9 @@ private:
     QRadioButton* uniform_;
     QRadioButton* perSection_;
     QComboBox* smallest_;
+    QCheckBox* tapered_;
+    QComboBox* maxSizes_;
+    QDoubleSpinBox* margin_;
     QTableView* table_;
     GaugeProposalModel* model_;
     QLabel* summary_;

@@ -8,7 +8,10 @@
 #include "ui/gauge_proposal_model.h"
 #include "ui/gauge_selection_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
@@ -135,6 +138,39 @@ TEST_F(Selection, ShowsEachSectionAndWhatDecidedIt) {
     EXPECT_FALSE(Find<QAction>("MenuUndo")->text().contains("подбор"));
 }
 
+TEST_F(Selection, TheOptionsStartAsABuildableLineAndEachProposesAgain) {
+    EnterLine(220, true, Feeder);
+    work = [&](QDialog& dialog) {
+        Settle(dialog);
+        auto* tapered = dialog.findChild<QCheckBox*>("SelectTapered");
+        EXPECT_TRUE(tapered->isChecked()) << "a line that can be built, by default";
+        EXPECT_EQ(dialog.findChild<QComboBox*>("SelectMaxSizes")->currentText(), "без ограничения");
+        auto* margin = dialog.findChild<QDoubleSpinBox*>("SelectMargin");
+        EXPECT_EQ(margin->value(), 0);
+        QStringList sizes = Column(dialog, 4);
+        for (int i = 1; i < sizes.size(); ++i)
+            EXPECT_GE(sizes[i - 1].replace(',', '.').toDouble(),
+                      sizes[i].replace(',', '.').toDouble())
+                << "never thicker towards the end";
+        EXPECT_TRUE(Summary(dialog).endsWith(
+            "Меньше проводника при этих условиях не бывает: это доказано."));
+
+        dialog.findChild<QComboBox*>("SelectMaxSizes")->setCurrentIndex(1); // 2
+        Settle(dialog);
+        QStringList two = Column(dialog, 4);
+        two.removeDuplicates();
+        EXPECT_LE(two.size(), 2);
+        margin->setValue(1.5);
+        Settle(dialog);
+        EXPECT_TRUE(Summary(dialog).contains("допустимо не ниже 212,30 В")) << "209 + 1,5 % of 220";
+        EXPECT_TRUE(Summary(dialog).contains(
+            "Допустимое напряжение поднято на запас 1,5 % напряжения сети."));
+        return static_cast<int>(QDialog::Rejected);
+    };
+    Trigger("MenuSelectGauges");
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(Selection, AppliesAsOneStepAndTheCheckThenFindsNothing) {
     EnterLine(220, true, Feeder);
     messages.take();
@@ -208,6 +244,8 @@ TEST_F(Selection, ALongSearchKeepsTheDialogLiveAndGivesWayToANewOption) {
     Trigger("Menu313");
     work = [&](QDialog& dialog) {
         auto& selection = static_cast<ui::GaugeSelectionDialog&>(dialog);
+        // Tapered, the line is proposed at once; in any order, it is long.
+        dialog.findChild<QCheckBox*>("SelectTapered")->click();
         Wait(400);
         EXPECT_TRUE(selection.searching());
         EXPECT_EQ(Summary(dialog), "Подбираю сечения…");
