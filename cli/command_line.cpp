@@ -112,6 +112,19 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("smallest"),
         QStringLiteral("Для --select: наименьшее сечение, мм.кв. (по умолчанию 1,5)."),
         QStringLiteral("СЕЧЕНИЕ"));
+    const QCommandLineOption anyOrder(
+        QStringLiteral("any-order"),
+        QStringLiteral("Для --select: сечения в любом порядке; без этого они не растут к концу "
+                       "линии."));
+    const QCommandLineOption maxSizes(
+        QStringLiteral("max-sizes"),
+        QStringLiteral("Для --select: не больше стольких разных сечений на линии, от 2 до 4."),
+        QStringLiteral("ЧИСЛО"));
+    const QCommandLineOption margin(
+        QStringLiteral("margin"),
+        QStringLiteral("Для --select: запас по напряжению над допустимым, от 0 до 5 % напряжения "
+                       "сети с шагом 0,1."),
+        QStringLiteral("ПРОЦЕНТ"));
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Для --select: записать линию с подобранными сечениями в файл."),
@@ -119,8 +132,8 @@ int RunCommandLine(int argc, char** argv) {
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         QStringLiteral("Записать таблицу рассчитанной линии ФАЙЛ в файл CSV."));
-    parser.addOptions(
-        {check, deviation, method, protection, report, select, uniform, smallest, output, csv});
+    parser.addOptions({check, deviation, method, protection, report, select, uniform, smallest,
+                       anyOrder, maxSizes, margin, output, csv});
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Файл линии (*.kvl)."),
                                  QStringLiteral("[ФАЙЛ…]"));
     // A mistyped option is refused as a file is, with status 2; status 1
@@ -150,7 +163,8 @@ int RunCommandLine(int argc, char** argv) {
     if (&command == &check)
         belonging << deviation.names() << method.names() << protection.names();
     if (&command == &select)
-        belonging << uniform.names() << smallest.names() << output.names();
+        belonging << uniform.names() << smallest.names() << anyOrder.names() << maxSizes.names()
+                  << margin.names() << output.names();
     for (const QString& name : parser.optionNames()) {
         if (!belonging.contains(name))
             return Fail(QStringLiteral("параметр %1 не относится к %2")
@@ -198,9 +212,27 @@ int RunCommandLine(int argc, char** argv) {
                     QStringLiteral("сечения «%1» нет в списке").arg(parser.value(smallest)));
             least = *item;
         }
-        result = SelectGauges(
-            files[0], parser.isSet(uniform) ? SelectionWay::Uniform : SelectionWay::PerSection,
-            least, parser.isSet(output) ? std::optional(parser.value(output)) : std::nullopt);
+        SelectionOptions options{.way = parser.isSet(uniform) ? SelectionWay::Uniform
+                                                              : SelectionWay::PerSection,
+                                 .smallest = least,
+                                 .tapered = !parser.isSet(uniform) && !parser.isSet(anyOrder)};
+        if (parser.isSet(maxSizes)) {
+            bool number = false;
+            options.maxSizes = parser.value(maxSizes).toInt(&number);
+            if (!number || options.maxSizes < 2 || options.maxSizes > 4)
+                return Fail(QStringLiteral("число сечений «%1» не подходит: от 2 до 4")
+                                .arg(parser.value(maxSizes)));
+        }
+        if (parser.isSet(margin)) {
+            const auto percent = ReadDecimal(parser.value(margin).toStdString());
+            if (!percent || *percent < 0 || *percent > 5 || !HoldsDecimals(*percent, 1))
+                return Fail(QStringLiteral("запас «%1» не подходит: от 0 до 5 % с шагом 0,1")
+                                .arg(parser.value(margin)));
+            options.margin = *percent;
+        }
+        result =
+            SelectGauges(files[0], options,
+                         parser.isSet(output) ? std::optional(parser.value(output)) : std::nullopt);
     } else if (files.size() != 2) {
         return Fail(parser.isSet(report)
                         ? QStringLiteral("для --report нужны файл линии и файл отчёта")

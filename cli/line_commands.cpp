@@ -195,7 +195,7 @@ CommandResult ExportCsv(const QString& path, const QString& out) {
     return {};
 }
 
-CommandResult SelectGauges(const QString& path, SelectionWay way, int smallest,
+CommandResult SelectGauges(const QString& path, const SelectionOptions& options,
                            const std::optional<QString>& out) {
     auto read = ReadLine(path);
     if (auto* fault = std::get_if<QString>(&read))
@@ -207,7 +207,7 @@ CommandResult SelectGauges(const QString& path, SelectionWay way, int smallest,
                           .arg(Shown(path), QString::fromStdString(*refusal))),
                 Refused};
     }
-    const GaugeProposal proposal = ProposeGauges(line, way, smallest);
+    const GaugeProposal proposal = ProposeGauges(line, options);
     // The dialog's own table and summary, as text.
     QList<QStringList> rows;
     QStringList header;

@@ -51,7 +51,7 @@ CommandResult ExportCsv(const QString& path, const QString& out);
 
 // "--select": the cross-section proposal as a text table and its summary;
 // with `out`, the line with the proposal applied written there.
-CommandResult SelectGauges(const QString& path, SelectionWay way, int smallest,
+CommandResult SelectGauges(const QString& path, const SelectionOptions& options,
                            const std::optional<QString>& out);
 
 // "--report": the report of the line, calculated, as a PDF file.

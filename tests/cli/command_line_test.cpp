@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kvarnelis::tests {
 namespace {
 
@@ -107,6 +109,34 @@ TEST_F(CommandLine, TheMethodGivenReplacesTheFilesOwn) {
     const Finished wrong = Kvarnelis({"--check", "--method", "exact", passing});
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.err, "Кварнелис: метод «exact» неизвестен: simple или standard\n");
+}
+
+TEST_F(CommandLine, SelectIsTaperedUnlessToldAndTakesTheSelectionsOptions) {
+    const QString failing = Write("линия.kvl", Failing());
+    const auto sizes = [](const QString& out) {
+        QList<double> proposed;
+        for (const QString& line : out.split('\n')) {
+            const QStringList cells = line.simplified().split(' ');
+            if (cells.size() > 5 && cells[1] == "Алюминий")
+                proposed << cells[4].toDouble();
+        }
+        return proposed;
+    };
+    const QList<double> tapered = sizes(Kvarnelis({"--select", failing}).out);
+    ASSERT_EQ(tapered.size(), 8);
+    EXPECT_TRUE(std::is_sorted(tapered.rbegin(), tapered.rend()));
+    EXPECT_EQ(sizes(Kvarnelis({"--select", "--any-order", failing}).out).size(), 8);
+    QList<double> two = sizes(Kvarnelis({"--select", "--max-sizes", "2", failing}).out);
+    std::sort(two.begin(), two.end());
+    EXPECT_LE(std::unique(two.begin(), two.end()) - two.begin(), 2);
+    const Finished kept = Kvarnelis({"--select", "--margin", "1.5", failing});
+    EXPECT_TRUE(kept.out.contains("допустимо не ниже 212.30 В")) << kept.out.toStdString();
+
+    const Finished many = Kvarnelis({"--select", "--max-sizes", "5", failing});
+    EXPECT_EQ(many.status, 2);
+    EXPECT_EQ(many.err, "Кварнелис: число сечений «5» не подходит: от 2 до 4\n");
+    const Finished wide = Kvarnelis({"--select", "--margin", "0.25", failing});
+    EXPECT_EQ(wide.err, "Кварнелис: запас «0.25» не подходит: от 0 до 5 % с шагом 0,1\n");
 }
 
 TEST_F(CommandLine, TheProtectionGivenReplacesTheFilesOwn) {
