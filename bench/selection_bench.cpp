@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exact cross-section selection on 200 hard lines of 40–50 receivers,
+// one line at a time on one core, each given at most a second: for each
+// option, the median, the 95th percentile and the largest time, and how
+// many lines were proven least within 50 ms and within the second.
+//
+//   selection_bench [LINES] [SECONDS]
+
+#include "bench/hard_lines.h"
+#include "core/gauge_selection.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace kvarnelis;
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+    double ms = 0;
+    bool proven = false;
+};
+
+// The proposal, stopped once the time is up.
+Run Timed(const bench::HardLine& hard, const SelectionOptions& options, double seconds) {
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread watch([&] {
+        std::unique_lock lock(mutex);
+        if (!done.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return finished; }))
+            stop = true;
+    });
+    const auto start = Clock::now();
+    const GaugeProposal proposal = ProposeGauges(hard.line, options, &stop);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+    }
+    done.notify_one();
+    watch.join();
+    return {ms, !proposal.stopped};
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 200;
+    const double seconds = argc > 2 ? std::atof(argv[2]) : 1.0;
+    std::mt19937_64 random(20261217);
+    std::vector<bench::HardLine> lines;
+    for (int n = 0; n < count; ++n)
+        lines.push_back(bench::RandomHardLine(random));
+
+    struct Case {
+        const char* name;
+        SelectionOptions options;
+    };
+    const Case cases[] = {
+        {"any order", {.tapered = false}},
+        {"tapered", {.tapered = true}},
+        {"tapered, 3 sizes", {.tapered = true, .maxSizes = 3}},
+        {"tapered, margin 1 %", {.tapered = true, .margin = 1}},
+    };
+    std::printf("%d hard lines, at most %.1f s each\n", count, seconds);
+    std::printf("%-22s %9s %9s %9s %12s %12s\n", "options", "median", "p95", "max", "proven<50ms",
+                "proven");
+    for (const Case& c : cases) {
+        std::vector<double> times;
+        int fast = 0, proven = 0;
+        for (const bench::HardLine& hard : lines) {
+            SelectionOptions options = c.options;
+            options.smallest = hard.smallest;
+            const Run run = Timed(hard, options, seconds);
+            times.push_back(run.ms);
+            proven += run.proven ? 1 : 0;
+            fast += run.proven && run.ms <= 50 ? 1 : 0;
+        }
+        std::printf("%-22s %7.1fms %7.1fms %7.1fms %8d/%d %8d/%d\n", c.name, Percentile(times, 0.5),
+                    Percentile(times, 0.95), *std::max_element(times.begin(), times.end()), fast,
+                    count, proven, count);
+        std::fflush(stdout);
+    }
+    return 0;
+}
