@@ -58,26 +58,6 @@ QString Sections(const std::vector<int>& sections) {
     return parts.join(QStringLiteral(", "));
 }
 
-QString DecidedText(ThinnerFails reason) {
-    switch (reason) {
-    case ThinnerFails::Heat:
-        return QStringLiteral("нагрев");
-    case ThinnerFails::Voltage:
-        return QStringLiteral("напряжение");
-    case ThinnerFails::Smallest:
-        return QStringLiteral("наименьшее сечение");
-    case ThinnerFails::Taper:
-        return QStringLiteral("не тоньше следующего");
-    case ThinnerFails::Overload:
-        return QStringLiteral("перегрузка");
-    case ThinnerFails::FaultCurrent:
-        return QStringLiteral("ток КЗ");
-    case ThinnerFails::SizeCount:
-        return QStringLiteral("число разных сечений");
-    }
-    return {};
-}
-
 QString GaugeText(double gauge) {
     if (const auto item = GaugeItemOf(gauge))
         return QString::fromUtf8(GaugeList[static_cast<std::size_t>(*item)].text);
@@ -129,7 +109,7 @@ QString ProposalCell(const LineState& line, const GaugeProposal& proposal, int r
         return choice.permissible ? QString::number(*choice.permissible)
                                   : QString::fromUtf8(NotJudged);
     case ProposalColumn::Decided:
-        return proposal.found ? DecidedText(choice.decided) : QString();
+        return proposal.found ? ReasonText(choice.decided) : QString();
     }
     return {};
 }
@@ -138,6 +118,26 @@ bool ProposalCellIsWords(const GaugeProposal& proposal, int row, ProposalColumn 
     return column == ProposalColumn::Material || column == ProposalColumn::Decided ||
            (column == ProposalColumn::Permissible &&
             !proposal.sections[static_cast<std::size_t>(row)].permissible);
+}
+
+QString ReasonText(ThinnerFails reason) {
+    switch (reason) {
+    case ThinnerFails::Heat:
+        return QStringLiteral("нагрев");
+    case ThinnerFails::Voltage:
+        return QStringLiteral("напряжение");
+    case ThinnerFails::Smallest:
+        return QStringLiteral("наименьшее сечение");
+    case ThinnerFails::Taper:
+        return QStringLiteral("не тоньше следующего");
+    case ThinnerFails::Overload:
+        return QStringLiteral("перегрузка");
+    case ThinnerFails::FaultCurrent:
+        return QStringLiteral("ток КЗ");
+    case ThinnerFails::SizeCount:
+        return QStringLiteral("число разных сечений");
+    }
+    return {};
 }
 
 QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {

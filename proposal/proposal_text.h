@@ -24,6 +24,13 @@ inline constexpr int ProposalColumnCount = 8;
 
 QString ProposalTitle(ProposalColumn column);
 
+// What decided a section's size, as "Что определило" says it.
+QString ReasonText(ThinnerFails reason);
+inline constexpr ThinnerFails Reasons[] = {ThinnerFails::Smallest, ThinnerFails::Taper,
+                                           ThinnerFails::Heat,     ThinnerFails::Overload,
+                                           ThinnerFails::Voltage,  ThinnerFails::FaultCurrent,
+                                           ThinnerFails::SizeCount};
+
 // The cell of section `row` + 1, numbers in the user's locale.
 QString ProposalCell(const LineState& line, const GaugeProposal& proposal, int row,
                      ProposalColumn column);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -122,8 +123,14 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     // scroll. The one-size proposal takes a few ladder solves, and with the
     // longest reason in every row it holds the widest texts there are.
     GaugeProposal widest = ProposeGauges(line_, SelectionWay::Uniform, DefaultGaugeIndex);
+    const QFontMetrics metrics(table_->font());
+    const ThinnerFails longest =
+        *std::max_element(std::begin(Reasons), std::end(Reasons), [&](auto a, auto b) {
+            return metrics.horizontalAdvance(ReasonText(a)) <
+                   metrics.horizontalAdvance(ReasonText(b));
+        });
     for (SectionChoice& section : widest.sections)
-        section.decided = ThinnerFails::Smallest;
+        section.decided = longest;
     model_->setProposal(widest);
     const QRect screen = this->screen()->availableGeometry();
     int columns = 0;
