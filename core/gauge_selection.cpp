@@ -184,7 +184,12 @@ public:
         const int smallest = options.smallest;
         const LineState& line = trial_.line();
         farRatio_ = line.VoltageofLine / (trial_.limit() - VoltageSlack);
-        cell_ = (farRatio_ - 1) / Cells;
+        // A tapered line has far fewer choices to search, and then the
+        // tables take most of the time: coarser cells halve it (measured on
+        // the hard lines of bench/selection_bench), where a free order needs
+        // the finer bound.
+        cells_ = options.tapered ? 2048 : 4096;
+        cell_ = (farRatio_ - 1) / cells_;
         double conductance = 0; // 1/Ohm, of receivers j..N
         for (int j = n_; j >= 1; --j) {
             const int voltageSquared = line.VoltageofSink[j] * line.VoltageofSink[j];
@@ -227,7 +232,6 @@ public:
     bool stopped() const { return stopped_; }
 
 private:
-    static constexpr int Cells = 4096;
     static constexpr double Infinite = std::numeric_limits<double>::infinity();
 
     struct TailCell {
@@ -244,14 +248,14 @@ private:
     void TailTables() {
         tails_.assign(static_cast<std::size_t>(n_) + 2, {});
         TailTable& beyond = tails_[n_ + 1];
-        beyond.cells.assign(Cells, {});
+        beyond.cells.assign(static_cast<std::size_t>(cells_), {});
         beyond.cells[0] = {0, 1, 0};
         for (int j = n_; j >= 0; --j) {
             TailTable& table = tails_[j + 1];
             // The least volume up to each cell, and the least Q anywhere.
-            table.leastVolumeUpTo.resize(Cells);
+            table.leastVolumeUpTo.resize(static_cast<std::size_t>(cells_));
             double least = Infinite;
-            for (int c = 0; c < Cells; ++c) {
+            for (int c = 0; c < cells_; ++c) {
                 least = std::min(least, table.cells[c].volume);
                 table.leastVolumeUpTo[c] = least;
                 table.leastQ = std::min(table.leastQ, table.cells[c].q);
@@ -259,7 +263,7 @@ private:
             if (j == 0)
                 break;
             TailTable& next = tails_[j];
-            next.cells.assign(Cells, {});
+            next.cells.assign(static_cast<std::size_t>(cells_), {});
             const double w = trial_.WireLength(j);
             const double rs = trial_.ResistanceTimesGauge(j);
             for (const TailCell& tail : table.cells) {
@@ -275,7 +279,7 @@ private:
                     const double p = tail.p + q * rs / s;
                     if (p > farRatio_)
                         continue; // the far receiver below V_min, whatever comes before
-                    TailCell& into = next.cells[std::min(CellOf(p), Cells - 1)];
+                    TailCell& into = next.cells[std::min(CellOf(p), cells_ - 1)];
                     into.volume = std::min(into.volume, tail.volume + w * s);
                     into.p = std::min(into.p, p);
                     into.q = std::min(into.q, q);
@@ -295,7 +299,7 @@ private:
         const double p = (farRatio_ - b * table.leastQ) / a;
         if (p < 1)
             return Infinite;
-        return table.leastVolumeUpTo[std::min(CellOf(p), Cells - 1)];
+        return table.leastVolumeUpTo[std::min(CellOf(p), cells_ - 1)];
     }
 
     // V₀ = a·V_k + b·I_{k+1}: the supply's voltage from the voltage at a
@@ -401,6 +405,7 @@ private:
     std::vector<std::vector<int>> usable_;                  // per section, thinnest first
     std::vector<TailTable> tails_;                          // for the tails j..N, j = 1..N+1
     double farRatio_ = 0;                                   // V₀/V_min
+    int cells_ = 0;                                         // of each table
     double cell_ = 0;                                       // of P
     ElementArray<double> sinkResistance_{};                 // Ohm
     std::array<double, MaxElements + 2> conductanceFrom_{}; // 1/Ohm, of receivers j..N
