@@ -125,6 +125,10 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("Для --select: запас по напряжению над допустимым, от 0 до 5 % напряжения "
                        "сети с шагом 0,1."),
         QStringLiteral("ПРОЦЕНТ"));
+    const QCommandLineOption rateCurrent(
+        QStringLiteral("rated-current"),
+        QStringLiteral("Для --select: подобрать и номинальный ток аппарата защиты линии — "
+                       "наименьший его вида, который выдерживает ток линии."));
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Для --select: записать линию с подобранными сечениями в файл."),
@@ -133,7 +137,7 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("csv"),
         QStringLiteral("Записать таблицу рассчитанной линии ФАЙЛ в файл CSV."));
     parser.addOptions({check, deviation, method, protection, report, select, uniform, smallest,
-                       anyOrder, maxSizes, margin, output, csv});
+                       anyOrder, maxSizes, margin, rateCurrent, output, csv});
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Файл линии (*.kvl)."),
                                  QStringLiteral("[ФАЙЛ…]"));
     // A mistyped option is refused as a file is, with status 2; status 1
@@ -164,7 +168,7 @@ int RunCommandLine(int argc, char** argv) {
         belonging << deviation.names() << method.names() << protection.names();
     if (&command == &select)
         belonging << uniform.names() << smallest.names() << anyOrder.names() << maxSizes.names()
-                  << margin.names() << output.names();
+                  << margin.names() << rateCurrent.names() << output.names();
     for (const QString& name : parser.optionNames()) {
         if (!belonging.contains(name))
             return Fail(QStringLiteral("параметр %1 не относится к %2")
@@ -215,7 +219,8 @@ int RunCommandLine(int argc, char** argv) {
         SelectionOptions options{.way = parser.isSet(uniform) ? SelectionWay::Uniform
                                                               : SelectionWay::PerSection,
                                  .smallest = least,
-                                 .tapered = !parser.isSet(uniform) && !parser.isSet(anyOrder)};
+                                 .tapered = !parser.isSet(uniform) && !parser.isSet(anyOrder),
+                                 .rateCurrent = parser.isSet(rateCurrent)};
         if (parser.isSet(maxSizes)) {
             bool number = false;
             options.maxSizes = parser.value(maxSizes).toInt(&number);

@@ -519,8 +519,10 @@ ThinnerFails WhyNotThinner(Trial& trial, const std::vector<int>& gauges, int sec
 
 } // namespace
 
-GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& given,
-                            const std::atomic<bool>* stop) {
+namespace {
+
+GaugeProposal ProposeFor(const LineState& state, const SelectionOptions& given,
+                         const std::atomic<bool>* stop) {
     SelectionOptions options = given;
     options.smallest = std::clamp(options.smallest, 0, Thickest);
     Trial trial(state, options);
@@ -580,6 +582,31 @@ GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& give
     return proposal;
 }
 
+} // namespace
+
+GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& options,
+                            const std::atomic<bool>* stop) {
+    if (!options.rateCurrent || !Protected(state))
+        return ProposeFor(state, options, stop);
+    // The least In of the device's kind whose sections carry the line: the
+    // head current grows a little with thicker wire, so each is tried.
+    LineState rated = state;
+    GaugeProposal proposal;
+    for (const int current : RatedCurrents(state.Calculation.protection.device)) {
+        rated.Calculation.protection.ratedCurrent = current;
+        proposal = ProposeFor(rated, options, stop);
+        if (proposal.stopped)
+            return proposal;
+        proposal.ratedCurrent = current;
+        if (proposal.found && proposal.sections[0].current <= current)
+            return proposal;
+    }
+    // Even the largest does not carry the line: nothing is proposed.
+    proposal.found = false;
+    proposal.provenLeast = false;
+    return proposal;
+}
+
 GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest,
                             const std::atomic<bool>* stop) {
     return ProposeGauges(state, {.way = way, .smallest = smallest}, stop);
@@ -588,6 +615,8 @@ GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smalle
 void ApplyGauges(LineState& state, const GaugeProposal& proposal) {
     for (std::size_t i = 0; i < proposal.sections.size(); ++i)
         state.GaugeofLine[i + 1] = GaugeList[proposal.sections[i].gaugeIndex].value;
+    if (proposal.ratedCurrent)
+        state.Calculation.protection.ratedCurrent = *proposal.ratedCurrent;
     MarkResultsStale(state);
 }
 

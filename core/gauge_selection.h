@@ -54,6 +54,8 @@ struct GaugeProposal {
     // Whether no choice that passes and meets the options has less
     // conductor: the exact search ran to its end.
     bool provenLeast = false;
+    // With rateCurrent: the In proposed with the sections, A.
+    std::optional<int> ratedCurrent;
     // Without a choice that passes: what stays wrong with the thickest wire
     // everywhere, the receivers below the limit and the sections too hot.
     std::vector<ReceiverVoltage> receiversBelow;
@@ -72,6 +74,9 @@ struct SelectionOptions {
     bool tapered = false; // no section thicker than the one before it
     int maxSizes = 0;     // different sizes on the line at most; 0: any number
     double margin = 0;    // percent of the supply every receiver keeps above the limit
+    // With a protective device: the least In of its kind that carries the
+    // line's head current with the sections proposed for it.
+    bool rateCurrent = false;
 
     bool operator==(const SelectionOptions&) const = default;
 };
@@ -93,7 +98,8 @@ GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smalle
                             const std::atomic<bool>* stop = nullptr);
 
 // The proposal stored, as if each element had been shown, given its
-// cross-section and accepted again: the results are no longer current.
+// cross-section and accepted again, with the In proposed: the results are
+// no longer current.
 void ApplyGauges(LineState& state, const GaugeProposal& proposal);
 
 // The conductor of sections 1..N, both conductors where the double length

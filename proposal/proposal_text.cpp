@@ -142,6 +142,11 @@ QString ReasonText(ThinnerFails reason) {
 
 QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
     const QString thickest = QString::fromUtf8(GaugeList.back().text);
+    if (!proposal.found && proposal.ratedCurrent) {
+        return QStringLiteral("Подобрать нельзя: даже аппарат на %1 А этого вида не выдерживает "
+                              "ток линии с подходящими сечениями.")
+            .arg(*proposal.ratedCurrent);
+    }
     if (!proposal.found) {
         QStringList faults;
         if (!proposal.receiversBelow.empty())
@@ -174,6 +179,11 @@ QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
     if (proposal.margin > 0)
         summary += QStringLiteral("\nДопустимое напряжение поднято на запас %1 % напряжения сети.")
                        .arg(QLocale().toString(proposal.margin, 'f', 1));
+    if (proposal.ratedCurrent)
+        summary += QStringLiteral("\nНоминальный ток аппарата — %1 А: наименьший, который "
+                                  "выдерживает ток линии %2.")
+                       .arg(*proposal.ratedCurrent)
+                       .arg(Two(proposal.sections.front().current) + QStringLiteral(" А"));
     if (proposal.provenLeast)
         summary += QStringLiteral("\nМеньше проводника при этих условиях не бывает: это доказано.");
     return summary;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gauge_selection_dialog.h"
 
+#include "core/protection.h"
 #include "core/wire_tables.h"
 #include "proposal/proposal_text.h"
 #include "ui/gauge_proposal_model.h"
@@ -66,11 +67,16 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     margin_->setDecimals(1);
     // A margin typed is one search once it is finished, not one a key.
     margin_->setKeyboardTracking(false);
+    rateCurrent_ = new QCheckBox(QStringLiteral("Подобрать номинальный ток"), this);
+    rateCurrent_->setObjectName(QStringLiteral("SelectRatedCurrent"));
+    // Only a line with a protective device has one to choose.
+    rateCurrent_->setEnabled(Protected(line_));
     auto* options = new QFormLayout;
     options->addRow(QStringLiteral("Наименьшее сечение, мм.кв."), smallest_);
     options->addRow(QString(), tapered_);
     options->addRow(QStringLiteral("Не больше разных сечений"), maxSizes_);
     options->addRow(QStringLiteral("Запас по напряжению, %"), margin_);
+    options->addRow(QString(), rateCurrent_);
 
     model_ = new GaugeProposalModel(line_, this);
     table_ = new QTableView(this);
@@ -116,6 +122,7 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     connect(perSection_, &QRadioButton::toggled, this, &GaugeSelectionDialog::Propose);
     connect(smallest_, &QComboBox::currentIndexChanged, this, &GaugeSelectionDialog::Propose);
     connect(tapered_, &QCheckBox::toggled, this, &GaugeSelectionDialog::Propose);
+    connect(rateCurrent_, &QCheckBox::toggled, this, &GaugeSelectionDialog::Propose);
     connect(maxSizes_, &QComboBox::currentIndexChanged, this, &GaugeSelectionDialog::Propose);
     connect(margin_, &QDoubleSpinBox::valueChanged, this, &GaugeSelectionDialog::Propose);
 
@@ -182,7 +189,8 @@ SelectionOptions GaugeSelectionDialog::Options() const {
             .smallest = smallest_->currentIndex(),
             .tapered = perSection && tapered_->isChecked(),
             .maxSizes = perSection ? maxSizes_->currentData().toInt() : 0,
-            .margin = margin_->value()};
+            .margin = margin_->value(),
+            .rateCurrent = rateCurrent_->isChecked()};
 }
 
 void GaugeSelectionDialog::ShowSearching() {

@@ -61,6 +61,7 @@ private:
     QCheckBox* tapered_;
     QComboBox* maxSizes_;
     QDoubleSpinBox* margin_;
+    QCheckBox* rateCurrent_;
     QTableView* table_;
     GaugeProposalModel* model_;
     QLabel* summary_;

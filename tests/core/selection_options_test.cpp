@@ -195,6 +195,37 @@ TEST(SelectionOptions, TheProtectionDecidesWhereItHolds) {
     EXPECT_EQ(overload.sections[0].decided, ThinnerFails::Overload);
 }
 
+TEST(SelectionOptions, TheRatedCurrentIsTheLeastOfItsKindThatCarriesTheLine) {
+    // Two houses of 2 kVA on copper behind a C-curve breaker: some 17 A at
+    // the head, more than 16 A; a C20 needs 2,5 mm² (25 A) at least, 1,5 mm²
+    // carrying only 19 A.
+    LineState line = tests::EmptyLine(230, 2, true);
+    line.DeviationofVoltage = 15;
+    tests::Enter(line, 1, {2000, 230, 20, 1.5, CopperResistivity});
+    tests::Enter(line, 2, {2000, 230, 20, 1.5, CopperResistivity});
+    line.Calculation.protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 6};
+    const GaugeProposal proposal =
+        ProposeGauges(line, {.smallest = Gauge1_5, .tapered = true, .rateCurrent = true});
+    ASSERT_TRUE(proposal.found);
+    ASSERT_EQ(proposal.ratedCurrent, 20);
+    EXPECT_GT(proposal.sections[0].current, 16);
+    EXPECT_LE(proposal.sections[0].current, 20);
+    for (const SectionChoice& section : proposal.sections)
+        EXPECT_GE(section.permissible.value_or(0), 20);
+    // The same as the selection for a C20 given.
+    LineState c20 = line;
+    c20.Calculation.protection.ratedCurrent = 20;
+    EXPECT_EQ(GaugesOf(proposal),
+              GaugesOf(ProposeGauges(c20, {.smallest = Gauge1_5, .tapered = true})));
+    ApplyGauges(line, proposal);
+    EXPECT_EQ(line.Calculation.protection.ratedCurrent, 20) << "applied with the sections";
+
+    // Without a device there is nothing to rate.
+    line.Calculation.protection.device = ProtectionDevice::None;
+    EXPECT_EQ(ProposeGauges(line, {.smallest = Gauge1_5, .rateCurrent = true}).ratedCurrent,
+              std::nullopt);
+}
+
 TEST(SelectionOptions, AMarginKeepsEveryReceiverThatFarAboveTheLimit) {
     const LineState line = Feeder();
     const GaugeProposal plain = ProposeGauges(line, {.smallest = Gauge1_5});
