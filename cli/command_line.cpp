@@ -220,7 +220,10 @@ int RunCommandLine(int argc, char** argv) {
                                                               : SelectionWay::PerSection,
                                  .smallest = least,
                                  .tapered = !parser.isSet(uniform) && !parser.isSet(anyOrder),
-                                 .rateCurrent = parser.isSet(rateCurrent)};
+                                 .rateCurrent = parser.isSet(rateCurrent),
+                                 // As the dialog: the best found within a second, with its
+                                 // distance from the least where the proof was not done.
+                                 .seconds = 1};
         if (parser.isSet(maxSizes)) {
             bool number = false;
             options.maxSizes = parser.value(maxSizes).toInt(&number);

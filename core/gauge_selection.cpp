@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -219,10 +220,16 @@ public:
         }
     }
 
-    // The best choice, empty when none passes or when stopped.
+    // The best choice, empty when none passes or when stopped; out of time,
+    // the best found so far.
     std::vector<int> Run() {
-        if (TailVolume(1, 1, 0) == Infinite)
+        lowerBound_ = TailVolume(1, 1, 0);
+        if (lowerBound_ == Infinite)
             return best_;
+        if (options_.seconds > 0)
+            deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(options_.seconds));
+        path_.assign(static_cast<std::size_t>(n_) + 1, Infinite);
         Visit(1, 0, 0, TwoPort{});
         if (stopped_)
             best_.clear();
@@ -230,6 +237,10 @@ public:
     }
 
     bool stopped() const { return stopped_; }
+    bool outOfTime() const { return outOfTime_; }
+    // Out of time: no choice that passes has less conductor than this.
+    double lowerBound() const { return std::min(lowerBound_, bestVolume_); }
+    double bestVolume() const { return bestVolume_; }
 
 private:
     static constexpr double Infinite = std::numeric_limits<double>::infinity();
@@ -346,7 +357,14 @@ private:
     void Visit(int k, double fixedVolume, double fixedLoop, const TwoPort& port) {
         if (stop_ && stop_->load(std::memory_order_relaxed))
             stopped_ = true;
-        if (stopped_)
+        if (!outOfTime_ && deadline_ && ++visits_ % 256 == 0 && Clock::now() > *deadline_) {
+            // What is left unsearched lies below the nodes on the path, and
+            // each of those bounds its whole subtree: the least of them
+            // bounds everything not yet tried.
+            outOfTime_ = true;
+            lowerBound_ = *std::min_element(path_.begin(), path_.begin() + k);
+        }
+        if (stopped_ || outOfTime_)
             return;
         struct Child {
             int gauge;
@@ -383,6 +401,7 @@ private:
             if (child.bound >= bestVolume_ * (1 - VolumeSlack))
                 break;
             choice_[k - 1] = child.gauge;
+            path_[static_cast<std::size_t>(k - 1)] = child.bound;
             if (k < n_) {
                 distinct_ += uses_[child.gauge]++ == 0 ? 1 : 0;
                 Visit(k + 1, child.volume, child.loop, child.port);
@@ -394,11 +413,19 @@ private:
             if (trial_.Passes())
                 Offer(choice_, child.volume);
         }
+        path_[static_cast<std::size_t>(k - 1)] = Infinite;
         choice_[k - 1] = Thickest;
     }
 
+    using Clock = std::chrono::steady_clock;
+
     Trial& trial_;
     SelectionOptions options_;
+    std::optional<Clock::time_point> deadline_;
+    bool outOfTime_ = false;
+    long visits_ = 0;
+    double lowerBound_ = 0;    // of every choice not yet tried
+    std::vector<double> path_; // the bound of the child on the path at each level
     const std::atomic<bool>* stop_;
     bool stopped_ = false;
     int n_;
@@ -550,10 +577,16 @@ GaugeProposal ProposeFor(const LineState& state, const SelectionOptions& given,
             proposal.stopped = true;
             return proposal;
         }
+        if (search.outOfTime() && !gauges.empty()) {
+            // Rounded up to a tenth of a percent, as it is shown.
+            const double gap = 100 * (search.bestVolume() / search.lowerBound() - 1);
+            proposal.gap = std::ceil(gap * 10 - 1e-9) / 10;
+        }
     }
 
     proposal.found = !gauges.empty();
-    proposal.provenLeast = proposal.found && options.way == SelectionWay::PerSection;
+    proposal.provenLeast =
+        proposal.found && options.way == SelectionWay::PerSection && !proposal.gap;
     if (!proposal.found)
         gauges.assign(static_cast<std::size_t>(n), Thickest);
     std::vector<ThinnerFails> reasons(static_cast<std::size_t>(n), ThinnerFails::Smallest);

@@ -54,6 +54,9 @@ struct GaugeProposal {
     // Whether no choice that passes and meets the options has less
     // conductor: the exact search ran to its end.
     bool provenLeast = false;
+    // Where the proof was not done in time: the proposal's conductor is at
+    // most this share above the least, percent.
+    std::optional<double> gap;
     // With rateCurrent: the In proposed with the sections, A.
     std::optional<int> ratedCurrent;
     // Without a choice that passes: what stays wrong with the thickest wire
@@ -77,6 +80,9 @@ struct SelectionOptions {
     // With a protective device: the least In of its kind that carries the
     // line's head current with the sections proposed for it.
     bool rateCurrent = false;
+    // At most this long for the proof, s; then the best choice found comes
+    // with how far above the least it may be. 0: as long as it takes.
+    double seconds = 0;
 
     bool operator==(const SelectionOptions&) const = default;
 };

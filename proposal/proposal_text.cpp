@@ -184,6 +184,10 @@ QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
                                   "выдерживает ток линии %2.")
                        .arg(*proposal.ratedCurrent)
                        .arg(Two(proposal.sections.front().current) + QStringLiteral(" А"));
+    if (proposal.gap)
+        summary += QStringLiteral("\nДоказать за отведённое время, что меньше нельзя, не удалось: "
+                                  "предложение не более чем на %1 % больше наименьшего.")
+                       .arg(QLocale().toString(*proposal.gap, 'f', 1));
     if (proposal.provenLeast)
         summary += QStringLiteral("\nМеньше проводника при этих условиях не бывает: это доказано.");
     return summary;

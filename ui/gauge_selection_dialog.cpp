@@ -181,6 +181,10 @@ void GaugeSelectionDialog::Propose() {
     QTimer::singleShot(noticed, this, &GaugeSelectionDialog::ShowSearching);
 }
 
+// Every answer comes within a second: proven least, or the best found with
+// how far from the least it may be.
+constexpr double ProofSeconds = 1;
+
 SelectionOptions GaugeSelectionDialog::Options() const {
     const bool perSection = perSection_->isChecked();
     // One size on the whole line is its own choice: the taper and the
@@ -190,7 +194,8 @@ SelectionOptions GaugeSelectionDialog::Options() const {
             .tapered = perSection && tapered_->isChecked(),
             .maxSizes = perSection ? maxSizes_->currentData().toInt() : 0,
             .margin = margin_->value(),
-            .rateCurrent = rateCurrent_->isChecked()};
+            .rateCurrent = rateCurrent_->isChecked(),
+            .seconds = ProofSeconds};
 }
 
 void GaugeSelectionDialog::ShowSearching() {

@@ -226,6 +226,41 @@ TEST(SelectionOptions, TheRatedCurrentIsTheLeastOfItsKindThatCarriesTheLine) {
               std::nullopt);
 }
 
+TEST(SelectionOptions, OutOfTimeTheBestFoundComesWithAProvenDistance) {
+    std::mt19937_64 random(1912);
+    int late = 0;
+    for (int trial = 0; trial < 10; ++trial) {
+        LineState line = tests::EmptyLine(220, 20 + static_cast<int>(random() % 16), true);
+        line.DeviationofVoltage = 5;
+        for (int i = 1; i <= line.NumberofSink; ++i) {
+            tests::Enter(line, i,
+                         {.power = 50 + static_cast<int>(random() % 400),
+                          .sinkVoltage = 220,
+                          .length = 1 + static_cast<double>(random() % 200) / 10,
+                          .gauge = 1.5,
+                          .resistivity = i % 3 ? CopperResistivity : AluminiumResistivity});
+        }
+        const GaugeProposal hurried = ProposeGauges(line, {.smallest = Gauge1_5, .seconds = 1e-4});
+        const GaugeProposal proven = ProposeGauges(line, {.smallest = Gauge1_5});
+        ASSERT_EQ(hurried.found, proven.found) << "line " << trial;
+        if (!proven.found)
+            continue;
+        ASSERT_TRUE(proven.provenLeast);
+        EXPECT_TRUE(Meets(line, GaugesOf(hurried), {})) << "line " << trial;
+        if (hurried.provenLeast) {
+            EXPECT_FALSE(hurried.gap);
+            continue;
+        }
+        ++late;
+        ASSERT_TRUE(hurried.gap) << "line " << trial;
+        // The distance holds against the least itself.
+        const double least = VolumeOf(line, GaugesOf(proven));
+        EXPECT_LE(VolumeOf(line, GaugesOf(hurried)), least * (1 + *hurried.gap / 100) * (1 + 1e-12))
+            << "line " << trial;
+    }
+    EXPECT_GT(late, 3) << "enough searches out of time to show the distance holds";
+}
+
 TEST(SelectionOptions, AMarginKeepsEveryReceiverThatFarAboveTheLimit) {
     const LineState line = Feeder();
     const GaugeProposal plain = ProposeGauges(line, {.smallest = Gauge1_5});
