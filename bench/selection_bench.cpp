@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact cross-section selection on 200 hard lines of 40–50 receivers,
 // one line at a time on one core, each given at most a second: for each
-// option, the median, the 95th percentile and the largest time, and how
-// many lines were proven least within 50 ms and within the second.
+// option, the median, the 95th percentile and the largest time, how many
+// lines were proven least within 50 ms and within the second, and the
+// largest proven distance from the least of those that were not.
 //
 //   selection_bench [LINES] [SECONDS]
 
@@ -10,14 +11,9 @@
 #include "core/gauge_selection.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
-#include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -28,29 +24,16 @@ using Clock = std::chrono::steady_clock;
 struct Run {
     double ms = 0;
     bool proven = false;
+    double gap = 0; // percent, where not proven
 };
 
-// The proposal, stopped once the time is up.
-Run Timed(const bench::HardLine& hard, const SelectionOptions& options, double seconds) {
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    std::thread watch([&] {
-        std::unique_lock lock(mutex);
-        if (!done.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return finished; }))
-            stop = true;
-    });
+// The proposal within the time, proven least or with its distance.
+Run Timed(const bench::HardLine& hard, SelectionOptions options, double seconds) {
+    options.seconds = seconds;
     const auto start = Clock::now();
-    const GaugeProposal proposal = ProposeGauges(hard.line, options, &stop);
+    const GaugeProposal proposal = ProposeGauges(hard.line, options);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    {
-        std::lock_guard lock(mutex);
-        finished = true;
-    }
-    done.notify_one();
-    watch.join();
-    return {ms, !proposal.stopped};
+    return {ms, proposal.provenLeast, proposal.gap.value_or(0)};
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -85,6 +68,7 @@ int main(int argc, char** argv) {
     for (const Case& c : cases) {
         std::vector<double> times;
         int fast = 0, proven = 0;
+        double worst = 0; // percent
         for (const bench::HardLine& hard : lines) {
             SelectionOptions options = c.options;
             options.smallest = hard.smallest;
@@ -92,6 +76,7 @@ int main(int argc, char** argv) {
             times.push_back(run.ms);
             proven += run.proven ? 1 : 0;
             fast += run.proven && run.ms <= 50 ? 1 : 0;
+            worst = std::max(worst, run.gap);
         }
         std::printf("%-22s %7.1fms %7.1fms %7.1fms %8d/%d %8d/%d\n", c.name, Percentile(times, 0.5),
                     Percentile(times, 0.95), *std::max_element(times.begin(), times.end()), fast,
