@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
         {"tapered, margin 1 %", {.tapered = true, .margin = 1}},
     };
     std::printf("%d hard lines, at most %.1f s each\n", count, seconds);
-    std::printf("%-22s %9s %9s %9s %12s %12s\n", "options", "median", "p95", "max", "proven<50ms",
-                "proven");
+    std::printf("%-22s %9s %9s %9s %12s %12s %10s\n", "options", "median", "p95", "max",
+                "proven<50ms", "proven", "worst gap");
     for (const Case& c : cases) {
         std::vector<double> times;
         int fast = 0, proven = 0;
@@ -78,9 +78,10 @@ int main(int argc, char** argv) {
             fast += run.proven && run.ms <= 50 ? 1 : 0;
             worst = std::max(worst, run.gap);
         }
-        std::printf("%-22s %7.1fms %7.1fms %7.1fms %8d/%d %8d/%d\n", c.name, Percentile(times, 0.5),
-                    Percentile(times, 0.95), *std::max_element(times.begin(), times.end()), fast,
-                    count, proven, count);
+        std::printf("%-22s %7.1fms %7.1fms %7.1fms %8d/%d %8d/%d %9.1f%%\n", c.name,
+                    Percentile(times, 0.5), Percentile(times, 0.95),
+                    *std::max_element(times.begin(), times.end()), fast, count, proven, count,
+                    worst);
         std::fflush(stdout);
     }
     return 0;
