@@ -361,8 +361,10 @@ private:
             // What is left unsearched lies below the nodes on the path, and
             // each of those bounds its whole subtree: the least of them
             // bounds everything not yet tried.
+            // The whole line's bound holds for them as well.
             outOfTime_ = true;
-            lowerBound_ = *std::min_element(path_.begin(), path_.begin() + k);
+            lowerBound_ =
+                std::max(lowerBound_, *std::min_element(path_.begin(), path_.begin() + k));
         }
         if (stopped_ || outOfTime_)
             return;

@@ -144,6 +144,8 @@ TEST_F(Selection, TheOptionsStartAsABuildableLineAndEachProposesAgain) {
         Settle(dialog);
         auto* tapered = dialog.findChild<QCheckBox*>("SelectTapered");
         EXPECT_TRUE(tapered->isChecked()) << "a line that can be built, by default";
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>("SelectRatedCurrent")->isEnabled())
+            << "no device, no rated current to choose";
         EXPECT_EQ(dialog.findChild<QComboBox*>("SelectMaxSizes")->currentText(), "без ограничения");
         auto* margin = dialog.findChild<QDoubleSpinBox*>("SelectMargin");
         EXPECT_EQ(margin->value(), 0);
