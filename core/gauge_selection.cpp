@@ -625,11 +625,18 @@ GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& opti
         return ProposeFor(state, options, stop);
     // The least In of the device's kind whose sections carry the line: the
     // head current grows a little with thicker wire, so each is tried.
+    // The time allowed is for all of them together.
     LineState rated = state;
     GaugeProposal proposal;
+    const auto start = std::chrono::steady_clock::now();
     for (const int current : RatedCurrents(state.Calculation.protection.device)) {
         rated.Calculation.protection.ratedCurrent = current;
-        proposal = ProposeFor(rated, options, stop);
+        SelectionOptions left = options;
+        if (options.seconds > 0) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+            left.seconds = std::max(options.seconds - spent.count(), 1e-3);
+        }
+        proposal = ProposeFor(rated, left, stop);
         if (proposal.stopped)
             return proposal;
         proposal.ratedCurrent = current;
