@@ -90,7 +90,7 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("ПРОЦЕНТ"));
     const QCommandLineOption method(
         QStringLiteral("method"),
-        QStringLiteral("Для --check: метод расчёта вместо записанного в файле: simple — "
+        QStringLiteral("Для --check и --select: метод расчёта вместо записанного в файле: simple — "
                        "приёмники как постоянные сопротивления, standard — по МЭК 60364-5-52."),
         QStringLiteral("МЕТОД"));
     const QCommandLineOption protection(
@@ -168,11 +168,20 @@ int RunCommandLine(int argc, char** argv) {
         belonging << deviation.names() << method.names() << protection.names();
     if (&command == &select)
         belonging << uniform.names() << smallest.names() << anyOrder.names() << maxSizes.names()
-                  << margin.names() << rateCurrent.names() << output.names();
+                  << margin.names() << rateCurrent.names() << method.names() << output.names();
     for (const QString& name : parser.optionNames()) {
         if (!belonging.contains(name))
             return Fail(QStringLiteral("параметр %1 не относится к %2")
                             .arg(Dashed(name), Dashed(command.names().constFirst())));
+    }
+
+    // The method given in place of the file's own, for --check and --select.
+    std::optional<Method> givenMethod;
+    if (parser.isSet(method)) {
+        const QString name = parser.value(method);
+        if (name != QStringLiteral("simple") && name != QStringLiteral("standard"))
+            return Fail(QStringLiteral("метод «%1» неизвестен: simple или standard").arg(name));
+        givenMethod = name == QStringLiteral("simple") ? Method::Simple : Method::Standard;
     }
 
     CommandResult result;
@@ -189,12 +198,7 @@ int RunCommandLine(int argc, char** argv) {
                         .arg(parser.value(deviation), QString::fromStdString(DeviationChoices())));
             given.deviation = value;
         }
-        if (parser.isSet(method)) {
-            const QString name = parser.value(method);
-            if (name != QStringLiteral("simple") && name != QStringLiteral("standard"))
-                return Fail(QStringLiteral("метод «%1» неизвестен: simple или standard").arg(name));
-            given.method = name == QStringLiteral("simple") ? Method::Simple : Method::Standard;
-        }
+        given.method = givenMethod;
         if (parser.isSet(protection)) {
             const QString code = parser.value(protection);
             given.protection = DeviceNamed(code.toStdString());
@@ -239,7 +243,7 @@ int RunCommandLine(int argc, char** argv) {
             options.margin = *percent;
         }
         result =
-            SelectGauges(files[0], options,
+            SelectGauges(files[0], options, givenMethod,
                          parser.isSet(output) ? std::optional(parser.value(output)) : std::nullopt);
     } else if (files.size() != 2) {
         return Fail(parser.isSet(report)

@@ -196,18 +196,21 @@ CommandResult ExportCsv(const QString& path, const QString& out) {
 }
 
 CommandResult SelectGauges(const QString& path, const SelectionOptions& options,
-                           const std::optional<QString>& out) {
+                           std::optional<Method> method, const std::optional<QString>& out) {
     auto read = ReadLine(path);
     if (auto* fault = std::get_if<QString>(&read))
         return {{}, Fault(*fault), Refused};
     LineState line = std::get<LineState>(read);
-    if (const auto refusal = SelectionRefusal(line)) {
+    LineState selected = line;
+    if (method)
+        selected.Calculation.method = *method;
+    if (const auto refusal = SelectionRefusal(selected)) {
         return {{},
                 Fault(QStringLiteral("не удалось подобрать сечения для «%1»: %2")
                           .arg(Shown(path), QString::fromStdString(*refusal))),
                 Refused};
     }
-    const GaugeProposal proposal = ProposeGauges(line, options);
+    const GaugeProposal proposal = ProposeGauges(selected, options);
     // The dialog's own table and summary, as text.
     QList<QStringList> rows;
     QStringList header;

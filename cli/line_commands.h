@@ -51,8 +51,10 @@ CommandResult ExportCsv(const QString& path, const QString& out);
 
 // "--select": the cross-section proposal as a text table and its summary;
 // with `out`, the line with the proposal applied written there.
+// The method, when given, replaces the line's own for the selection; the
+// line written keeps its own.
 CommandResult SelectGauges(const QString& path, const SelectionOptions& options,
-                           const std::optional<QString>& out);
+                           std::optional<Method> method, const std::optional<QString>& out);
 
 // "--report": the report of the line, calculated, as a PDF file.
 CommandResult WriteReport(const QString& path, const QString& out,

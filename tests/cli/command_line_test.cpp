@@ -139,6 +139,22 @@ TEST_F(CommandLine, SelectIsTaperedUnlessToldAndTakesTheSelectionsOptions) {
     EXPECT_EQ(wide.err, "Кварнелис: запас «0.25» не подходит: от 0 до 5 % с шагом 0,1\n");
 }
 
+TEST_F(CommandLine, SelectTakesTheMethodGivenAndWritesTheLineWithItsOwn) {
+    LineState standard = Failing();
+    standard.Calculation.method = Method::Standard;
+    const QString file = Write("мэк.kvl", standard);
+    const Finished refused = Kvarnelis({"--select", file});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.err.contains("Подбор сечений пока ведётся только упрощённым методом"))
+        << refused.err.toStdString();
+    const QString chosen = folder.filePath("подобрано.kvl");
+    const Finished simple = Kvarnelis({"--select", "--method", "simple", file, "-o", chosen});
+    EXPECT_EQ(simple.status, 0) << simple.err.toStdString();
+    QFile written(chosen);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("\"method\": \"standard\"")) << "its own method kept";
+}
+
 TEST_F(CommandLine, TheProtectionGivenReplacesTheFilesOwn) {
     // 40 m of aluminium 10 mm² from 220 V: 0,8·220/0,288 Ом = 611,11 А at the
     // end, Zвн not known.
