@@ -21,12 +21,7 @@ std::optional<std::string> CalculationRefusal(const LineState& state) {
 }
 
 std::optional<std::string> SelectionRefusal(const LineState& state) {
-    if (auto refusal = CalculationRefusal(state))
-        return refusal;
-    if (state.Calculation.method != Method::Simple)
-        return "Подбор сечений пока ведётся только упрощённым методом: выберите его в "
-               "«Параметры расчёта…», а затем проверьте подобранную линию по МЭК 60364-5-52";
-    return std::nullopt;
+    return CalculationRefusal(state);
 }
 
 Outcome RunCalculation(LineState& state, std::string_view decimalSeparator) {

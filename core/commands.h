@@ -26,9 +26,7 @@ struct Outcome {
 // entered, or not all of 1..N; nothing when it can.
 std::optional<std::string> CalculationRefusal(const LineState& state);
 
-// Why the cross-section selection cannot run: what the calculation needs,
-// and the simple method, the only one its search knows so far, rather than
-// propose sizes that the line's own method may fail.
+// Why the cross-section selection cannot run: what the calculation needs.
 std::optional<std::string> SelectionRefusal(const LineState& state);
 
 // "Выполнить расчет": refuses with a message unless elements 1 and N are

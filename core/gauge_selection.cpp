@@ -54,13 +54,17 @@ public:
         for (int i = 1; i <= count_; ++i)
             Set(i, gauges[i - 1]);
     }
+    bool standard() const { return work_.Calculation.method == Method::Standard; }
     void Solve() {
-        ComputeLadder(work_);
+        if (standard())
+            ComputeLine(work_);
+        else
+            ComputeLadder(work_);
         ++solves_;
     }
     bool Passes() const {
         for (int i = 1; i <= count_; ++i) {
-            if (ReceiverTooLow(work_, i, limit_) || Overheated(i) ||
+            if (ReceiverTooLow(work_, i, limit_) || Overheated(i) || NeutralOverheated(work_, i) ||
                 (protected_ && RatedAboveSection(work_, i)))
                 return false;
         }
@@ -161,6 +165,14 @@ double Volume(const Trial& trial, const std::vector<int>& gauges) {
 // bounded from below by walking back from point k (FixedTooHot). The
 // check of each whole choice judges the rest.
 //
+// By the standard method the currents take no part of the cross-sections,
+// so receiver k's voltage follows from sections 1..k alone, summed in
+// phasors as the method sums them: a node whose receiver is below the limit
+// is cut exactly, whatever follows, and a size too hot or too thin for the
+// fixed currents is never tried. The volume still to come is bounded by
+// every later section at its thinnest usable size: a bound that needs no
+// monotony of the voltages, which a neutral's drop can break.
+//
 // The options and the protection's fault loop only forbid choices: the
 // taper and the number of sizes are kept by the children a node may have,
 // and a node whose fixed sections' fault loop, with every later section at
@@ -191,6 +203,10 @@ public:
         // the finer bound.
         cells_ = options.tapered ? 2048 : 4096;
         cell_ = (farRatio_ - 1) / cells_;
+        if (trial_.standard()) {
+            Standard();
+            return;
+        }
         double conductance = 0; // 1/Ohm, of receivers j..N
         for (int j = n_; j >= 1; --j) {
             const int voltageSquared = line.VoltageofSink[j] * line.VoltageofSink[j];
@@ -205,12 +221,72 @@ public:
                 usable_[j].push_back(g);
             }
         }
-        // The least fault loop of every tail: each section at its thickest.
+        TailLoops();
+        TailTables();
+    }
+
+    // The least fault loop of every tail: each section at its thickest.
+    void TailLoops() {
         tailLoop_.assign(static_cast<std::size_t>(n_) + 2, 0);
         for (int j = n_; j >= 1; --j)
             tailLoop_[j] =
                 tailLoop_[j + 1] + (usable_[j].empty() ? 0 : trial_.Loop(j, usable_[j].back()));
-        TailTables();
+    }
+
+    // The standard method's fixed currents, the sizes they allow, and the
+    // least volume of every tail.
+    void Standard() {
+        const LineState& line = trial_.line();
+        standardLine_ = StandardLineOf(line);
+        currents_ = ComputeStandard(standardLine_);
+        tailThinnest_.assign(static_cast<std::size_t>(n_) + 2, 0);
+        for (int j = n_; j >= 1; --j) {
+            const std::size_t i = static_cast<std::size_t>(j - 1);
+            double phase = 0; // A, the largest phase current
+            for (const auto current : currents_.phaseCurrent[i])
+                phase = std::max(phase, std::abs(current));
+            const double neutral = std::abs(currents_.neutralCurrent[i]);
+            for (int g = options_.smallest; g <= Thickest; ++g) {
+                const auto permissible = trial_.Permissible(j, g);
+                // A neutral not given is of the phase's size.
+                const bool own = line.NeutralGaugeofLine[j] > 0;
+                if (permissible && (phase > *permissible || (!own && neutral > *permissible)))
+                    continue;
+                if (!trial_.Overloaded(j, g))
+                    usable_[j].push_back(g);
+            }
+            tailThinnest_[j] = usable_[j].empty()
+                                   ? Infinite
+                                   : tailThinnest_[j + 1] +
+                                         trial_.WireLength(j) * GaugeList[usable_[j].front()].value;
+        }
+        TailLoops();
+    }
+
+    // The phase-to-neutral voltages at point k with section k of size g,
+    // from those at point k - 1, as the standard method sums them.
+    PhaseTriple StandardStep(int k, int g, const PhaseTriple& before) const {
+        const std::size_t i = static_cast<std::size_t>(k - 1);
+        const StandardReceiver& receiver = standardLine_.receivers[i];
+        const double rho = ServiceResistivity(receiver.resistivity);
+        const double reactance = standardLine_.reactance * receiver.length / 1000; // Ohm
+        const double s = GaugeList[g].value;
+        const double own = trial_.line().NeutralGaugeofLine[k];
+        const std::complex<double> phase(rho * receiver.length / s, reactance);
+        const std::complex<double> neutral(rho * receiver.length / (own > 0 ? own : s), reactance);
+        const std::complex<double> neutralDrop = neutral * currents_.neutralCurrent[i];
+        PhaseTriple voltage = before;
+        for (std::size_t p = 0; p < 3; ++p)
+            voltage[p] -= phase * currents_.phaseCurrent[i][p] + neutralDrop;
+        return voltage;
+    }
+
+    // Receiver k's voltage at point k, V.
+    double StandardReceiverVoltage(int k, const PhaseTriple& voltage) const {
+        const Phase phase = standardLine_.receivers[static_cast<std::size_t>(k - 1)].phase;
+        if (phase == Phase::ABC)
+            return std::min({std::abs(voltage[0]), std::abs(voltage[1]), std::abs(voltage[2])});
+        return std::abs(voltage[static_cast<std::size_t>(phase)]);
     }
 
     void Offer(const std::vector<int>& gauges, double volume) {
@@ -223,14 +299,14 @@ public:
     // The best choice, empty when none passes or when stopped; out of time,
     // the best found so far.
     std::vector<int> Run() {
-        lowerBound_ = TailVolume(1, 1, 0);
+        lowerBound_ = trial_.standard() ? tailThinnest_[1] : TailVolume(1, 1, 0);
         if (lowerBound_ == Infinite)
             return best_;
         if (options_.seconds > 0)
             deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(options_.seconds));
         path_.assign(static_cast<std::size_t>(n_) + 1, Infinite);
-        Visit(1, 0, 0, TwoPort{});
+        Visit(1, 0, 0, TwoPort{}, SupplyVoltages(standardLine_.supply));
         if (stopped_)
             best_.clear();
         return best_;
@@ -353,8 +429,10 @@ private:
     }
 
     // Sections 1..k-1 are fixed in choice_, of this volume, fault loop
-    // (Ohm) and two-port.
-    void Visit(int k, double fixedVolume, double fixedLoop, const TwoPort& port) {
+    // (Ohm) and two-port, or by the standard method the voltages at point
+    // k - 1.
+    void Visit(int k, double fixedVolume, double fixedLoop, const TwoPort& port,
+               const PhaseTriple& voltage) {
         if (stop_ && stop_->load(std::memory_order_relaxed))
             stopped_ = true;
         if (!outOfTime_ && deadline_ && ++visits_ % 256 == 0 && Clock::now() > *deadline_) {
@@ -374,6 +452,7 @@ private:
             double loop;
             TwoPort port;
             double bound;
+            PhaseTriple voltage;
         };
         std::vector<Child> children;
         for (std::size_t o = 0; o < usable_[k].size(); ++o) {
@@ -384,6 +463,16 @@ private:
             if (loop + tailLoop_[k + 1] > trial_.LoopAllowed() * (1 + LoopSlack))
                 continue; // no fault cleared at the far end, whatever follows
             const double volume = fixedVolume + trial_.WireLength(k) * GaugeList[g].value;
+            if (trial_.standard()) {
+                const double bound = volume + tailThinnest_[k + 1];
+                if (bound >= bestVolume_ * (1 - VolumeSlack))
+                    continue;
+                const PhaseTriple next = StandardStep(k, g, voltage);
+                if (trial_.limit() > StandardReceiverVoltage(k, next) + VoltageSlack)
+                    continue; // receiver k below the limit, whatever follows
+                children.push_back({g, volume, loop, port, bound, next});
+                continue;
+            }
             // Section k and receiver k joined to the supply's two-port:
             // V_{k-1} = (1 + R/Rₖ)·V_k + R·I_{k+1}, I_k = V_k/Rₖ + I_{k+1}.
             const double r = trial_.ResistanceTimesGauge(k) / GaugeList[g].value;
@@ -395,7 +484,7 @@ private:
                 continue;
             choice_[k - 1] = g;
             if (!FixedTooHot(k, next))
-                children.push_back({g, volume, loop, next, bound});
+                children.push_back({g, volume, loop, next, bound, voltage});
         }
         std::sort(children.begin(), children.end(),
                   [](const Child& a, const Child& b) { return a.bound < b.bound; });
@@ -406,7 +495,7 @@ private:
             path_[static_cast<std::size_t>(k - 1)] = child.bound;
             if (k < n_) {
                 distinct_ += uses_[child.gauge]++ == 0 ? 1 : 0;
-                Visit(k + 1, child.volume, child.loop, child.port);
+                Visit(k + 1, child.volume, child.loop, child.port, child.voltage);
                 distinct_ -= --uses_[child.gauge] == 0 ? 1 : 0;
                 continue;
             }
@@ -442,6 +531,11 @@ private:
     std::array<int, GaugeList.size()> uses_{}; // by the fixed sections, of each size
     int distinct_ = 0;                         // sizes the fixed sections use
     std::vector<double> tailLoop_;             // Ohm, the least fault loop of sections j..N
+    // By the standard method: the line, its fixed currents, and the least
+    // volume of each tail j..N, every section at its thinnest usable size.
+    StandardLine standardLine_;
+    StandardResults currents_;
+    std::vector<double> tailThinnest_;
     std::vector<int> best_;
     double bestVolume_ = Infinite;
 };

@@ -40,6 +40,13 @@ PhaseTriple Drawn(const StandardReceiver& receiver, double supply, double demand
 
 } // namespace
 
+PhaseTriple SupplyVoltages(double supply) {
+    PhaseTriple voltage{};
+    for (std::size_t p = 0; p < 3; ++p)
+        voltage[p] = supply * Unit(static_cast<int>(p));
+    return voltage;
+}
+
 double ServiceResistivity(double resistivity) {
     switch (RecogniseMaterial(resistivity)) {
     case Material::Copper:
@@ -71,9 +78,7 @@ StandardResults ComputeStandard(const StandardLine& line) {
     }
 
     // Each section takes its phase conductor's drop and its neutral's.
-    PhaseTriple voltage{};
-    for (std::size_t p = 0; p < 3; ++p)
-        voltage[p] = line.supply * Unit(static_cast<int>(p));
+    PhaseTriple voltage = SupplyVoltages(line.supply);
     for (std::size_t i = 0; i < count; ++i) {
         const StandardReceiver& receiver = line.receivers[i];
         const double rho = ServiceResistivity(receiver.resistivity);

@@ -51,6 +51,9 @@ struct StandardResults {
     std::vector<double> receiverVoltage;
 };
 
+// The supply's phase-to-neutral voltages: U₀ at 0°, −120° and +120°, V.
+PhaseTriple SupplyVoltages(double supply);
+
 // ρ₁, the resistivity at the service temperature, Ohm·mm²/m: the standard's
 // 0,0225 for copper and 0,036 for aluminium, 1,25 times any other.
 double ServiceResistivity(double resistivity);

@@ -143,10 +143,10 @@ TEST_F(CommandLine, SelectTakesTheMethodGivenAndWritesTheLineWithItsOwn) {
     LineState standard = Failing();
     standard.Calculation.method = Method::Standard;
     const QString file = Write("мэк.kvl", standard);
-    const Finished refused = Kvarnelis({"--select", file});
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_TRUE(refused.err.contains("Подбор сечений пока ведётся только упрощённым методом"))
-        << refused.err.toStdString();
+    // By the line's own method, the line written passes its own check.
+    const QString byStandard = folder.filePath("по мэк.kvl");
+    EXPECT_EQ(Kvarnelis({"--select", file, "-o", byStandard}).status, 0);
+    EXPECT_EQ(Kvarnelis({"--check", byStandard}).status, 0);
     const QString chosen = folder.filePath("подобрано.kvl");
     const Finished simple = Kvarnelis({"--select", "--method", "simple", file, "-o", chosen});
     EXPECT_EQ(simple.status, 0) << simple.err.toStdString();

@@ -147,13 +147,11 @@ TEST(CheckCommand, SaysNothingAfterARefusedCalculation) {
     EXPECT_EQ(Check(state), std::nullopt);
 }
 
-TEST(SelectionRefusal, AsksForTheSimpleMethodAfterWhatTheCalculationNeeds) {
+TEST(SelectionRefusal, IsWhatTheCalculationNeedsByEitherMethod) {
     LineState state = tests::ThreeElementLine();
     EXPECT_EQ(SelectionRefusal(state), std::nullopt);
     state.Calculation.method = Method::Standard;
-    EXPECT_EQ(SelectionRefusal(state),
-              "Подбор сечений пока ведётся только упрощённым методом: выберите его в "
-              "«Параметры расчёта…», а затем проверьте подобранную линию по МЭК 60364-5-52");
+    EXPECT_EQ(SelectionRefusal(state), std::nullopt);
     state.EnteredElement[1] = false;
     EXPECT_EQ(SelectionRefusal(state), CalculationRefusal(state));
 }

@@ -51,7 +51,7 @@ bool Meets(LineState line, const std::vector<int>& gauges, const SelectionOption
     const double lowest = LowestPermittedVoltage(line) + options.margin / 100 * line.VoltageofLine;
     for (int i = 1; i <= line.NumberofSink; ++i) {
         if (line.VoltageonSink[i] < lowest || SectionOverheated(line, i) ||
-            RatedAboveSection(line, i) || FaultCurrentTooLow(line, i))
+            NeutralOverheated(line, i) || RatedAboveSection(line, i) || FaultCurrentTooLow(line, i))
             return false;
         if (options.tapered && i > 1 && gauges[i - 1] > gauges[i - 2])
             return false;
@@ -101,6 +101,7 @@ struct OptionsCase {
     const char* name;
     SelectionOptions options;
     Protection protection = {};
+    CalculationSettings calculation = {}; // its protection aside
 };
 
 class SelectionOptionsAgainstTrying : public ::testing::TestWithParam<OptionsCase> {};
@@ -114,6 +115,7 @@ TEST_P(SelectionOptionsAgainstTrying, FindTheSameLeastVolume) {
         const bool longer = trial % 4 == 3;
         LineState line = longer ? RandomLine(random, 5 + trial % 2, 10, 8000)
                                 : RandomLine(random, 1 + trial % 4, 1.5, 6000);
+        line.Calculation = row.calculation;
         line.Calculation.protection = row.protection;
         SelectionOptions options = row.options;
         options.smallest = longer ? Gauge10 : Gauge1_5;
@@ -143,7 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"OneSize", {.maxSizes = 1}}, OptionsCase{"MarginOfThreePercent", {.margin = 3}},
         OptionsCase{"BehindAC16", {}, C16},
         OptionsCase{"BehindAFuseWithTheLoopMeasured", {}, Fuse25Measured},
-        OptionsCase{"AllTogether", {.tapered = true, .maxSizes = 2, .margin = 1.5}, C16}),
+        OptionsCase{"AllTogether", {.tapered = true, .maxSizes = 2, .margin = 1.5}, C16},
+        OptionsCase{"StandardSinglePhase", {}, {}, {.method = Method::Standard}},
+        OptionsCase{"StandardThreePhaseTapered",
+                    {.tapered = true},
+                    {},
+                    {.method = Method::Standard, .system = SupplySystem::ThreePhase}},
+        OptionsCase{"StandardWithEverything",
+                    {.tapered = true, .maxSizes = 2, .margin = 1.5},
+                    C16,
+                    {.method = Method::Standard,
+                     .system = SupplySystem::ThreePhase,
+                     .reactance = 0.3,
+                     .demandFactor = 0.7}}),
     ::testing::PrintToStringParamName());
 
 // An aluminium feeder of 8 loads of 600 VA, 20 m apart, at 220 V, 5 %.

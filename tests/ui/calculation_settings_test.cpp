@@ -56,9 +56,9 @@ TEST_F(CalculationSettings, EachChangeIsOneStepAndTheResultsAreThenNotCurrent) {
     EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isEnabled());
 }
 
-TEST_F(CalculationSettings, TheSelectionWaitsForTheSimpleMethod) {
+TEST_F(CalculationSettings, TheSelectionOpensByTheStandardMethodToo) {
     EnterLine(230, true, ThreeElementLine);
-    ChooseStandardMethod(false);
+    ChooseStandardMethod(true);
     int dialogs = 0;
     const toolkit::ModalRunner previous = toolkit::SetModalRunner([&](QDialog&) {
         ++dialogs;
@@ -66,10 +66,8 @@ TEST_F(CalculationSettings, TheSelectionWaitsForTheSimpleMethod) {
     });
     Trigger("MenuSelectGauges");
     toolkit::SetModalRunner(previous);
-    EXPECT_EQ(dialogs, 0);
-    const QStringList shown = messages.take();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("Подбор сечений пока ведётся только упрощённым методом"));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(messages.take(), QStringList{});
 }
 
 TEST_F(CalculationSettings, TheProtectionIsSetOneStepAtATimeAndJudgedInTheTable) {
