@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact cross-section selection on 200 hard lines of 40–50 receivers,
 // one line at a time on one core, each given at most a second: for each
-// option, the median, the 95th percentile and the largest time, how many
+// option, and by the standard method on one phase and on three, tapered,
+// the median, the 95th percentile and the largest time, how many
 // lines were proven least within 50 ms and within the second, and the
 // largest proven distance from the least of those that were not.
 //
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
         {"tapered", {.tapered = true}},
         {"tapered, 3 sizes", {.tapered = true, .maxSizes = 3}},
         {"tapered, margin 1 %", {.tapered = true, .margin = 1}},
+        {"standard, 1 phase", {.tapered = true}},
+        {"standard, 3 phases", {.tapered = true}},
     };
     std::printf("%d hard lines, at most %.1f s each\n", count, seconds);
     std::printf("%-22s %9s %9s %9s %12s %12s %10s\n", "options", "median", "p95", "max",
@@ -69,7 +73,13 @@ int main(int argc, char** argv) {
         std::vector<double> times;
         int fast = 0, proven = 0;
         double worst = 0; // percent
-        for (const bench::HardLine& hard : lines) {
+        const std::string name = c.name;
+        for (bench::HardLine hard : lines) {
+            if (name.starts_with("standard")) {
+                hard.line.Calculation.method = Method::Standard;
+                if (name.ends_with("3 phases"))
+                    hard.line.Calculation.system = SupplySystem::ThreePhase;
+            }
             SelectionOptions options = c.options;
             options.smallest = hard.smallest;
             const Run run = Timed(hard, options, seconds);
