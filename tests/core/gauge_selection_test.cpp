@@ -5,6 +5,7 @@
 #include "core/gauge_selection.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
+#include "tests/core/selection_cases.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
 
@@ -18,9 +19,12 @@ namespace {
 
 using tests::PrintTo;
 
-constexpr int Gauge1_5 = 7;
-constexpr int Gauge10 = 11;
-constexpr int Thickest = 15;
+using tests::Feeder;
+using tests::Gauge10;
+using tests::Gauge1_5;
+using tests::GaugesOf;
+using tests::Thickest;
+using tests::VolumeOf;
 
 // The line with these cross-sections, solved and checked as the program
 // does; the check's own report decides.
@@ -29,20 +33,6 @@ bool PassesWith(LineState line, const std::vector<int>& gauges) {
         line.GaugeofLine[i] = GaugeList[gauges[i - 1]].value;
     ComputeLadder(line);
     return CheckReport(line).empty();
-}
-
-double VolumeOf(const LineState& line, const std::vector<int>& gauges) {
-    double volume = 0;
-    for (int i = 1; i <= line.NumberofSink; ++i)
-        volume += line.DoubleLength * line.LengthofLine[i] * GaugeList[gauges[i - 1]].value;
-    return volume;
-}
-
-std::vector<int> GaugesOf(const GaugeProposal& proposal) {
-    std::vector<int> gauges;
-    for (const SectionChoice& section : proposal.sections)
-        gauges.push_back(section.gaugeIndex);
-    return gauges;
 }
 
 // Every choice of cross-sections smallest.. for every section: the least
@@ -155,15 +145,6 @@ TEST(GaugeSelection, LongRandomLinesPassWithNoMoreWireThanOneSize) {
         EXPECT_TRUE(PassesWith(line, GaugesOf(uniform))) << "line " << trial;
         EXPECT_LE(VolumeOf(line, GaugesOf(tapered)), VolumeOf(line, GaugesOf(uniform)));
     }
-}
-
-// An aluminium feeder of 8 loads of 600 VA, 20 m apart, at 220 V, 5 %:
-// one size for all takes 10 mm², with 0,77 V to spare at the far end.
-LineState Feeder() {
-    LineState line = tests::EmptyLine(220, 8, true);
-    for (int i = 1; i <= 8; ++i)
-        tests::Enter(line, i, {600, 220, 20, 2.5, AluminiumResistivity});
-    return line;
 }
 
 TEST(GaugeSelection, TheFeederTakesTenSquareMillimetresInOneSize) {

@@ -9,6 +9,7 @@
 #include "core/line_check.h"
 #include "core/protection.h"
 #include "core/standard_method.h"
+#include "tests/core/selection_cases.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
 
@@ -23,23 +24,12 @@ namespace {
 
 using tests::PrintTo;
 
-constexpr int Gauge1_5 = 7;
-constexpr int Gauge10 = 11;
-constexpr int Thickest = 15;
-
-std::vector<int> GaugesOf(const GaugeProposal& proposal) {
-    std::vector<int> gauges;
-    for (const SectionChoice& section : proposal.sections)
-        gauges.push_back(section.gaugeIndex);
-    return gauges;
-}
-
-double VolumeOf(const LineState& line, const std::vector<int>& gauges) {
-    double volume = 0;
-    for (int i = 1; i <= line.NumberofSink; ++i)
-        volume += line.DoubleLength * line.LengthofLine[i] * GaugeList[gauges[i - 1]].value;
-    return volume;
-}
+using tests::Feeder;
+using tests::Gauge10;
+using tests::Gauge1_5;
+using tests::GaugesOf;
+using tests::Thickest;
+using tests::VolumeOf;
 
 // What a proposal must meet, written out on its own: the program's ladder
 // and fault loops, the check's findings but the head current, the margin
@@ -159,14 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
                      .reactance = 0.3,
                      .demandFactor = 0.7}}),
     ::testing::PrintToStringParamName());
-
-// An aluminium feeder of 8 loads of 600 VA, 20 m apart, at 220 V, 5 %.
-LineState Feeder() {
-    LineState line = tests::EmptyLine(220, 8, true);
-    for (int i = 1; i <= 8; ++i)
-        tests::Enter(line, i, {600, 220, 20, 2.5, AluminiumResistivity});
-    return line;
-}
 
 TEST(SelectionOptions, ATaperedFeederNeverGrowsTowardsTheEndAndSaysWhy) {
     const LineState line = Feeder();
