@@ -267,26 +267,12 @@ public:
     // from those at point k - 1, as the standard method sums them.
     PhaseTriple StandardStep(int k, int g, const PhaseTriple& before) const {
         const std::size_t i = static_cast<std::size_t>(k - 1);
-        const StandardReceiver& receiver = standardLine_.receivers[i];
-        const double rho = ServiceResistivity(receiver.resistivity);
-        const double reactance = standardLine_.reactance * receiver.length / 1000; // Ohm
-        const double s = GaugeList[g].value;
+        StandardReceiver receiver = standardLine_.receivers[i];
         const double own = trial_.line().NeutralGaugeofLine[k];
-        const std::complex<double> phase(rho * receiver.length / s, reactance);
-        const std::complex<double> neutral(rho * receiver.length / (own > 0 ? own : s), reactance);
-        const std::complex<double> neutralDrop = neutral * currents_.neutralCurrent[i];
-        PhaseTriple voltage = before;
-        for (std::size_t p = 0; p < 3; ++p)
-            voltage[p] -= phase * currents_.phaseCurrent[i][p] + neutralDrop;
-        return voltage;
-    }
-
-    // Receiver k's voltage at point k, V.
-    double StandardReceiverVoltage(int k, const PhaseTriple& voltage) const {
-        const Phase phase = standardLine_.receivers[static_cast<std::size_t>(k - 1)].phase;
-        if (phase == Phase::ABC)
-            return std::min({std::abs(voltage[0]), std::abs(voltage[1]), std::abs(voltage[2])});
-        return std::abs(voltage[static_cast<std::size_t>(phase)]);
+        receiver.gauge = GaugeList[g].value;
+        receiver.neutralGauge = own > 0 ? own : receiver.gauge;
+        return AfterSection(receiver, standardLine_.reactance, currents_.phaseCurrent[i],
+                            currents_.neutralCurrent[i], before);
     }
 
     void Offer(const std::vector<int>& gauges, double volume) {
@@ -468,7 +454,8 @@ private:
                 if (bound >= bestVolume_ * (1 - VolumeSlack))
                     continue;
                 const PhaseTriple next = StandardStep(k, g, voltage);
-                if (trial_.limit() > StandardReceiverVoltage(k, next) + VoltageSlack)
+                const Phase phase = standardLine_.receivers[static_cast<std::size_t>(k - 1)].phase;
+                if (trial_.limit() > ReceiverVoltageOf(phase, next) + VoltageSlack)
                     continue; // receiver k below the limit, whatever follows
                 children.push_back({g, volume, loop, port, bound, next});
                 continue;

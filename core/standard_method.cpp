@@ -81,22 +81,31 @@ StandardResults ComputeStandard(const StandardLine& line) {
     PhaseTriple voltage = SupplyVoltages(line.supply);
     for (std::size_t i = 0; i < count; ++i) {
         const StandardReceiver& receiver = line.receivers[i];
-        const double rho = ServiceResistivity(receiver.resistivity);
-        const double reactance = line.reactance * receiver.length / 1000; // Ohm
-        const Phasor phase(rho * receiver.length / receiver.gauge, reactance);
-        const Phasor neutral(rho * receiver.length / receiver.neutralGauge, reactance);
-        const Phasor neutralDrop = neutral * results.neutralCurrent[i];
-        for (std::size_t p = 0; p < 3; ++p)
-            voltage[p] -= phase * results.phaseCurrent[i][p] + neutralDrop;
+        voltage = AfterSection(receiver, line.reactance, results.phaseCurrent[i],
+                               results.neutralCurrent[i], voltage);
         results.pointVoltage[i] = voltage;
-        if (receiver.phase == Phase::ABC)
-            results.receiverVoltage[i] =
-                std::min({std::abs(voltage[0]), std::abs(voltage[1]), std::abs(voltage[2])});
-        else
-            results.receiverVoltage[i] =
-                std::abs(voltage[static_cast<std::size_t>(receiver.phase)]);
+        results.receiverVoltage[i] = ReceiverVoltageOf(receiver.phase, voltage);
     }
     return results;
+}
+
+PhaseTriple AfterSection(const StandardReceiver& receiver, double reactance,
+                         const PhaseTriple& current, std::complex<double> neutralCurrent,
+                         PhaseTriple voltage) {
+    const double rho = ServiceResistivity(receiver.resistivity);
+    const double x = reactance * receiver.length / 1000; // Ohm
+    const Phasor phase(rho * receiver.length / receiver.gauge, x);
+    const Phasor neutral(rho * receiver.length / receiver.neutralGauge, x);
+    const Phasor neutralDrop = neutral * neutralCurrent;
+    for (std::size_t p = 0; p < 3; ++p)
+        voltage[p] -= phase * current[p] + neutralDrop;
+    return voltage;
+}
+
+double ReceiverVoltageOf(Phase phase, const PhaseTriple& voltage) {
+    if (phase == Phase::ABC)
+        return std::min({std::abs(voltage[0]), std::abs(voltage[1]), std::abs(voltage[2])});
+    return std::abs(voltage[static_cast<std::size_t>(phase)]);
 }
 
 Phase PhaseOf(const LineState& state, int k) {

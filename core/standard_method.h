@@ -62,6 +62,17 @@ double ServiceResistivity(double resistivity);
 // iteration, as the standard's loads take their current at U₀.
 StandardResults ComputeStandard(const StandardLine& line);
 
+// The voltages at a receiver's point from those before its section: the
+// section's phase and neutral conductors, at ρ₁ and with their reactance
+// (Ohm/km), carrying these currents (A).
+PhaseTriple AfterSection(const StandardReceiver& receiver, double reactance,
+                         const PhaseTriple& current, std::complex<double> neutralCurrent,
+                         PhaseTriple voltage);
+
+// A receiver's voltage, V: that of its phase, the least of the three for an
+// ABC receiver.
+double ReceiverVoltageOf(Phase phase, const PhaseTriple& voltage);
+
 // The line of the state as the standard method takes it: U₀ the supply, a
 // single-phase line's receivers all on A, a three-phase line's on their
 // phase or by their number, a neutral not given as thick as the phase.
