@@ -102,8 +102,8 @@ public:
     double Loop(int section, int gauge) const {
         const double s = GaugeList[gauge].value;
         const double neutral = work_.NeutralGaugeofLine[section];
-        return ServiceResistivity(work_.ResistivityofLine[section]) * work_.LengthofLine[section] *
-               (1 / s + 1 / (neutral > 0 ? neutral : s));
+        return SectionLoop(work_.ResistivityofLine[section], work_.LengthofLine[section], s,
+                           neutral > 0 ? neutral : s);
     }
     // The loop before the line, Ohm.
     double LoopBefore() const { return work_.Calculation.protection.sourceLoop.value_or(0); }

@@ -98,6 +98,10 @@ std::optional<DeviceChoice> DeviceNamed(std::string_view code) {
     return std::nullopt;
 }
 
+double SectionLoop(double resistivity, double length, double gauge, double neutralGauge) {
+    return ServiceResistivity(resistivity) * length * (1 / gauge + 1 / neutralGauge);
+}
+
 FaultLoops ComputeFaultLoops(const LineState& state) {
     const Protection& protection = state.Calculation.protection;
     const double drive = LoopVoltageFactor(protection) * state.VoltageofLine; // V
@@ -105,9 +109,8 @@ FaultLoops ComputeFaultLoops(const LineState& state) {
     double impedance = protection.sourceLoop.value_or(0); // Ohm
     const int count = ElementsInUse(state);
     for (int i = 1; i <= count; ++i) {
-        const double rho = ServiceResistivity(state.ResistivityofLine[i]);
-        impedance +=
-            rho * state.LengthofLine[i] * (1 / state.GaugeofLine[i] + 1 / NeutralGauge(state, i));
+        impedance += SectionLoop(state.ResistivityofLine[i], state.LengthofLine[i],
+                                 state.GaugeofLine[i], NeutralGauge(state, i));
         // Every section is at least 0,1 m long: the loop is never 0.
         loops.impedance.push_back(impedance);
         loops.current.push_back(drive / impedance);

@@ -47,6 +47,10 @@ double TripCurrent(const Protection& protection);
 // 0,8 by the conventional method when it is not.
 double LoopVoltageFactor(const Protection& protection);
 
+// Section i's share of the fault loop, Ohm: its phase and its neutral
+// (mm²) over its length (m) at the service temperature.
+double SectionLoop(double resistivity, double length, double gauge, double neutralGauge);
+
 // The phase–neutral fault loop at each receiver k, 1..count: Zп, Ohm, and
 // Iк = c·U₀/Zп, A. Section i adds ρ₁·L·(1/S + 1/S_N), its phase and its
 // neutral at the service temperature; Zвн counts as 0 when not known, and
