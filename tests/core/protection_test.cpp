@@ -139,6 +139,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, Trip,
                                            TripCase{"gG100At5s", FuseGG, 100, Distribution, 580}),
                          ::testing::PrintToStringParamName());
 
+TEST(Trip, EveryFuseHasItsCurrentForBothTimes) {
+    // The gG fuse's time–current values, In = 6 … 100 A.
+    const double at04[] = {47, 82, 110, 147, 183, 275, 320, 470, 550, 840, 1020};
+    const double at5[] = {28, 46, 65, 85, 110, 150, 190, 250, 320, 425, 580};
+    const auto ratings = RatedCurrents(FuseGG);
+    ASSERT_EQ(ratings.size(), std::size(at04));
+    for (std::size_t i = 0; i < ratings.size(); ++i) {
+        const Protection fuse{.device = FuseGG, .ratedCurrent = ratings[i]};
+        EXPECT_EQ(TripCurrent(fuse), at04[i]) << ratings[i];
+        EXPECT_EQ(TripCurrent({.device = FuseGG,
+                               .ratedCurrent = ratings[i],
+                               .time = DisconnectionTime::Distribution}),
+                  at5[i])
+            << ratings[i];
+    }
+}
+
 TEST(Trip, RatingsAreThoseTheDevicesAreMadeIn) {
     EXPECT_EQ(std::vector<int>(RatedCurrents(BreakerB).begin(), RatedCurrents(BreakerB).end()),
               (std::vector<int>{6, 10, 13, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125}));
