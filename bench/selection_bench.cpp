@@ -6,7 +6,9 @@
 // lines were proven least within 50 ms and within the second, and the
 // largest proven distance from the least of those that were not.
 //
-//   selection_bench [LINES] [SECONDS]
+//   selection_bench [LINES] [SECONDS] [OPTIONS]
+//
+// OPTIONS, when given, runs only the options whose name starts with it.
 
 #include "bench/hard_lines.h"
 #include "core/gauge_selection.h"
@@ -49,6 +51,7 @@ double Percentile(std::vector<double> values, double share) {
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 200;
     const double seconds = argc > 2 ? std::atof(argv[2]) : 1.0;
+    const std::string only = argc > 3 ? argv[3] : "";
     std::mt19937_64 random(20261217);
     std::vector<bench::HardLine> lines;
     for (int n = 0; n < count; ++n)
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
         int fast = 0, proven = 0;
         double worst = 0; // percent
         const std::string name = c.name;
+        if (!name.starts_with(only))
+            continue;
         for (bench::HardLine hard : lines) {
             if (name.starts_with("standard")) {
                 hard.line.Calculation.method = Method::Standard;

@@ -7,6 +7,7 @@
 #include "core/protection.h"
 #include "core/standard_method.h"
 #include "core/value_rules.h"
+#include "core/volume_bound.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>
@@ -41,6 +42,12 @@ public:
         const Protection& protection = line.Calculation.protection;
         drive_ = LoopVoltageFactor(protection) * line.VoltageofLine;
         trip_ = TripCurrent(protection);
+        // The search asks for these millions of times.
+        for (int i = 1; i <= count_; ++i) {
+            const Material material = RecogniseMaterial(line.ResistivityofLine[i]);
+            for (std::size_t g = 0; g < GaugeList.size(); ++g)
+                permissible_[i][g] = PermissibleCurrent(GaugeList[g].value, material);
+        }
     }
 
     int count() const { return count_; }
@@ -71,8 +78,7 @@ public:
         return !protected_ || FaultCleared();
     }
     std::optional<int> Permissible(int section, int gauge) const {
-        return PermissibleCurrent(GaugeList[gauge].value,
-                                  RecogniseMaterial(work_.ResistivityofLine[section]));
+        return permissible_[section][gauge];
     }
     // A judged size of a permissible current below the device's In.
     bool Overloaded(int section, int gauge) const {
@@ -129,6 +135,8 @@ private:
     double drive_ = 0; // V, c·U₀
     double trip_ = 0;  // A, Ia
     long solves_ = 0;
+    // A, of each section in each size; none where not judged.
+    ElementArray<std::array<std::optional<int>, GaugeList.size()>> permissible_{};
 };
 
 double Volume(const Trial& trial, const std::vector<int>& gauges) {
@@ -137,6 +145,9 @@ double Volume(const Trial& trial, const std::vector<int>& gauges) {
         volume += trial.WireLength(i) * GaugeList[gauges[i - 1]].value;
     return volume;
 }
+
+bool MeetsOptions(const std::vector<int>& gauges, const SelectionOptions& options);
+void ThinWhilePassing(Trial& trial, std::vector<int>& gauges, const SelectionOptions& options);
 
 // The exact least-volume choice, by branch and bound from the supply end.
 //
@@ -197,11 +208,11 @@ public:
         const int smallest = options.smallest;
         const LineState& line = trial_.line();
         farRatio_ = line.VoltageofLine / (trial_.limit() - VoltageSlack);
-        // A tapered line has far fewer choices to search, and then the
-        // tables take most of the time: coarser cells halve it (measured on
-        // the hard lines of bench/selection_bench), where a free order needs
-        // the finer bound.
-        cells_ = options.tapered ? 2048 : 4096;
+        // A tapered line has far fewer choices to search, and then these
+        // tables take most of the time; in any order the knapsack's bound
+        // does most of the work, and coarse cells suffice for the heat
+        // (measured on the hard lines of bench/selection_bench).
+        cells_ = options.tapered ? 2048 : 256;
         cell_ = (farRatio_ - 1) / cells_;
         if (trial_.standard()) {
             Standard();
@@ -211,18 +222,151 @@ public:
         for (int j = n_; j >= 1; --j) {
             const int voltageSquared = line.VoltageofSink[j] * line.VoltageofSink[j];
             conductance += line.PowerofSink[j] / static_cast<double>(voltageSquared);
-            const double least = trial_.limit() * conductance * (1 - 1e-12); // A
             sinkResistance_[j] = voltageSquared / static_cast<double>(line.PowerofSink[j]);
             conductanceFrom_[j] = conductance;
             for (int g = smallest; g <= Thickest; ++g) {
-                const auto permissible = trial_.Permissible(j, g);
-                if ((permissible && least > *permissible + CurrentSlack) || trial_.Overloaded(j, g))
-                    continue;
-                usable_[j].push_back(g);
+                if (!trial_.Overloaded(j, g))
+                    usable_[j].push_back(g);
             }
+        }
+        while (RemoveTooHot()) {
         }
         TailLoops();
         TailTables();
+        std::vector<BoundSection> sections;
+        for (int j = 1; j <= n_; ++j) {
+            BoundSection section{.resistanceTimesGauge = trial_.ResistanceTimesGauge(j),
+                                 .sinkResistance = sinkResistance_[j],
+                                 .wireLength = trial_.WireLength(j),
+                                 .gauges = {}};
+            for (const int g : usable_[j])
+                section.gauges.push_back(GaugeList[g].value);
+            sections.push_back(std::move(section));
+        }
+        // A tapered line is proven least faster without it.
+        if (!options.tapered)
+            knapsack_.emplace(std::move(sections), farRatio_, KnapsackCells);
+    }
+
+    // The knapsack's least choice fails by a little where it fails at all:
+    // mended, it is often far better than any choice found so far, and
+    // each better one tightens the bound again.
+    void StartFromKnapsack() {
+        for (int round = 0; round < KnapsackStarts && knapsack_->built(); ++round) {
+            const std::vector<int> least = knapsack_->Least();
+            if (least.empty())
+                return;
+            std::vector<int> gauges;
+            for (int j = 1; j <= n_; ++j)
+                gauges.push_back(usable_[j][least[j - 1]]);
+            if (!Mend(gauges))
+                return;
+            const double volume = Volume(trial_, gauges);
+            if (volume >= bestVolume_ * (1 - VolumeSlack))
+                return;
+            Offer(gauges, volume);
+        }
+    }
+
+    // Thickens a choice one size at a time until it passes, where it buys
+    // the most for its volume: an overheated section first; then the far
+    // receiver's voltage, V₀/V_N being exactly linear in each section's
+    // resistance alone; then the fault loop. Thinned where it can be after;
+    // whether it passes and meets the options.
+    bool Mend(std::vector<int>& gauges) {
+        for (int step = 0; step < n_ * static_cast<int>(GaugeList.size()); ++step) {
+            trial_.SetAll(gauges);
+            trial_.Solve();
+            if (trial_.Passes()) {
+                ThinWhilePassing(trial_, gauges, options_);
+                return MeetsOptions(gauges, options_);
+            }
+            bool hot = false;
+            for (int i = 1; i <= n_; ++i) {
+                if (trial_.Overheated(i)) {
+                    if (gauges[i - 1] == usable_[i].back())
+                        return false;
+                    gauges[i - 1] = usable_[i][Slot(i, gauges[i - 1]) + 1];
+                    hot = true;
+                }
+            }
+            if (hot)
+                continue;
+            std::vector<int> sizes;
+            for (int j = 1; j <= n_; ++j)
+                sizes.push_back(Slot(j, gauges[j - 1]));
+            std::vector<double> gradient;
+            knapsack_->Gradient(sizes, gradient);
+            const bool voltage = trial_.AnyTooLow();
+            int pick = 0;
+            double most = 0; // of the gain per cm³
+            for (int i = 1; i <= n_; ++i) {
+                if (gauges[i - 1] == usable_[i].back())
+                    continue;
+                const int g = gauges[i - 1];
+                const int thicker = usable_[i][sizes[i - 1] + 1];
+                const double gain =
+                    voltage ? gradient[i - 1] * (Resistance(i, g) - Resistance(i, thicker))
+                            : trial_.Loop(i, g) - trial_.Loop(i, thicker);
+                const double cost =
+                    trial_.WireLength(i) * (GaugeList[thicker].value - GaugeList[g].value);
+                if (gain / cost > most) {
+                    most = gain / cost;
+                    pick = i;
+                }
+            }
+            if (pick == 0)
+                return false;
+            gauges[pick - 1] = usable_[pick][sizes[pick - 1] + 1];
+        }
+        return false;
+    }
+
+    // In a line that passes, every receiver has at least V_min, and every
+    // judged section carries at most its permissible current, so drops at
+    // most that current times its resistance. So the voltage at point k is
+    // at least V_min, at least V₀ less the largest drops of sections 1..k,
+    // and at least the voltage at point k + 1 plus the least current of
+    // section k + 1 times its least resistance; and each section carries at
+    // least the receivers' conductances beyond it times those voltages. A
+    // judged size whose permissible current is below that is removed;
+    // whether any was, for the caller to repeat to a fixed point.
+    bool RemoveTooHot() {
+        const double supply = trial_.line().VoltageofLine;
+        std::vector<double> forward(static_cast<std::size_t>(n_) + 1, supply); // V, at point k
+        for (int k = 1; k <= n_; ++k) {
+            double drop = 0; // V, the largest section k can have
+            for (const int g : usable_[k]) {
+                const auto permissible = trial_.Permissible(k, g);
+                drop = std::max(drop, permissible ? *permissible * Resistance(k, g)
+                                                  : std::numeric_limits<double>::infinity());
+            }
+            forward[k] = forward[k - 1] - drop;
+        }
+        bool removed = false;
+        double voltage = std::max(trial_.limit(), forward[n_]); // V, at point j
+        double current = 0;                                     // A, of section j
+        for (int j = n_; j >= 1; --j) {
+            current += voltage / sinkResistance_[j];
+            const double least = current * (1 - 1e-12) - CurrentSlack;
+            auto& usable = usable_[j];
+            const auto cold = std::remove_if(usable.begin(), usable.end(), [&](int g) {
+                const auto permissible = trial_.Permissible(j, g);
+                return permissible && *permissible < least;
+            });
+            removed = removed || cold != usable.end();
+            usable.erase(cold, usable.end());
+            if (usable.empty())
+                return false; // the line cannot pass at all
+            const double thickest = Resistance(j, usable.back());
+            voltage = std::max({voltage + current * thickest, forward[j - 1], trial_.limit()});
+        }
+        return removed;
+    }
+
+    // Ohm, of section k in size g.
+    double Resistance(int k, int g) const {
+        return trial_.ResistanceTimesGauge(k) / GaugeList[g].value;
     }
 
     // The least fault loop of every tail: each section at its thickest.
@@ -276,10 +420,22 @@ public:
     }
 
     void Offer(const std::vector<int>& gauges, double volume) {
-        if (volume < bestVolume_) {
-            bestVolume_ = volume;
-            best_ = gauges;
+        if (volume >= bestVolume_)
+            return;
+        bestVolume_ = volume;
+        best_ = gauges;
+        if (!knapsack_)
+            return;
+        // Each better choice tightens the knapsack's bound around it.
+        std::vector<int> sizes;
+        for (int j = 1; j <= n_; ++j) {
+            const auto& usable = usable_[j];
+            const auto at = std::find(usable.begin(), usable.end(), gauges[j - 1]);
+            if (at == usable.end())
+                return; // outside what a passing choice can use: no bound from it
+            sizes.push_back(static_cast<int>(at - usable.begin()));
         }
+        knapsack_->Build(sizes, volume);
     }
 
     // The best choice, empty when none passes or when stopped; out of time,
@@ -291,6 +447,8 @@ public:
         if (options_.seconds > 0)
             deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(options_.seconds));
+        if (knapsack_)
+            StartFromKnapsack();
         path_.assign(static_cast<std::size_t>(n_) + 1, Infinite);
         Visit(1, 0, 0, TwoPort{}, SupplyVoltages(standardLine_.supply));
         if (stopped_)
@@ -421,14 +579,17 @@ private:
                const PhaseTriple& voltage) {
         if (stop_ && stop_->load(std::memory_order_relaxed))
             stopped_ = true;
-        if (!outOfTime_ && deadline_ && ++visits_ % 256 == 0 && Clock::now() > *deadline_) {
+        if (!outOfTime_ && deadline_ && visits_++ % 16 == 0 && Clock::now() > *deadline_) {
             // What is left unsearched lies below the nodes on the path, and
             // each of those bounds its whole subtree: the least of them
             // bounds everything not yet tried.
-            // The whole line's bound holds for them as well.
+            // The whole line's bounds hold for them as well, the knapsack's
+            // for every choice that could beat the best.
             outOfTime_ = true;
             lowerBound_ =
                 std::max(lowerBound_, *std::min_element(path_.begin(), path_.begin() + k));
+            if (knapsack_ && knapsack_->built())
+                lowerBound_ = std::max(lowerBound_, knapsack_->Tail(1, knapsack_->capacity()));
         }
         if (stopped_ || outOfTime_)
             return;
@@ -440,6 +601,16 @@ private:
             double bound;
             PhaseTriple voltage;
         };
+        // The knapsack's weight of the fixed sections, in cells: rebuilt
+        // since they were fixed, it may cut them.
+        const bool knapsack = knapsack_ && knapsack_->built();
+        int weight = 0;
+        for (int j = 1; knapsack && j < k; ++j) {
+            weight +=
+                std::min(knapsack_->Weight(j, Slot(j, choice_[j - 1])), knapsack_->capacity() + 1);
+            if (weight > knapsack_->capacity())
+                return;
+        }
         std::vector<Child> children;
         for (std::size_t o = 0; o < usable_[k].size(); ++o) {
             const int g = usable_[k][o];
@@ -466,7 +637,14 @@ private:
             const double sink = 1 / sinkResistance_[k];
             const TwoPort next{.a = port.a * (1 + r * sink) + port.b * sink,
                                .b = port.a * r + port.b};
-            const double bound = volume + TailVolume(k + 1, next.a, next.b);
+            double bound = volume + TailVolume(k + 1, next.a, next.b);
+            if (knapsack) {
+                const int left =
+                    knapsack_->capacity() - weight - knapsack_->Weight(k, static_cast<int>(o));
+                bound = std::max(bound, volume + knapsack_->Tail(k + 1, left));
+                bound = std::max(
+                    bound, volume + knapsack_->Tail(k + 1, knapsack_->Left(k, next.a, next.b)));
+            }
             if (bound >= bestVolume_ * (1 - VolumeSlack))
                 continue;
             choice_[k - 1] = g;
@@ -495,7 +673,15 @@ private:
         choice_[k - 1] = Thickest;
     }
 
+    // The index of size g among section j's usable sizes.
+    int Slot(int j, int g) const {
+        const auto& usable = usable_[j];
+        return static_cast<int>(std::find(usable.begin(), usable.end(), g) - usable.begin());
+    }
+
     using Clock = std::chrono::steady_clock;
+    static constexpr int KnapsackCells = 2048;
+    static constexpr int KnapsackStarts = 2; // mended least choices, at most
 
     Trial& trial_;
     SelectionOptions options_;
@@ -523,6 +709,7 @@ private:
     StandardLine standardLine_;
     StandardResults currents_;
     std::vector<double> tailThinnest_;
+    std::optional<VolumeBound> knapsack_; // by the simple method
     std::vector<int> best_;
     double bestVolume_ = Infinite;
 };
@@ -660,7 +847,9 @@ GaugeProposal ProposeFor(const LineState& state, const SelectionOptions& given,
             proposal.stopped = true;
             return proposal;
         }
-        if (search.outOfTime() && !gauges.empty()) {
+        // Out of time, the bounds may still prove the best least.
+        if (search.outOfTime() && !gauges.empty() &&
+            search.lowerBound() < search.bestVolume() * (1 - VolumeSlack)) {
             // Rounded up to a tenth of a percent, as it is shown.
             const double gap = 100 * (search.bestVolume() / search.lowerBound() - 1);
             proposal.gap = std::ceil(gap * 10 - 1e-9) / 10;

@@ -225,8 +225,10 @@ TEST(SelectionOptions, TheRatedCurrentIsTheLeastOfItsKindThatCarriesTheLine) {
 TEST(SelectionOptions, OutOfTimeTheBestFoundComesWithAProvenDistance) {
     std::mt19937_64 random(1912);
     int late = 0;
+    // Tapered, for in any order the knapsack's bound proves most such lines
+    // least before the search has begun.
     for (int trial = 0; trial < 10; ++trial) {
-        LineState line = tests::EmptyLine(220, 20 + static_cast<int>(random() % 16), true);
+        LineState line = tests::EmptyLine(220, 40 + static_cast<int>(random() % 10), true);
         line.DeviationofVoltage = 5;
         for (int i = 1; i <= line.NumberofSink; ++i) {
             tests::Enter(line, i,
@@ -236,13 +238,16 @@ TEST(SelectionOptions, OutOfTimeTheBestFoundComesWithAProvenDistance) {
                           .gauge = 1.5,
                           .resistivity = i % 3 ? CopperResistivity : AluminiumResistivity});
         }
-        const GaugeProposal hurried = ProposeGauges(line, {.smallest = Gauge1_5, .seconds = 1e-4});
-        const GaugeProposal proven = ProposeGauges(line, {.smallest = Gauge1_5});
+        const SelectionOptions tapered{.smallest = Gauge1_5, .tapered = true};
+        SelectionOptions hurry = tapered;
+        hurry.seconds = 1e-4;
+        const GaugeProposal hurried = ProposeGauges(line, hurry);
+        const GaugeProposal proven = ProposeGauges(line, tapered);
         ASSERT_EQ(hurried.found, proven.found) << "line " << trial;
         if (!proven.found)
             continue;
         ASSERT_TRUE(proven.provenLeast);
-        EXPECT_TRUE(Meets(line, GaugesOf(hurried), {})) << "line " << trial;
+        EXPECT_TRUE(Meets(line, GaugesOf(hurried), tapered)) << "line " << trial;
         if (hurried.provenLeast) {
             EXPECT_FALSE(hurried.gap);
             continue;
