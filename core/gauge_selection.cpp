@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gauge_selection.h"
 
+#include "core/drop_bound.h"
 #include "core/element_entry.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
@@ -405,6 +406,49 @@ public:
                                          trial_.WireLength(j) * GaugeList[usable_[j].front()].value;
         }
         TailLoops();
+        DropBounds();
+    }
+
+    // A drop bound for the last receiver on each phase, an ABC one on all
+    // three: by far the most of what the voltages forbid.
+    void DropBounds() {
+        const PhaseTriple supply = SupplyVoltages(standardLine_.supply);
+        for (std::size_t p = 0; p < 3; ++p) {
+            int last = 0;
+            for (int k = 1; k <= n_; ++k) {
+                const Phase phase = standardLine_.receivers[static_cast<std::size_t>(k - 1)].phase;
+                if (phase == Phase::ABC || static_cast<std::size_t>(phase) == p)
+                    last = k;
+            }
+            if (last == 0)
+                continue;
+            std::vector<DropSection> sections;
+            for (int m = 1; m <= last; ++m) {
+                DropSection& section = sections.emplace_back();
+                section.wireLength = trial_.WireLength(m);
+                const Phase phase = standardLine_.receivers[static_cast<std::size_t>(m - 1)].phase;
+                section.checked = phase == Phase::ABC || static_cast<std::size_t>(phase) == p;
+                for (const int g : usable_[m]) {
+                    section.gauges.push_back(GaugeList[g].value);
+                    section.drops.push_back(-StandardStep(m, g, PhaseTriple{})[p]);
+                }
+            }
+            drops_.push_back(
+                {p, DropBound(std::move(sections), supply[p], trial_.limit(), DropCells)});
+        }
+    }
+
+    // The least volume of every completion of sections 1..k, fixed with
+    // this volume and these voltages at point k, by the drop bounds.
+    double StandardBound(int k, double volume, const PhaseTriple& voltage) const {
+        double bound = volume + tailThinnest_[k + 1];
+        for (const auto& [p, drop] : drops_) {
+            if (k >= drop.receiver())
+                continue;
+            bound = std::max(bound, volume + drop.Least(k + 1, voltage[p]) +
+                                        tailThinnest_[drop.receiver() + 1]);
+        }
+        return bound;
     }
 
     // The phase-to-neutral voltages at point k with section k of size g,
@@ -441,7 +485,8 @@ public:
     // The best choice, empty when none passes or when stopped; out of time,
     // the best found so far.
     std::vector<int> Run() {
-        lowerBound_ = trial_.standard() ? tailThinnest_[1] : TailVolume(1, 1, 0);
+        lowerBound_ = trial_.standard() ? StandardBound(0, 0, SupplyVoltages(standardLine_.supply))
+                                        : TailVolume(1, 1, 0);
         if (lowerBound_ == Infinite)
             return best_;
         if (options_.seconds > 0)
@@ -621,13 +666,15 @@ private:
                 continue; // no fault cleared at the far end, whatever follows
             const double volume = fixedVolume + trial_.WireLength(k) * GaugeList[g].value;
             if (trial_.standard()) {
-                const double bound = volume + tailThinnest_[k + 1];
-                if (bound >= bestVolume_ * (1 - VolumeSlack))
+                if (volume + tailThinnest_[k + 1] >= bestVolume_ * (1 - VolumeSlack))
                     continue;
                 const PhaseTriple next = StandardStep(k, g, voltage);
                 const Phase phase = standardLine_.receivers[static_cast<std::size_t>(k - 1)].phase;
                 if (trial_.limit() > ReceiverVoltageOf(phase, next) + VoltageSlack)
                     continue; // receiver k below the limit, whatever follows
+                const double bound = StandardBound(k, volume, next);
+                if (bound >= bestVolume_ * (1 - VolumeSlack))
+                    continue;
                 children.push_back({g, volume, loop, port, bound, next});
                 continue;
             }
@@ -681,6 +728,7 @@ private:
 
     using Clock = std::chrono::steady_clock;
     static constexpr int KnapsackCells = 2048;
+    static constexpr int DropCells = 2048;
     static constexpr int KnapsackStarts = 2; // mended least choices, at most
 
     Trial& trial_;
@@ -709,6 +757,11 @@ private:
     StandardLine standardLine_;
     StandardResults currents_;
     std::vector<double> tailThinnest_;
+    struct PhaseDrop {
+        std::size_t phase;
+        DropBound bound;
+    };
+    std::vector<PhaseDrop> drops_;
     std::optional<VolumeBound> knapsack_; // by the simple method
     std::vector<int> best_;
     double bestVolume_ = Infinite;

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drop bound held against every choice of small random lines: no
+// choice whose judged receivers keep their voltage is ever bounded above
+// its volume, from the supply or from any node on its way, even where a
+// neutral's drop raises the voltage or a wire so thin that the voltage
+// turns over passes.
+
+#include "core/drop_bound.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace kvarnelis {
+namespace {
+
+constexpr int Sections = 6;
+constexpr double Sizes[] = {0.5, 1.5, 4, 10};
+
+struct Line {
+    std::vector<DropSection> sections;
+    std::complex<double> supply;
+    double limit = 0; // V
+};
+
+Line RandomLine(std::mt19937_64& random) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto phasor = [&](double size, double from, double to) {
+        return std::polar(size, from + (to - from) * unit(random));
+    };
+    Line line;
+    line.supply = phasor(230, -2.1, 2.1);
+    line.limit = 230 * (0.85 + 0.1 * unit(random));
+    const bool wide = random() % 3 == 0;       // drops turned far from the supply
+    const bool overturned = random() % 4 == 0; // a thin wire may turn the voltage over
+    for (int m = 0; m < Sections; ++m) {
+        DropSection section{.wireLength = 5 + 40 * unit(random),
+                            .gauges = {},
+                            .drops = {},
+                            .checked = m == Sections - 1 || random() % 2 == 0};
+        // A drop of R/S along the current, a reactance's part alike for
+        // every size, and sometimes a neutral's that raises the voltage.
+        const bool raising = random() % 5 == 0; // as a neutral's drop can
+        const std::complex<double> current =
+            (raising ? phasor(0.5, 2.2, 4.1) : phasor(1, -0.8, wide ? 2.5 : 0.2)) * line.supply /
+            230.0;
+        const std::complex<double> fixed = phasor(0.3 * unit(random), -3.1, 3.1);
+        const double resistance = (overturned ? 120 : 8) * unit(random);
+        for (const double s : Sizes) {
+            section.gauges.push_back(s);
+            section.drops.push_back(resistance / s * current + fixed);
+        }
+        line.sections.push_back(section);
+    }
+    return line;
+}
+
+TEST(DropBound, NeverBoundsAPassingChoiceAboveItsVolume) {
+    std::mt19937_64 random(20261217);
+    int checked = 0, overturned = 0, bounded = 0;
+    for (int trial = 0; trial < 100; ++trial) {
+        const Line line = RandomLine(random);
+        const DropBound bound(line.sections, line.supply, line.limit, 256);
+        bounded += bound.Least(1, line.supply) > 0 ? 1 : 0;
+        std::vector<int> sizes(Sections, 0);
+        while (true) {
+            // The voltages on the way, each judged receiver's kept.
+            std::vector<std::complex<double>> voltage{line.supply};
+            bool passes = true;
+            double volume = 0;
+            for (int m = 0; m < Sections; ++m) {
+                const DropSection& section = line.sections[static_cast<std::size_t>(m)];
+                voltage.push_back(voltage.back() -
+                                  section.drops[static_cast<std::size_t>(sizes[m])]);
+                passes = passes && (!section.checked || std::abs(voltage.back()) >= line.limit);
+                volume += section.wireLength * section.gauges[static_cast<std::size_t>(sizes[m])];
+            }
+            if (passes) {
+                ++checked;
+                overturned += (voltage.back() * std::conj(line.supply)).real() < 0 ? 1 : 0;
+                double head = 0;
+                for (int j = 1; j <= Sections + 1; ++j) {
+                    EXPECT_LE(head + bound.Least(j, voltage[static_cast<std::size_t>(j - 1)]),
+                              volume * (1 + 1e-12))
+                        << "line " << trial << ", node " << j - 1;
+                    if (j <= Sections)
+                        head += line.sections[static_cast<std::size_t>(j - 1)].wireLength *
+                                line.sections[static_cast<std::size_t>(j - 1)]
+                                    .gauges[static_cast<std::size_t>(sizes[j - 1])];
+                }
+            }
+            int m = 0;
+            while (m < Sections && sizes[m] + 1 == static_cast<int>(std::size(Sizes)))
+                sizes[m++] = 0;
+            if (m == Sections)
+                break;
+            ++sizes[m];
+        }
+    }
+    EXPECT_GT(checked, 100000);
+    EXPECT_GT(overturned, 10) << "some lines pass with the voltage turned over";
+    EXPECT_GT(bounded, 50) << "the bound bounds most lines";
+}
+
+} // namespace
+} // namespace kvarnelis
