@@ -64,6 +64,10 @@ void StartLine(LineState& state) {
     state.DoubleLength = ElementDefaults.doubleLength ? 2 : 1;
     state.LineTitle.clear();
     state.LineObject.clear();
+    state.Project = {};
+    // A name belongs to the element it was given: an element entered anew
+    // starts without one.
+    state.NameofSink.fill({});
     // Entry runs unbroken from element 1, so the marks end at the first gap;
     // the elements past it were never entered since the last reset.
     for (int i = 1; i <= MaxElements && state.EnteredElement[i]; ++i)

@@ -12,6 +12,7 @@ void StoreElement(LineState& state, int k, const Element& element) {
     state.PowerFactorofSink[k] = element.powerFactor;
     state.PhaseofSink[k] = element.phase;
     state.NeutralGaugeofLine[k] = element.neutralGauge;
+    state.NameofSink[k] = element.name;
 }
 
 Element ElementAt(const LineState& state, int k) {
@@ -22,7 +23,8 @@ Element ElementAt(const LineState& state, int k) {
             .resistivity = state.ResistivityofLine[k],
             .powerFactor = state.PowerFactorofSink[k],
             .phase = state.PhaseofSink[k],
-            .neutralGauge = state.NeutralGaugeofLine[k]};
+            .neutralGauge = state.NeutralGaugeofLine[k],
+            .name = state.NameofSink[k]};
 }
 
 } // namespace kvarnelis

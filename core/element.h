@@ -5,6 +5,7 @@
 #include "core/line_state.h"
 
 #include <optional>
+#include <string>
 
 namespace kvarnelis {
 
@@ -19,6 +20,7 @@ struct Element {
     double powerFactor = 1;                    // cos φ, the current lagging
     std::optional<Phase> phase = std::nullopt; // none: by its number, PhaseByNumber
     double neutralGauge = 0;                   // mm², a value of GaugeList; 0: as the phase's
+    std::string name = {};                     // empty when not given
 
     bool operator==(const Element&) const = default;
 };

@@ -21,6 +21,16 @@ template <typename T> constexpr ElementArray<T> Filled(T value) {
     return array;
 }
 
+// Who made the line's design and for what: the report's signature block.
+struct ProjectParticulars {
+    std::string organisation;
+    std::string projectCode;
+    std::string designedBy;
+    std::string checkedBy;
+
+    bool operator==(const ProjectParticulars&) const = default;
+};
+
 // Everything the program knows about the line for the whole run: the line
 // settings, the input of every element, the results of the last calculation
 // and the progress flags. One instance serves every handler.
@@ -44,6 +54,9 @@ struct LineState {
     ElementArray<double> PowerFactorofSink = Filled(1.0); // cos φ
     ElementArray<std::optional<Phase>> PhaseofSink{};     // none: by the element's number
     ElementArray<double> NeutralGaugeofLine{};            // mm²; 0: as the phase's
+    // A name for the report and the table, UTF-8, at most
+    // MaxElementNameLength characters; empty when not given.
+    ElementArray<std::string> NameofSink{};
 
     // Results of the last completed calculation; never cleared.
     ElementArray<double> ResistanceofSink{}; // Ohm
@@ -67,6 +80,8 @@ struct LineState {
     // MaxLineTextLength characters; empty when not given.
     std::string LineTitle;
     std::string LineObject;
+    // The project's particulars for the report, likewise.
+    ProjectParticulars Project;
 
     // Progress flags.
     bool DataEntered = false; // an element was accepted since start-up or reset

@@ -3,6 +3,8 @@
 
 #include "core/element_entry.h"
 
+#include <utility>
+
 namespace kvarnelis {
 
 LineInputs InputsOf(const LineState& state) {
@@ -20,9 +22,11 @@ LineInputs InputsOf(const LineState& state) {
             .PowerFactorofSink = state.PowerFactorofSink,
             .PhaseofSink = state.PhaseofSink,
             .NeutralGaugeofLine = state.NeutralGaugeofLine,
+            .NameofSink = state.NameofSink,
             .DataEntered = state.DataEntered,
             .LineTitle = state.LineTitle,
-            .LineObject = state.LineObject};
+            .LineObject = state.LineObject,
+            .Project = state.Project};
 }
 
 void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
@@ -43,9 +47,33 @@ void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
     state.DataEntered = inputs.DataEntered;
     state.LineTitle = inputs.LineTitle;
     state.LineObject = inputs.LineObject;
-    // The deviation, the name and the object take no part in the calculation.
-    if (step != LineStep::Deviation && step != LineStep::LineTitle && step != LineStep::LineObject)
+    state.NameofSink = inputs.NameofSink;
+    state.Project = inputs.Project;
+    if (!LeavesResults(step))
         MarkResultsStale(state);
+}
+
+std::string* LineTextOf(LineState& state, LineStep step) {
+    return const_cast<std::string*>(LineTextOf(std::as_const(state), step));
+}
+
+const std::string* LineTextOf(const LineState& state, LineStep step) {
+    switch (step) {
+    case LineStep::LineTitle:
+        return &state.LineTitle;
+    case LineStep::LineObject:
+        return &state.LineObject;
+    case LineStep::Organisation:
+        return &state.Project.organisation;
+    case LineStep::ProjectCode:
+        return &state.Project.projectCode;
+    case LineStep::DesignedBy:
+        return &state.Project.designedBy;
+    case LineStep::CheckedBy:
+        return &state.Project.checkedBy;
+    default:
+        return nullptr;
+    }
 }
 
 bool TypedInOneField(LineStep step) {

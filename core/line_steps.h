@@ -26,7 +26,19 @@ enum class LineStep {
     Calculation,  // the calculation's settings changed
     LineTitle,    // the line's name edited
     LineObject,   // the object it supplies edited
+    ElementName,  // an element's name edited in the table
+    Organisation, // the project's particulars, each edited
+    ProjectCode,
+    DesignedBy,
+    CheckedBy,
 };
+
+// Whether the step changes only what takes no part in the calculation: the
+// results stay current.
+constexpr bool LeavesResults(LineStep step) {
+    return step == LineStep::Deviation || step == LineStep::LineTitle ||
+           step == LineStep::LineObject || step >= LineStep::ElementName;
+}
 
 // The line's input as a step leaves it: the settings, every element's
 // values and the entered run. The results are not part of it: undo never
@@ -47,14 +59,21 @@ struct LineInputs {
     ElementArray<double> PowerFactorofSink{};
     ElementArray<std::optional<Phase>> PhaseofSink{};
     ElementArray<double> NeutralGaugeofLine{};
+    ElementArray<std::string> NameofSink{};
     bool DataEntered = false;
     std::string LineTitle;
     std::string LineObject;
+    ProjectParticulars Project;
 
     bool operator==(const LineInputs&) const = default;
 };
 
 LineInputs InputsOf(const LineState& state);
+
+// The line's texts that a step of their own edits: its name, its object
+// and the project's particulars; none for any other step.
+std::string* LineTextOf(LineState& state, LineStep step);
+const std::string* LineTextOf(const LineState& state, LineStep step);
 
 // Undo and redo of a step: the input put back as it stood. The results are
 // no longer current, as after any change typed by hand, but for a change of

@@ -3,7 +3,7 @@
 
 namespace kvarnelis {
 
-std::optional<std::string> LineTextFault(std::string_view text) {
+std::optional<std::string> LineTextFault(std::string_view text, int maxLength) {
     int characters = 0;
     for (std::size_t i = 0; i < text.size(); ++characters) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -29,9 +29,9 @@ std::optional<std::string> LineTextFault(std::string_view text) {
             return "в тексте есть управляющий символ (перевод строки, табуляция или другой)";
         i += static_cast<std::size_t>(length);
     }
-    if (characters > MaxLineTextLength) {
+    if (characters > maxLength) {
         return "в тексте " + std::to_string(characters) + " знаков, а можно не больше " +
-               std::to_string(MaxLineTextLength);
+               std::to_string(maxLength);
     }
     return std::nullopt;
 }

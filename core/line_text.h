@@ -7,12 +7,15 @@
 
 namespace kvarnelis {
 
-// The line's name and object: at most this many characters each.
+// The line's name and object, and the project's particulars: at most this
+// many characters each.
 inline constexpr int MaxLineTextLength = 200;
+// An element's name: a house, a pole or a machine.
+inline constexpr int MaxElementNameLength = 60;
 
 // Why a text cannot be the line's name or object, or nothing: not UTF-8,
-// longer than MaxLineTextLength characters, or holding a control character
-// (a line end or a tab too: each is one line of the report).
-std::optional<std::string> LineTextFault(std::string_view text);
+// longer than maxLength characters, or holding a control character (a line
+// end or a tab too: each is one line of the report).
+std::optional<std::string> LineTextFault(std::string_view text, int maxLength = MaxLineTextLength);
 
 } // namespace kvarnelis

@@ -77,6 +77,16 @@ QString StepName(LineStep step, int element, const QString& fileName) {
         return QStringLiteral("название линии");
     case LineStep::LineObject:
         return QStringLiteral("объект");
+    case LineStep::ElementName:
+        return QStringLiteral("название элемента №%1").arg(element);
+    case LineStep::Organisation:
+        return QStringLiteral("организация");
+    case LineStep::ProjectCode:
+        return QStringLiteral("шифр проекта");
+    case LineStep::DesignedBy:
+        return QStringLiteral("разработал");
+    case LineStep::CheckedBy:
+        return QStringLiteral("проверил");
     }
     return {};
 }

@@ -46,6 +46,12 @@ constexpr const char* DemandFactorKey = "demand_factor";
 constexpr const char* PowerFactorKey = "power_factor";
 constexpr const char* PhaseKey = "phase";
 constexpr const char* NeutralGaugeKey = "neutral_cross_section_mm2";
+constexpr const char* NameKey = "name";
+// The project's particulars, version 3 too.
+constexpr const char* OrganisationKey = "organisation";
+constexpr const char* ProjectCodeKey = "project_code";
+constexpr const char* DesignedByKey = "designed_by";
+constexpr const char* CheckedByKey = "checked_by";
 // The protection at the head of the line, absent when it has none.
 constexpr const char* ProtectionKey = "protection";
 constexpr const char* DeviceKey = "device";
@@ -172,6 +178,20 @@ double OptionalReal(const Json& object, const char* key, Place place, ValueField
     return object.contains(key) ? RealOf(object, key, place, field) : absent;
 }
 
+// A text of the line or of an element: absent, or a text of the line's rules.
+std::string LineText(const Json& group, const char* key, const char* what, Place place = {},
+                     int maxLength = MaxLineTextLength) {
+    const auto found = group.find(key);
+    if (found == group.end())
+        return {};
+    if (!found->is_string())
+        throw Fault{place.Of(key) + " должно быть текстом в кавычках, а в файле " + found->dump()};
+    const std::string text = found->get<std::string>();
+    if (const auto fault = LineTextFault(text, maxLength))
+        throw Fault{place.Of(key) + " (" + what + ") не подходит: " + *fault};
+    return text;
+}
+
 Element ReadElement(const Json& entry, Place place, long long version) {
     if (entry.is_null()) {
         throw Fault{"элемент №" + std::to_string(place.element) +
@@ -207,7 +227,7 @@ Element ReadElement(const Json& entry, Place place, long long version) {
         NoOtherFields(entry,
                       {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey,
                        other ? ResistivityKey : MaterialKey, PowerFactorKey, PhaseKey,
-                       NeutralGaugeKey},
+                       NeutralGaugeKey, NameKey},
                       place);
     element.resistivity =
         other ? RealOf(entry, ResistivityKey, place, ValueField::Resistivity) : named->resistivity;
@@ -217,6 +237,8 @@ Element ReadElement(const Json& entry, Place place, long long version) {
         element.phase = NamedOf(entry, PhaseKey, place, PhaseValues, Phase::A);
     element.neutralGauge =
         OptionalReal(entry, NeutralGaugeKey, place, ValueField::NeutralGauge, element.neutralGauge);
+    if (version >= 3)
+        element.name = LineText(entry, NameKey, "название", place, MaxElementNameLength);
     return element;
 }
 
@@ -265,20 +287,6 @@ Protection ReadProtection(const Json& file) {
     return protection;
 }
 
-// The line's name or object: absent, or a text of the line's rules.
-std::string LineText(const Json& file, const char* key, const char* what) {
-    const auto found = file.find(key);
-    if (found == file.end())
-        return {};
-    const Place line;
-    if (!found->is_string())
-        throw Fault{line.Of(key) + " должно быть текстом в кавычках, а в файле " + found->dump()};
-    const std::string text = found->get<std::string>();
-    if (const auto fault = LineTextFault(text))
-        throw Fault{line.Of(key) + " (" + what + ") не подходит: " + *fault};
-    return text;
-}
-
 LineRecord ReadLine(const Json& file) {
     const Place line;
     const auto format = file.is_object() ? file.find(FormatKey) : file.end();
@@ -308,7 +316,8 @@ LineRecord ReadLine(const Json& file) {
         NoOtherFields(file,
                       {FormatKey, VersionKey, SupplyKey, ReceiversKey, DoubleLengthKey,
                        DeviationKey, ElementsKey, TitleKey, ObjectKey, MethodKey, SystemKey,
-                       ReactanceKey, DemandFactorKey, ProtectionKey},
+                       ReactanceKey, DemandFactorKey, ProtectionKey, OrganisationKey,
+                       ProjectCodeKey, DesignedByKey, CheckedByKey},
                       line);
     }
 
@@ -336,6 +345,10 @@ LineRecord ReadLine(const Json& file) {
         record.elements.push_back(ReadElement(entry, Place{++number}, version));
     record.title = LineText(file, TitleKey, "название линии");
     record.object = LineText(file, ObjectKey, "объект");
+    record.project = {.organisation = LineText(file, OrganisationKey, "организация"),
+                      .projectCode = LineText(file, ProjectCodeKey, "шифр проекта"),
+                      .designedBy = LineText(file, DesignedByKey, "разработал"),
+                      .checkedBy = LineText(file, CheckedByKey, "проверил")};
     CalculationSettings& calculation = record.calculation;
     calculation.method = NamedOf(file, MethodKey, line, MethodNames, calculation.method);
     calculation.system = NamedOf(file, SystemKey, line, SystemNames, calculation.system);
@@ -399,10 +412,10 @@ std::string WriteLineFile(const LineRecord& line) {
     if (used.protection.device == ProtectionDevice::None)
         used.protection = {};
     const bool standard =
-        used != CalculationSettings{} ||
+        used != CalculationSettings{} || line.project != ProjectParticulars{} ||
         std::any_of(line.elements.begin(), line.elements.end(), [&](const Element& element) {
             return element.powerFactor != plain.powerFactor || element.phase ||
-                   element.neutralGauge != plain.neutralGauge;
+                   element.neutralGauge != plain.neutralGauge || !element.name.empty();
         });
     Json elements = Json::array();
     for (const Element& element : line.elements) {
@@ -428,6 +441,8 @@ std::string WriteLineFile(const LineRecord& line) {
             entry[PhaseKey] = NameOf(PhaseValues, *element.phase);
         if (element.neutralGauge != plain.neutralGauge)
             entry[NeutralGaugeKey] = element.neutralGauge;
+        if (!element.name.empty())
+            entry[NameKey] = element.name;
         elements.push_back(std::move(entry));
     }
     Json file = Json::object();
@@ -438,6 +453,13 @@ std::string WriteLineFile(const LineRecord& line) {
         file[TitleKey] = line.title;
     if (!line.object.empty())
         file[ObjectKey] = line.object;
+    for (const auto& [key, text] : {std::pair{OrganisationKey, &line.project.organisation},
+                                    std::pair{ProjectCodeKey, &line.project.projectCode},
+                                    std::pair{DesignedByKey, &line.project.designedBy},
+                                    std::pair{CheckedByKey, &line.project.checkedBy}}) {
+        if (!text->empty())
+            file[key] = *text;
+    }
     file[SupplyKey] = line.supply;
     file[ReceiversKey] = line.receivers;
     file[DoubleLengthKey] = line.doubleLength;

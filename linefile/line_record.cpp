@@ -11,6 +11,7 @@ LineRecord RecordOf(const LineState& state) {
                       .elements = {},
                       .title = state.LineTitle,
                       .object = state.LineObject,
+                      .project = state.Project,
                       .calculation = state.Calculation};
     for (int i = 1; i <= MaxElements && state.EnteredElement[i]; ++i) {
         record.elements.push_back(ElementAt(state, i));
@@ -26,6 +27,7 @@ LineState LineFrom(const LineRecord& record) {
     state.DeviationofVoltage = record.deviation;
     state.LineTitle = record.title;
     state.LineObject = record.object;
+    state.Project = record.project;
     state.Calculation = record.calculation;
     int i = 0;
     for (const Element& element : record.elements) {

@@ -19,6 +19,7 @@ struct LineRecord {
     std::vector<Element> elements;
     std::string title;  // the line's name, empty when not given
     std::string object; // what it supplies, likewise
+    ProjectParticulars project = {};
     CalculationSettings calculation = {};
 
     bool operator==(const LineRecord&) const = default;

@@ -2,6 +2,7 @@
 #include "linetable/table_block.h"
 
 #include "core/entry_ranges.h"
+#include "core/line_text.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
 #include "linetable/table_columns.h"
@@ -106,6 +107,11 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k,
         const Cell cell{k, columns[i], std::string(TrimmedCell(cells[i]))};
         switch (cell.column) {
         case TableColumn::Number:
+            break;
+        case TableColumn::Name:
+            if (const auto fault = LineTextFault(cell.text, MaxElementNameLength))
+                throw cell.Wrong(*fault);
+            EditCell(state, k, TableColumn::Name, cell.text, otherResistivity);
             break;
         case TableColumn::Power:
             EditCell(state, k, TableColumn::Power, Whole(cell, ValueField::Power, separator),

@@ -18,8 +18,9 @@ namespace kvarnelis {
 
 namespace {
 
-constexpr std::array<std::string_view, 20> Titles{
+constexpr std::array<std::string_view, 21> Titles{
     "№",
+    "Название",
     "Мощность, ВА",
     "Напряжение, В",
     "Длина, м",
@@ -42,17 +43,17 @@ constexpr std::array<std::string_view, 20> Titles{
 };
 
 using C = TableColumn;
-constexpr std::array SimpleColumns{C::Number,      C::Power,    C::SinkVoltage, C::Length,
-                                   C::Gauge,       C::Material, C::Resistivity, C::Current,
-                                   C::Permissible, C::Load,     C::Voltage,     C::Drop,
-                                   C::DropPercent, C::Margin};
+constexpr std::array SimpleColumns{C::Number,  C::Name,        C::Power,    C::SinkVoltage,
+                                   C::Length,  C::Gauge,       C::Material, C::Resistivity,
+                                   C::Current, C::Permissible, C::Load,     C::Voltage,
+                                   C::Drop,    C::DropPercent, C::Margin};
 // The standard method's inputs after the resistivity, the neutral's current
 // after the section's.
 constexpr std::array StandardColumns{
-    C::Number,   C::Power,          C::SinkVoltage, C::Length, C::Gauge,
-    C::Material, C::Resistivity,    C::PowerFactor, C::Phase,  C::NeutralGauge,
-    C::Current,  C::NeutralCurrent, C::Permissible, C::Load,   C::Voltage,
-    C::Drop,     C::DropPercent,    C::Margin};
+    C::Number,       C::Name,     C::Power,          C::SinkVoltage, C::Length,
+    C::Gauge,        C::Material, C::Resistivity,    C::PowerFactor, C::Phase,
+    C::NeutralGauge, C::Current,  C::NeutralCurrent, C::Permissible, C::Load,
+    C::Voltage,      C::Drop,     C::DropPercent,    C::Margin};
 // The fault loop's columns come last.
 constexpr std::array ProtectionColumns{C::LoopImpedance, C::FaultCurrent};
 
@@ -76,6 +77,8 @@ std::string GaugeText(double gauge, std::string_view separator) {
 std::string InputText(const LineState& state, int k, TableColumn column,
                       std::string_view separator) {
     switch (column) {
+    case TableColumn::Name:
+        return state.NameofSink[k];
     case TableColumn::Power:
         return IntegerText(state.PowerofSink[k]);
     case TableColumn::SinkVoltage:

@@ -13,6 +13,7 @@ namespace kvarnelis {
 // The standard method's own columns are shown with that method alone.
 enum class TableColumn {
     Number,
+    Name, // a name of the element's own, for the report
     Power,
     SinkVoltage,
     Length,
@@ -64,14 +65,15 @@ int ColumnIndex(TableLayout layout, TableColumn column);
 inline constexpr int FirstInputColumn = 1;
 
 constexpr bool IsInputColumn(TableColumn column) {
-    return column >= TableColumn::Power && column <= TableColumn::NeutralGauge;
+    return column >= TableColumn::Name && column <= TableColumn::NeutralGauge;
 }
 
 std::string_view ColumnTitle(TableColumn column);
 
 // Whether the column holds words, set to the left, rather than numbers.
 constexpr bool ColumnHoldsWords(TableColumn column) {
-    return column == TableColumn::Material || column == TableColumn::Phase;
+    return column == TableColumn::Name || column == TableColumn::Material ||
+           column == TableColumn::Phase;
 }
 
 // The fill of a row the check reports, in the window and on paper: red,

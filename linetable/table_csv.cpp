@@ -128,9 +128,15 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
          c = static_cast<TableColumn>(static_cast<int>(c) + 1))
         table.columns.push_back(c);
     bool standard = method == Method::Standard;
+    // The names come before the power where the header names them.
+    bool named = false;
     if (r < rows.size() && !ReadDecimal(rows[r][0])) {
         if (TrimmedCell(rows[r][0]) == ColumnTitle(TableColumn::Number))
             from = 1;
+        named =
+            from < rows[r].size() && TrimmedCell(rows[r][from]) == ColumnTitle(TableColumn::Name);
+        if (named)
+            table.columns.insert(table.columns.begin(), TableColumn::Name);
         const std::size_t after = from + table.columns.size();
         standard = after < rows[r].size() &&
                    TrimmedCell(rows[r][after]) == ColumnTitle(TableColumn::PowerFactor);
@@ -144,7 +150,8 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
     const std::size_t inputs = table.columns.size();
     // The resistivity is only for another material and may be left out, and
     // so may the standard method's inputs.
-    const std::size_t needed = from + static_cast<std::size_t>(TableColumn::Resistivity) -
+    const std::size_t needed = from + (named ? 1 : 0) +
+                               static_cast<std::size_t>(TableColumn::Resistivity) -
                                static_cast<std::size_t>(TableColumn::Power);
     for (; r < rows.size(); ++r) {
         if (Blank(rows[r]))
@@ -154,8 +161,9 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
                    std::to_string(rows[r].size()) + " столбц" + (rows[r].size() == 1 ? "" : "а") +
                    ", а нужно не меньше " + std::to_string(needed) + ": " +
                    (from ? "«" + std::string(ColumnTitle(TableColumn::Number)) + "» и " : "") +
-                   "от «" + std::string(ColumnTitle(TableColumn::Power)) + "» до «" +
-                   std::string(ColumnTitle(TableColumn::Material)) + "»";
+                   "от «" +
+                   std::string(ColumnTitle(named ? TableColumn::Name : TableColumn::Power)) +
+                   "» до «" + std::string(ColumnTitle(TableColumn::Material)) + "»";
         }
         std::vector<std::string> input(
             rows[r].begin() + static_cast<long>(from),

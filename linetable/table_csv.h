@@ -38,7 +38,8 @@ struct TableFile {
 // material. A first row that does not start with a number is a header; one
 // that starts with "№", as TableCsv's own, puts the number column first.
 // The standard method's inputs follow the resistivity where the header names
-// "cos φ" there, or, with no header, where method is the standard one.
+// "cos φ" there, or, with no header, where method is the standard one; the
+// names before the power where the header names "Название" there.
 // Columns after the inputs, as the results, are passed over. A file of
 // another shape gives its fault's message.
 std::variant<TableFile, std::string> ReadTableCsv(std::string_view text,

@@ -3,6 +3,7 @@
 
 #include "core/element.h"
 #include "core/entry_ranges.h"
+#include "core/line_text.h"
 #include "core/standard_method.h"
 #include "core/start_values.h"
 #include "core/value_rules.h"
@@ -83,6 +84,8 @@ CellEntry CellValue(const LineState& state, int k, TableColumn column) {
     // A row not yet entered starts from the editor's start values.
     const Element element = state.EnteredElement[k] ? ElementAt(state, k) : StartElement();
     switch (column) {
+    case TableColumn::Name:
+        return element.name;
     case TableColumn::Power:
         return element.power;
     case TableColumn::SinkVoltage:
@@ -120,7 +123,18 @@ void EditCell(LineState& state, int k, TableColumn column, const CellEntry& valu
     const auto* gauge = std::get_if<GaugeItem>(&value);
     const auto* material = std::get_if<Material>(&value);
     const auto* phase = std::get_if<Phase>(&value);
+    const auto* name = std::get_if<std::string>(&value);
     switch (column) {
+    case TableColumn::Name:
+        if (!name || LineTextFault(*name, MaxElementNameLength))
+            return;
+        if (state.EnteredElement[k]) {
+            state.NameofSink[k] = *name;
+            return;
+        }
+        standard = AcceptedValues(state, k, entry);
+        standard->name = *name;
+        break;
     case TableColumn::Power:
         if (!whole)
             return;

@@ -34,8 +34,9 @@ struct SameAsPhase {
 
 // A cell's value in the type of its column: power (VA) and voltage (V)
 // whole, length (m), resistivity (Ohm·mm²/m) and cos φ real, the
-// cross-sections as their items, the material and the phase as themselves.
-using CellEntry = std::variant<int, double, GaugeItem, Material, Phase, SameAsPhase>;
+// cross-sections as their items, the material and the phase as themselves,
+// the name as its text.
+using CellEntry = std::variant<int, double, GaugeItem, Material, Phase, SameAsPhase, std::string>;
 
 // The value a cell's editor starts from; for a row not entered, that of the
 // editor's start values.
@@ -46,7 +47,9 @@ CellEntry CellValue(const LineState& state, int k, TableColumn column);
 // afterwards; the standard method's inputs, which the editor lacks, are
 // taken over as typed. Only for an editable row and an input column; a
 // value of another type than the column's, an item not in its list, or a
-// phase but A on a single-phase line, changes nothing.
+// phase but A on a single-phase line, changes nothing. A name is no part of
+// the calculation: on an entered element it leaves the results current; a
+// name that breaks the rule of MaxElementNameLength changes nothing.
 void EditCell(LineState& state, int k, TableColumn column, const CellEntry& value,
               double otherResistivity);
 

@@ -76,12 +76,23 @@ void TBase::ShowTableChange(int first, int last) {
 }
 
 void TBase::EditTableCell(int k, TableColumn column, const CellEntry& value) {
+    if (const auto* name = std::get_if<std::string>(&value)) {
+        if (const auto fault = LineTextFault(*name, MaxElementNameLength)) {
+            toolkit::ShowMessage(
+                QStringLiteral("Название не подходит: %1.").arg(QString::fromStdString(*fault)));
+            return;
+        }
+    }
     LineState edited = lineState();
     EditCell(edited, k, column, value, FloatSpinEditofRandomMaterial->value());
     // A value typed over itself changes nothing, the editor included.
     if (InputsOf(edited) == InputsOf(lineState()) && edited.Calculated == lineState().Calculated)
         return;
-    ChangeFromTable(LineStep::Element, k, k, k, [&](LineState& line) { line = std::move(edited); });
+    // A name alone leaves the results as they were.
+    const LineStep step = column == TableColumn::Name && lineState().EnteredElement[k]
+                              ? LineStep::ElementName
+                              : LineStep::Element;
+    ChangeFromTable(step, k, k, k, [&](LineState& line) { line = std::move(edited); });
 }
 
 void TBase::PasteIntoTable(const QString& text, int k, int column) {
@@ -120,16 +131,11 @@ bool TBase::SetLineText(LineStep field, const QString& text) {
     const std::string typed = text.toStdString();
     if (const auto fault = LineTextFault(typed)) {
         toolkit::ShowMessage(QStringLiteral("%1 не подходит: %2.")
-                                 .arg(field == LineStep::LineTitle
-                                          ? QStringLiteral("Название линии")
-                                          : QStringLiteral("Объект"),
-                                      QString::fromStdString(*fault)));
+                                 .arg(LineTextSubject(field), QString::fromStdString(*fault)));
         return false;
     }
     EndTypingRun();
-    ChangeLine(field, [&](LineState& line) {
-        (field == LineStep::LineTitle ? line.LineTitle : line.LineObject) = typed;
-    });
+    ChangeLine(field, [&](LineState& line) { *LineTextOf(line, field) = typed; });
     return true;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/line_table_delegate.h"
 
+#include "core/line_text.h"
+
 #include "core/entry_ranges.h"
 #include "core/wire_tables.h"
 #include "linetable/table_columns.h"
@@ -8,6 +10,7 @@
 #include "ui/line_table_model.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace kvarnelis::ui {
@@ -34,6 +37,12 @@ QWidget* LineTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
         return nullptr;
     QWidget* editor = nullptr;
     switch (model->column(index.column())) {
+    case TableColumn::Name: {
+        auto* text = new QLineEdit(parent);
+        text->setMaxLength(MaxElementNameLength);
+        editor = text;
+        break;
+    }
     case TableColumn::Power:
         editor = IntegerField(parent, PowerRange);
         break;
@@ -97,6 +106,8 @@ void LineTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         integer->setValue(value.toInt());
     else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
         real->setValue(value.toDouble());
+    else if (auto* text = qobject_cast<QLineEdit*>(editor))
+        text->setText(value.toString());
 }
 
 void LineTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -110,6 +121,8 @@ void LineTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
         real->interpretText();
         value = real->value();
+    } else if (auto* text = qobject_cast<QLineEdit*>(editor)) {
+        value = text->text().trimmed();
     }
     model->setData(index, value, Qt::EditRole);
 }

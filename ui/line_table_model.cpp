@@ -50,6 +50,8 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
                     return QVariant(NeutralAsPhaseItem);
                 else if constexpr (std::is_same_v<Value, Material> || std::is_same_v<Value, Phase>)
                     return QVariant(static_cast<int>(value));
+                else if constexpr (std::is_same_v<Value, std::string>)
+                    return QVariant(QString::fromStdString(value));
                 else
                     return QVariant(value);
             },
@@ -103,6 +105,9 @@ bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, in
     const TableColumn column = this->column(index.column());
     CellEntry entry;
     switch (column) {
+    case TableColumn::Name:
+        entry = value.toString().toStdString();
+        break;
     case TableColumn::Power:
     case TableColumn::SinkVoltage:
         entry = value.toInt();
@@ -150,6 +155,37 @@ void LineTableModel::Refresh() {
     }
     if (rows_ > 0)
         emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+}
+
+QString LineTextLabel(LineStep field) {
+    switch (field) {
+    case LineStep::LineTitle:
+        return QStringLiteral("Линия");
+    case LineStep::LineObject:
+        return QStringLiteral("Объект");
+    case LineStep::Organisation:
+        return QStringLiteral("Организация");
+    case LineStep::ProjectCode:
+        return QStringLiteral("Шифр проекта");
+    case LineStep::DesignedBy:
+        return QStringLiteral("Разработал");
+    case LineStep::CheckedBy:
+        return QStringLiteral("Проверил");
+    default:
+        return {};
+    }
+}
+
+QString LineTextSubject(LineStep field) {
+    switch (field) {
+    case LineStep::LineTitle:
+        return QStringLiteral("Название линии");
+    case LineStep::DesignedBy:
+    case LineStep::CheckedBy:
+        return QStringLiteral("Поле «%1»").arg(LineTextLabel(field));
+    default:
+        return LineTextLabel(field);
+    }
 }
 
 } // namespace kvarnelis::ui

@@ -21,13 +21,18 @@ public:
     virtual void TableRowCommand(RowCommand command, int k) = 0;
     // Rows first..last of each column, first's value down.
     virtual void FillTableDown(const QList<int>& columns, int first, int last) = 0;
-    // The line's name, or the object it supplies, as typed; false, with a
+    // One of the line's texts (LineTextOf), as typed; false, with a
     // message, when it does not fit.
     virtual bool SetLineText(LineStep field, const QString& text) = 0;
 
 protected:
     ~LineTableHost() = default;
 };
+
+// A line's text as its field is labelled at the head of the table, and as
+// a message names it.
+QString LineTextLabel(LineStep field);
+QString LineTextSubject(LineStep field);
 
 // Rows 1..N of the line, one per element, its input and its results; the
 // input of an editable row is edited as the window's editor would.

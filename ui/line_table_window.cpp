@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -35,8 +36,12 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
     , decimalSeparator_(decimalSeparator.toStdString())
     , model_(new LineTableModel(document, host, decimalSeparator, this))
     , view_(new QTableView(this))
-    , title_(LineTextField("LineTitleEdit", LineStep::LineTitle))
-    , object_(LineTextField("LineObjectEdit", LineStep::LineObject)) {
+    , texts_{LineTextField("LineTitleEdit", LineStep::LineTitle),
+             LineTextField("LineObjectEdit", LineStep::LineObject),
+             LineTextField("OrganisationEdit", LineStep::Organisation),
+             LineTextField("ProjectCodeEdit", LineStep::ProjectCode),
+             LineTextField("DesignedByEdit", LineStep::DesignedBy),
+             LineTextField("CheckedByEdit", LineStep::CheckedBy)} {
     setObjectName(QStringLiteral("LineTableWindow"));
     setWindowTitle(QStringLiteral("Таблица линии"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -79,13 +84,19 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
                        QKeySequence(Qt::CTRL | Qt::Key_D)),
             &QAction::triggered, this, &LineTableWindow::FillDown);
 
-    auto* names = new QFormLayout;
-    names->setContentsMargins(8, 8, 8, 4);
-    names->addRow(QStringLiteral("Линия"), title_);
-    names->addRow(QStringLiteral("Объект"), object_);
+    // The line's name and object, and beside them the project's particulars.
+    auto* line = new QFormLayout;
+    auto* project = new QFormLayout;
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        (i < 3 ? line : project)->addRow(LineTextLabel(texts_[i].step), texts_[i].edit);
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(8, 8, 8, 4);
+    head->addLayout(line, 1);
+    head->addSpacing(16);
+    head->addLayout(project, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(names);
+    layout->addLayout(head);
     layout->addWidget(view_);
     SizeColumns();
     // Wide enough for every column, as far as the screen allows.
@@ -187,7 +198,7 @@ QAction* LineTableWindow::AddCommand(const char* name, const QString& caption,
     return command;
 }
 
-QLineEdit* LineTableWindow::LineTextField(const char* name, LineStep field) {
+LineTableWindow::LineText LineTableWindow::LineTextField(const char* name, LineStep field) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(MaxLineTextLength);
@@ -198,12 +209,12 @@ QLineEdit* LineTableWindow::LineTextField(const char* name, LineStep field) {
         if (!host_.SetLineText(field, edit->text()))
             Refresh();
     });
-    return edit;
+    return {edit, field};
 }
 
 void LineTableWindow::Detach() {
-    for (QLineEdit* edit : {title_, object_})
-        disconnect(edit, nullptr, this, nullptr);
+    for (const LineText& text : texts_)
+        disconnect(text.edit, nullptr, this, nullptr);
 }
 
 void LineTableWindow::Refresh() {
@@ -211,11 +222,10 @@ void LineTableWindow::Refresh() {
     // The texts as the line holds them, after an undo too; a field being
     // typed in keeps what it shows until it is left.
     const LineState& line = document_.line();
-    for (auto [edit, text] :
-         {std::pair{title_, &line.LineTitle}, std::pair{object_, &line.LineObject}}) {
-        const QString held = QString::fromStdString(*text);
-        if (edit->text() != held && !edit->hasFocus())
-            edit->setText(held);
+    for (const LineText& text : texts_) {
+        const QString held = QString::fromStdString(*LineTextOf(line, text.step));
+        if (text.edit->text() != held && !text.edit->hasFocus())
+            text.edit->setText(held);
     }
 }
 

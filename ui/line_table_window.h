@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QAction;
 class QLineEdit;
 class QTableView;
@@ -46,7 +48,12 @@ private:
     void FillDown();
     int CurrentElement() const;
 
-    QLineEdit* LineTextField(const char* name, LineStep field);
+    // A field of one of the line's texts, and the step that edits it.
+    struct LineText {
+        QLineEdit* edit;
+        LineStep step;
+    };
+    LineText LineTextField(const char* name, LineStep field);
     // The line as the document holds it now.
     void Refresh();
 
@@ -55,8 +62,7 @@ private:
     std::string decimalSeparator_;
     LineTableModel* model_;
     QTableView* view_;
-    QLineEdit* title_;
-    QLineEdit* object_;
+    std::array<LineText, 6> texts_;
 };
 
 } // namespace kvarnelis::ui

@@ -94,6 +94,19 @@ LineState Named() {
     return state;
 }
 
+// A simple line for a project file: its receivers named and the project's
+// particulars given.
+LineState ForTheProjectFile() {
+    LineState state = Named();
+    state.NameofSink[1] = "Дом 1";
+    state.NameofSink[2] = std::string(60, 'n'); // as long as it may be
+    state.Project = {.organisation = "ООО «Свет»",
+                     .projectCode = "ЭС-12/3",
+                     .designedBy = "Иванов И. И.",
+                     .checkedBy = std::string(200, 'c')};
+    return state;
+}
+
 // A three-phase street of the standard method: every new value given.
 LineState ThreePhaseStreet() {
     LineState state = CopperDoubleLength();
@@ -155,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineFileRoundTrip,
                                            RoundTripCase{"FullLine", FullLine},
                                            RoundTripCase{"NothingEntered", NothingEntered},
                                            RoundTripCase{"Named", Named},
+                                           RoundTripCase{"ForTheProjectFile", ForTheProjectFile},
                                            RoundTripCase{"ThreePhaseStreet", ThreePhaseStreet},
                                            RoundTripCase{"StandardAtDefaults", StandardAtDefaults},
                                            RoundTripCase{"FuseMeasured", FuseMeasured},
@@ -201,6 +215,21 @@ TEST(LineFile, IsVersionThreeOnlyForALineThatUsesTheStandardMethod) {
     // What is left at its default is not written.
     EXPECT_EQ(street.find("\"power_factor\": 1"), std::string::npos) << street;
 
+    // Names and the project's particulars are new as well.
+    const std::string project = WriteLineFile(RecordOf(ForTheProjectFile()));
+    EXPECT_NE(project.find("\"version\": 3,"), std::string::npos) << project;
+    EXPECT_NE(project.find("  \"organisation\": \"ООО «Свет»\",\n"
+                           "  \"project_code\": \"ЭС-12/3\",\n"
+                           "  \"designed_by\": \"Иванов И. И.\",\n"),
+              std::string::npos)
+        << project;
+    EXPECT_NE(project.find("\"material\": \"copper\",\n      \"name\": \"Дом 1\"\n"),
+              std::string::npos)
+        << project;
+    LineState one = CopperDoubleLength();
+    one.Project.checkedBy = "Петров";
+    EXPECT_NE(WriteLineFile(RecordOf(one)).find("\"version\": 3,"), std::string::npos);
+
     const std::string fuse = WriteLineFile(RecordOf(FuseMeasured()));
     EXPECT_NE(fuse.find("  \"protection\": {\n"
                         "    \"device\": \"gG\",\n"
@@ -246,9 +275,10 @@ std::string ValidFile(const std::string& element = R"({"power_VA": 100, "rated_v
 }
 
 // The valid file as version 2, with these fields at its head.
-std::string VersionTwo(const std::string& fields) {
+std::string VersionTwo(const std::string& fields, const std::string& elementEnd = "") {
     std::string text = ValidFile();
     text.replace(text.find(R"("version": 1, )"), 14, R"("version": 2, )" + fields);
+    text.insert(text.rfind('}', text.rfind(']')), elementEnd);
     return text;
 }
 
@@ -361,6 +391,24 @@ INSTANTIATE_TEST_SUITE_P(
                     .fault = "у элемента №1 поле «neutral_cross_section_mm2» равно 3, а сечение "
                              "нулевого провода выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, "
                              "0.75, 1, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50 мм.кв."},
+        BadFileCase{.name = "NameInVersionTwo",
+                    .text = VersionTwo("", R"(, "name": "Дом 1")"),
+                    .fault = "у элемента №1 лишнее поле «name»"},
+        BadFileCase{.name = "NameTooLong",
+                    .text = VersionThree("", R"(, "name": ")" + std::string(61, 'x') + "\""),
+                    .fault = "у элемента №1 поле «name» (название) не подходит: в тексте 61 "
+                             "знаков, а можно не больше 60"},
+        BadFileCase{.name = "NameNotAText",
+                    .text = VersionThree("", R"(, "name": 12)"),
+                    .fault = "у элемента №1 поле «name» должно быть текстом в кавычках, а в "
+                             "файле 12"},
+        BadFileCase{.name = "ProjectCodeInVersionTwo",
+                    .text = VersionTwo(R"("project_code": "1", )"),
+                    .fault = "в файле лишнее поле «project_code»"},
+        BadFileCase{.name = "CheckedByWithALineEnd",
+                    .text = VersionThree(R"("checked_by": "Петров\nИванов", )"),
+                    .fault = "поле «checked_by» (проверил) не подходит: в тексте есть управляющий "
+                             "символ (перевод строки, табуляция или другой)"},
         BadFileCase{.name = "ProtectionInVersionTwo",
                     .text = VersionTwo(R"("protection": {}, )"),
                     .fault = "в файле лишнее поле «protection»"},
@@ -453,25 +501,25 @@ INSTANTIATE_TEST_SUITE_P(
                                  "double_length": true, "deviation_percent": 5)"),
                     .fault = "поле «supply_voltage_V» равно 1001, а напряжение сети бывает целым "
                              "от 1 до 1000 В"},
-        BadFileCase{
-            .name = "LengthOutOfRange",
-            .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+        BadFileCase{.name = "LengthOutOfRange",
+                    .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
                         "length_m": 0.05)")),
-            .fault = "у элемента №1 поле «length_m» равно 0.05, а длина провода бывает от 0.1 до "
-                     "1000 м"},
-        BadFileCase{
-            .name = "LengthFinerThanTheFieldShows",
-            .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+                    .fault = "у элемента №1 поле «length_m» равно 0.05, а длина провода бывает от "
+                             "0.1 до "
+                             "1000 м"},
+        BadFileCase{.name = "LengthFinerThanTheFieldShows",
+                    .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
                         "length_m": 12.34)")),
-            .fault = "у элемента №1 поле «length_m» равно 12.34, а длина провода задаётся с "
-                     "точностью до 0.1 м"},
-        BadFileCase{
-            .name = "CrossSectionNotInTheList",
-            .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
+                    .fault =
+                        "у элемента №1 поле «length_m» равно 12.34, а длина провода задаётся с "
+                        "точностью до 0.1 м"},
+        BadFileCase{.name = "CrossSectionNotInTheList",
+                    .text = ValidFile(Element(R"("power_VA": 100, "rated_voltage_V": 220,
                         "length_m": 12.5, "cross_section_mm2": 1.7)")),
-            .fault = "у элемента №1 поле «cross_section_mm2» равно 1.7, а сечение провода "
-                     "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, 4, 6, "
-                     "10, 16, 25, 35, 50 мм.кв."},
+                    .fault =
+                        "у элемента №1 поле «cross_section_mm2» равно 1.7, а сечение провода "
+                        "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, 4, 6, "
+                        "10, 16, 25, 35, 50 мм.кв."},
         BadFileCase{.name = "UnknownMaterial",
                     .text = ValidFile(Element(CopperFields + R"(, "material": "steel")")),
                     .fault = "у элемента №1 поле «material» должно быть «copper», «aluminium» или "

@@ -61,24 +61,31 @@ const CalculationSettings SinglePhase{.method = Method::Standard};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GoodBlock,
-    ::testing::Values(GoodCase{.name = "OneCell",
+    ::testing::Values(GoodCase{.name = "NamesBeforeThePower",
+                               .text = "Опора 7\t750\n Дом 2 \t800",
+                               .k = 1,
+                               .column = 1,
+                               .run = {{750, 220, 10, 1.5, CopperResistivity, 1, {}, 0, "Опора 7"},
+                                       {800, 220, 20, 1.5, CopperResistivity, 1, {}, 0, "Дом 2"}},
+                               .receivers = 2},
+                      GoodCase{.name = "OneCell",
                                .text = "750",
                                .k = 2,
-                               .column = 1,
+                               .column = 2,
                                .run = {One, {750, 220, 20, 1.5, CopperResistivity}},
                                .receivers = 2},
                       GoodCase{
                           .name = "WholeRowsWithCommaAndPoint",
                           .text = "500\t230\t12,5\t2,5\tАлюминий\r\n600\t230\t7.5\t4\tМедь\r\n",
                           .k = 1,
-                          .column = 1,
+                          .column = 2,
                           .run = {{500, 230, 12.5, 2.5, AluminiumResistivity},
                                   {600, 230, 7.5, 4, CopperResistivity}},
                           .receivers = 2},
                       GoodCase{.name = "RowsBeyondNRaiseIt",
                                .text = "10\n20\n30",
                                .k = 2,
-                               .column = 3,
+                               .column = 4,
                                .run = {One,
                                        {200, 220, 10, 1.5, CopperResistivity},
                                        {100, 220, 20, 1.5, CopperResistivity},
@@ -87,23 +94,23 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{.name = "MaterialAsAResistivity",
                                .text = "0,05",
                                .k = 1,
-                               .column = 5,
+                               .column = 6,
                                .run = {{100, 220, 10, 1.5, 0.05}, Two},
                                .receivers = 2},
                       GoodCase{.name = "OtherWithItsResistivity",
                                .text = "другой\t0,12",
                                .k = 2,
-                               .column = 5,
+                               .column = 6,
                                .run = {One, {200, 220, 20, 1.5, 0.12}},
                                .receivers = 2},
                       GoodCase{.name = "AnEmptyResistivityForCopper",
                                .text = "Алюминий\t",
                                .k = 2,
-                               .column = 5,
+                               .column = 6,
                                .run = {One, {200, 220, 20, 1.5, AluminiumResistivity}},
                                .receivers = 2},
                       GoodCase{.name = "TheNumberColumnIsSkipped",
-                               .text = "2\t900",
+                               .text = "2\t\t900",
                                .k = 2,
                                .column = 0,
                                .run = {One, {900, 220, 20, 1.5, CopperResistivity}},
@@ -112,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                                .text = "12\xC2\xA0"
                                        "000",
                                .k = 1,
-                               .column = 1,
+                               .column = 2,
                                .run = {{12000, 220, 10, 1.5, CopperResistivity}, Two},
                                .receivers = 2},
                       // The phase also in the Russian letters that look the same.
                       GoodCase{.name = "StandardInputsAfterTheResistivity",
                                .text = "0,0175\t0,85\tс\t1\n0,0175\t0.9\tabc\t\n",
                                .k = 1,
-                               .column = 6,
+                               .column = 7,
                                .run = {{100, 220, 10, 1.5, CopperResistivity, 0.85, Phase::C, 1},
                                        {200, 220, 20, 1.5, CopperResistivity, 0.9, Phase::ABC, 0}},
                                .receivers = 2,
@@ -127,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{.name = "PhaseAOnASinglePhaseLine",
                                .text = "А",
                                .k = 2,
-                               .column = 8,
+                               .column = 9,
                                .run = {One, Two},
                                .receivers = 2,
                                .calculation = SinglePhase}),
@@ -154,11 +161,18 @@ TEST_P(BadBlock, GivesOneMessageAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, BadBlock,
     ::testing::Values(
+        BadCase{.name = "ANameTooLong",
+                .text = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+                .k = 2,
+                .column = 1,
+                .message = "В строке №2, в столбце «Название» стоит "
+                           "«xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx», а в "
+                           "тексте 61 знаков, а можно не больше 60"},
         BadCase{
             .name = "OutOfRange",
             .text = "100\t220\t1000,5",
             .k = 2,
-            .column = 1,
+            .column = 2,
             .message =
                 "В строке №2, в столбце «Длина, м» стоит «1000,5», а длина провода бывает от 0,1 "
                 "до 1000 м"},
@@ -166,21 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "TooManyDecimals",
             .text = "1,25",
             .k = 1,
-            .column = 3,
+            .column = 4,
             .message = "В строке №1, в столбце «Длина, м» стоит «1,25», а длина провода задаётся с "
                        "точностью до 0,1 м"},
         BadCase{
             .name = "NotANumber",
             .text = "много",
             .k = 1,
-            .column = 1,
+            .column = 2,
             .message = "В строке №1, в столбце «Мощность, ВА» стоит «много», а мощность приёмника "
                        "задаётся числом"},
         BadCase{
             .name = "NotWhole",
             .text = "100,5",
             .k = 1,
-            .column = 1,
+            .column = 2,
             .message =
                 "В строке №1, в столбце «Мощность, ВА» стоит «100,5», а мощность приёмника бывает "
                 "целым от 1 до 20000 ВА"},
@@ -188,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "GaugeNotInTheList",
             .text = "3",
             .k = 1,
-            .column = 4,
+            .column = 5,
             .message =
                 "В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода выбирается "
                 "из списка: "
@@ -197,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "UnknownMaterial",
             .text = "железо",
             .k = 1,
-            .column = 5,
+            .column = 6,
             .message = "В строке №1, в столбце «Материал» стоит «железо», а материал — это «Медь», "
                        "«Алюминий», «другой» "
                        "или удельное сопротивление в Ом·мм.кв/м"},
@@ -205,46 +219,46 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "MaterialAndResistivityDisagree",
             .text = "Медь\t0,05",
             .k = 1,
-            .column = 5,
+            .column = 6,
             .message = "В строке №1, в столбце «Уд. сопротивление, Ом·мм.кв/м» стоит «0,05», а у "
                        "материала «Медь» в той же "
                        "строке другое удельное сопротивление"},
         BadCase{.name = "AFaultInALaterRowLeavesTheEarlierAlone",
                 .text = "300\n0",
                 .k = 1,
-                .column = 1,
+                .column = 2,
                 .message =
                     "В строке №2, в столбце «Мощность, ВА» стоит «0», а мощность приёмника бывает "
                     "целым от 1 до 20000 ВА"},
         BadCase{.name = "TooManyRows",
                 .text = "1\n2\n3\n4\n5",
                 .k = 47,
-                .column = 1,
+                .column = 2,
                 .message = "В линии не может быть больше 50 приёмников, а вставляемый блок доходит "
                            "до строки №51"},
         BadCase{.name = "Ragged",
                 .text = "100\t220\n100",
                 .k = 1,
-                .column = 1,
+                .column = 2,
                 .message =
                     "Вставляемый блок неровный: в его первой строке 2 столбца, а в строке 2 — 1"},
         BadCase{.name = "Empty",
                 .text = "",
                 .k = 1,
-                .column = 1,
+                .column = 2,
                 .message = "В буфере обмена нет данных для вставки"},
         BadCase{
             .name = "IntoTheResults",
             .text = "100\t5",
             .k = 1,
-            .column = 6,
+            .column = 7,
             .message = "В строке №1, в столбце «Ток участка, А» стоит «5», а результаты расчёта не "
                        "вставляются: "
                        "вставить можно только исходные данные"},
         BadCase{.name = "WiderThanTheTable",
                 .text = "1\t2\t3",
                 .k = 1,
-                .column = 12,
+                .column = 13,
                 .message =
                     "Вставляемый блок шире таблицы: в нём 3 столбцов, а от этого столбца до края "
                     "таблицы 2"},
@@ -255,39 +269,39 @@ INSTANTIATE_TEST_SUITE_P(
             .column = 0,
             .message =
                 "Во вставляемом блоке нет исходных данных: номера строк не вставляются, вставьте "
-                "и столбцы от «Мощность, ВА» правее"},
+                "и столбцы от «Название» правее"},
         BadCase{
             .name = "PastTheEnteredRun",
             .text = "100",
             .k = 4,
-            .column = 1,
+            .column = 2,
             .message =
                 "Вставлять можно в строки введённых элементов и в первую строку без данных, №3"},
         BadCase{.name = "PhaseBOnASinglePhaseLine",
                 .text = "B",
                 .k = 1,
-                .column = 8,
+                .column = 9,
                 .message = "В строке №1, в столбце «Фаза» стоит «B», а на однофазной линии все "
                            "приёмники на фазе «A»",
                 .calculation = SinglePhase},
         BadCase{.name = "NoSuchPhase",
                 .text = "AB",
                 .k = 1,
-                .column = 8,
+                .column = 9,
                 .message = "В строке №1, в столбце «Фаза» стоит «AB», а фаза — это «A», «B», «C» "
                            "или «ABC»",
                 .calculation = ThreePhase},
         BadCase{.name = "PowerFactorAboveOne",
                 .text = "1,05",
                 .k = 2,
-                .column = 7,
+                .column = 8,
                 .message = "В строке №2, в столбце «cos φ» стоит «1,05», а коэффициент мощности "
                            "бывает от 0,1 до 1",
                 .calculation = ThreePhase},
         BadCase{.name = "NeutralNotInTheList",
                 .text = "3",
                 .k = 1,
-                .column = 9,
+                .column = 10,
                 .message = "В строке №1, в столбце «Сечение N, мм.кв.» стоит «3», а сечение "
                            "нулевого провода выбирается из списка: 0,1, 0,22, 0,35, 0,4, 0,5, "
                            "0,75, 1, 1,5, 2,5, 4, 6, 10, 16, 25, 35, 50 мм.кв.",
@@ -295,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{.name = "IntoTheStandardResults",
                 .text = "0,9\tA\t\t5\t1",
                 .k = 1,
-                .column = 7,
+                .column = 8,
                 .message = "В строке №1, в столбце «Ток участка, А» стоит «5», а результаты "
                            "расчёта не вставляются: вставить можно только исходные данные",
                 .calculation = ThreePhase}),

@@ -28,14 +28,14 @@ TEST(TableColumns, ShowTheInputAndTheResultsOfEachRow) {
     LineState line = tests::ThreeElementLine(); // 110 V: 5, 2,5, 1,25 A; 55, 27,5, 25 V
     line.DeviationofVoltage = 5;
     using Cells = std::vector<std::string>;
-    EXPECT_EQ(Row(line, 3), (Cells{"3", "605", "110", "20,0", "1,0", "другой", "0,1000", "", "", "",
-                                   "", "", "", ""}))
+    EXPECT_EQ(Row(line, 3), (Cells{"3", "", "605", "110", "20,0", "1,0", "другой", "0,1000", "", "",
+                                   "", "", "", "", ""}))
         << "no results before the calculation";
     ComputeLadder(line);
     line.Calculated = true;
-    EXPECT_EQ(Row(line, 1), (Cells{"1", "550", "110", "10,0", "1,0", "другой", "1,1000", "5,00",
+    EXPECT_EQ(Row(line, 1), (Cells{"1", "", "550", "110", "10,0", "1,0", "другой", "1,1000", "5,00",
                                    "не проверяется", "", "55,00", "55,00", "50,00", "-49,50"}));
-    EXPECT_EQ(Row(line, 3, ".")[10], "25.00") << "the separator given";
+    EXPECT_EQ(Row(line, 3, ".")[11], "25.00") << "the separator given";
     EXPECT_TRUE(RowHasProblem(line, 3));
 }
 
@@ -63,7 +63,7 @@ LineState ThreeHouses() {
     LineState line = tests::EmptyLine(230, 3, true);
     line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
     tests::Enter(line, 1, {5000, 230, 30, 10, AluminiumResistivity});
-    tests::Enter(line, 2, {4000, 230, 20, 4, CopperResistivity, 1, {}, 2.5});
+    tests::Enter(line, 2, {4000, 230, 20, 4, CopperResistivity, 1, {}, 2.5, "Дом 2"});
     tests::Enter(line, 3, {9000, 400, 25, 4, CopperResistivity, 0.8, Phase::ABC});
     return line;
 }
@@ -75,8 +75,8 @@ TEST(TableColumns, TheStandardMethodShowsItsInputsAndTheNeutralsCurrent) {
         titles.push_back(ColumnTitle(column));
     EXPECT_EQ(titles,
               (std::vector<std::string_view>{
-                  "№", "Мощность, ВА", "Напряжение, В", "Длина, м", "Сечение, мм.кв.", "Материал",
-                  "Уд. сопротивление, Ом·мм.кв/м", "cos φ", "Фаза", "Сечение N, мм.кв.",
+                  "№", "Название", "Мощность, ВА", "Напряжение, В", "Длина, м", "Сечение, мм.кв.",
+                  "Материал", "Уд. сопротивление, Ом·мм.кв/м", "cos φ", "Фаза", "Сечение N, мм.кв.",
                   "Ток участка, А", "Ток N, А", "Допустимый ток, А", "Загрузка, %",
                   "Напряжение на приёмнике, В", "Падение, В", "Падение, %", "Запас, В"}));
     RunCalculation(line, ",");
@@ -88,11 +88,11 @@ TEST(TableColumns, TheStandardMethodShowsItsInputsAndTheNeutralsCurrent) {
         return cells;
     };
     EXPECT_EQ(inputs(1),
-              (Cells{"5000", "230", "30,0", "10,0", "Алюминий", "0,0271", "1,00", "A", ""}));
+              (Cells{"", "5000", "230", "30,0", "10,0", "Алюминий", "0,0271", "1,00", "A", ""}));
     EXPECT_EQ(inputs(2),
-              (Cells{"4000", "230", "20,0", "4,0", "Медь", "0,0175", "1,00", "B", "2,5"}));
-    EXPECT_EQ(inputs(3)[6], "0,80");
-    EXPECT_EQ(inputs(3)[7], "ABC");
+              (Cells{"Дом 2", "4000", "230", "20,0", "4,0", "Медь", "0,0175", "1,00", "B", "2,5"}));
+    EXPECT_EQ(inputs(3)[7], "0,80");
+    EXPECT_EQ(inputs(3)[8], "ABC");
     // The results are the standard method's: the largest phase current.
     EXPECT_EQ(CellText(line, 1, TableColumn::Current, "."), Fixed2(line.CurrentofLine[1]));
     EXPECT_EQ(CellText(line, 1, TableColumn::NeutralCurrent, "."),
@@ -100,7 +100,7 @@ TEST(TableColumns, TheStandardMethodShowsItsInputsAndTheNeutralsCurrent) {
     EXPECT_GT(line.NeutralCurrentofLine[1], 1) << "unbalanced";
     EXPECT_EQ(CellText(line, 3, TableColumn::Voltage, "."), Fixed2(line.VoltageonSink[3]));
     EXPECT_EQ(ColumnIndex({.method = Method::Simple}, TableColumn::NeutralCurrent), -1);
-    EXPECT_EQ(ColumnIndex({.method = Method::Standard}, TableColumn::NeutralCurrent), 11);
+    EXPECT_EQ(ColumnIndex({.method = Method::Standard}, TableColumn::NeutralCurrent), 12);
 }
 
 TEST(TableColumns, AnOverheatedNeutralMarksItsRow) {

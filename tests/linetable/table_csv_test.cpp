@@ -21,6 +21,17 @@ const std::string Header =
     "Уд. сопротивление, Ом·мм.кв/м;Ток участка, А;Допустимый ток, А;Загрузка, %;"
     "Напряжение на приёмнике, В;Падение, В;Падение, %;Запас, В\r\n";
 
+// As the program writes it: with the names.
+const std::string Written =
+    "№;Название;Мощность, ВА;Напряжение, В;Длина, м;Сечение, мм.кв.;Материал;"
+    "Уд. сопротивление, Ом·мм.кв/м;Ток участка, А;Допустимый ток, А;Загрузка, %;"
+    "Напряжение на приёмнике, В;Падение, В;Падение, %;Запас, В\r\n";
+
+// The input columns of a table file written before the names.
+const std::vector<TableColumn> Unnamed{TableColumn::Power,    TableColumn::SinkVoltage,
+                                       TableColumn::Length,   TableColumn::Gauge,
+                                       TableColumn::Material, TableColumn::Resistivity};
+
 std::vector<Element> Entered(const LineState& line) {
     std::vector<Element> run;
     for (int k = 1; k <= MaxElements && line.EnteredElement[k]; ++k)
@@ -32,8 +43,9 @@ TEST(TableCsv, WritesWhatARussianSpreadsheetReads) {
     LineState line = tests::CopperOverloadLine();
     RunCalculation(line, ",");
     const std::string csv = TableCsv(line);
-    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF" + Header)) << csv;
-    EXPECT_TRUE(csv.substr(3 + Header.size()).starts_with("1;500;22;10,0;1,5;Медь;0,0175;")) << csv;
+    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF" + Written)) << csv;
+    EXPECT_TRUE(csv.substr(3 + Written.size()).starts_with("1;;500;22;10,0;1,5;Медь;0,0175;"))
+        << csv;
     EXPECT_TRUE(csv.ends_with("\r\n"));
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);
 }
@@ -41,6 +53,7 @@ TEST(TableCsv, WritesWhatARussianSpreadsheetReads) {
 TEST(TableCsv, ExportThenImportGivesTheSameLine) {
     LineState line = tests::EmptyLine(230, 4, false);
     tests::Enter(line, 1, {500, 230, 12.5, 2.5, AluminiumResistivity});
+    line.NameofSink[1] = "Дом \"Ромашка\"; флигель";
     tests::Enter(line, 2, {20000, 1000, 1000, 50, CopperResistivity});
     tests::Enter(line, 3, {1, 1, 0.1, 0.1, 0.0001});
     tests::Enter(line, 4, {300, 230, 7, 16, 99.9999});
@@ -63,7 +76,7 @@ TEST(TableCsv, KeepsTheStandardMethodsInputsWhateverTheLineItGoesInto) {
     const std::string csv = TableCsv(line);
     EXPECT_NE(csv.find(";cos φ;Фаза;Сечение N, мм.кв.;Ток участка, А;Ток N, А;"),
               std::string::npos);
-    EXPECT_NE(csv.find("\r\n2;4000;230;20,0;4,0;Медь;0,0175;1,00;B;2,5;"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n2;;4000;230;20,0;4,0;Медь;0,0175;1,00;B;2,5;"), std::string::npos);
 
     // Into a line of the same method, and by the header into one of the
     // simple method, which keeps what it does not show.
@@ -117,7 +130,7 @@ TEST(TableCsv, ReadsCommasAndDecimalPointsWithQuotedTitles) {
     const auto read = ReadTableCsv(csv);
     ASSERT_TRUE(std::holds_alternative<TableFile>(read)) << std::get<std::string>(read);
     EXPECT_EQ(std::get<TableFile>(read),
-              (TableFile{{InputColumns(Method::Simple).begin(), InputColumns(Method::Simple).end()},
+              (TableFile{Unnamed,
                          {{"600", "220", "20.5", "2.5", "Алюминий", "0.0271"},
                           {"300", "220", "5", "4", "другой", "0.05"}},
                          2}));

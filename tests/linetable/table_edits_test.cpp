@@ -172,6 +172,27 @@ TEST(CellEdit, AnItemThatIsNotThereOrAValueOfAnotherTypeChangesNothing) {
     }
 }
 
+TEST(CellEdit, ANameKeepsTheResultsAndGoesWithItsElement) {
+    LineState line = Abc();
+    EditCell(line, 2, TableColumn::Name, std::string("Дом 12"), 0.3);
+    EXPECT_EQ(line.NameofSink[2], "Дом 12");
+    EXPECT_TRUE(line.Calculated) << "a name is no part of the calculation";
+    EXPECT_EQ(CellText(line, 2, TableColumn::Name, ","), "Дом 12");
+    // One that breaks the rule changes nothing.
+    for (const std::string& bad : {std::string(61, 'x'), std::string("Дом\t12")}) {
+        EditCell(line, 2, TableColumn::Name, bad, 0.3);
+        EXPECT_EQ(line.NameofSink[2], "Дом 12");
+    }
+    EditCell(line, 2, TableColumn::Name, std::string(60, 'x'), 0.3);
+    EXPECT_EQ(line.NameofSink[2], std::string(60, 'x'));
+    DoRowCommand(line, RowCommand::Insert, 1);
+    EXPECT_EQ(line.NameofSink[3], std::string(60, 'x'));
+    EXPECT_EQ(line.NameofSink[1], "") << "an element inserted starts without a name";
+    DoRowCommand(line, RowCommand::Delete, 3);
+    for (int k = 1; k <= MaxElements; ++k)
+        EXPECT_EQ(line.NameofSink[k], "") << "element " << k;
+}
+
 TEST(CellEdit, KeepsWhatOnlyTheStandardMethodReadsAndRowCommandsCarryIt) {
     LineState line = Abc();
     line.PowerFactorofSink[2] = 0.8;

@@ -209,8 +209,8 @@ TEST(Report, GivesTheProtectionItsJudgementAndItsAssumptions) {
           "у приёмников: 1."})
         EXPECT_TRUE(summary.contains(QString::fromUtf8(words))) << words << "\n"
                                                                 << summary.toStdString();
-    EXPECT_EQ(content.table.titles.mid(14), (QStringList{"Zп, Ом", "Iк(1), А"}));
-    EXPECT_EQ(content.table.rows[0].mid(14), (QStringList{"2,100", "104,05"}));
+    EXPECT_EQ(content.table.titles.mid(15), (QStringList{"Zп, Ом", "Iк(1), А"}));
+    EXPECT_EQ(content.table.rows[0].mid(15), (QStringList{"2,100", "104,05"}));
     EXPECT_TRUE(content.table.problems[0]);
 
     line.Calculation.protection.device = ProtectionDevice::None;
@@ -228,14 +228,14 @@ QString RowPattern(const QStringList& cells) {
 }
 
 TEST(Report, ATableOfEveryColumnFitsThePage) {
-    // The standard method and a protection: 20 columns, set smaller to fit.
+    // The standard method and a protection: 21 columns, set smaller to fit.
     QTemporaryDir folder;
     const QString path = folder.filePath("report.pdf");
     LineState line = tests::ThreeElementLine();
     line.Calculation = {.method = Method::Standard,
                         .protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 16}};
     const ReportContent content = ContentOf(Calculated(line));
-    ASSERT_EQ(content.table.titles.size(), 20);
+    ASSERT_EQ(content.table.titles.size(), 21);
     ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
     const QString text = PdfText(path);
     for (const QStringList& row : content.table.rows)

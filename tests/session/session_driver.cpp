@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/session/session_driver.h"
 
+#include "linetable/table_columns.h"
+
 #include "toolkit/radio_group.h"
 #include "ui/tbase.h"
 
@@ -244,7 +246,10 @@ void Session::DoInTable(const Action& action) {
     const int k = 1 + action.index % rows;
     switch (action.kind) {
     case ActionKind::TableEdit: {
-        const QModelIndex index = view->model()->index(k - 1, action.column);
+        // The model's columns 1..4 are the power, the voltage, the length and
+        // the cross-section.
+        const QModelIndex index =
+            view->model()->index(k - 1, ColumnIndex({}, TableColumn::Power) + action.column - 1);
         if (!(view->model()->flags(index) & Qt::ItemIsEditable))
             break; // nothing to edit; the model knows
         view->setCurrentIndex(index);
@@ -263,7 +268,7 @@ void Session::DoInTable(const Action& action) {
         break;
     }
     case ActionKind::TablePaste: {
-        view->setCurrentIndex(view->model()->index(k - 1, 1));
+        view->setCurrentIndex(view->model()->index(k - 1, ColumnIndex({}, TableColumn::Power)));
         QApplication::clipboard()->setText(action.text);
         table->findChild<QAction*>("TablePaste")->trigger();
         std::vector<int> powers;

@@ -16,6 +16,7 @@
 #include "ui/line_table_model.h"
 #include "ui/line_table_window.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -134,10 +135,10 @@ TEST_F(LineTable, ShowsTheLineAndItsResultsOnceCalculated) {
     for (int c = 0; c < view->model()->columnCount(); ++c)
         titles << view->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titles,
-              (QStringList{"№", "Мощность, ВА", "Напряжение, В", "Длина, м", "Сечение, мм.кв.",
-                           "Материал", "Уд. сопротивление, Ом·мм.кв/м", "Ток участка, А",
-                           "Допустимый ток, А", "Загрузка, %", "Напряжение на приёмнике, В",
-                           "Падение, В", "Падение, %", "Запас, В"}));
+              (QStringList{"№", "Название", "Мощность, ВА", "Напряжение, В", "Длина, м",
+                           "Сечение, мм.кв.", "Материал", "Уд. сопротивление, Ом·мм.кв/м",
+                           "Ток участка, А", "Допустимый ток, А", "Загрузка, %",
+                           "Напряжение на приёмнике, В", "Падение, В", "Падение, %", "Запас, В"}));
     EXPECT_EQ(Cell(3, TableColumn::Voltage), "") << "no results before the calculation";
 
     Click("ToolButtonStart");
@@ -214,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineTable, TheStandardMethodShowsItsColumnsWithTheirEditors) {
     EnterLine(230, true, Abc);
     QAbstractItemModel* model = View()->model();
-    ASSERT_EQ(model->columnCount(), 14);
+    ASSERT_EQ(model->columnCount(), 15);
     ChooseStandardMethod(true);
-    ASSERT_EQ(model->columnCount(), 18) << "the columns follow the method";
+    ASSERT_EQ(model->columnCount(), 19) << "the columns follow the method";
     EXPECT_EQ(model->headerData(Section(TableColumn::Phase), Qt::Horizontal).toString(), "Фаза");
     EXPECT_EQ(Cell(2, TableColumn::Phase), "B") << "by its number";
     EXPECT_EQ(Cell(2, TableColumn::NeutralGauge), "") << "as thick as the phase";
@@ -251,7 +252,7 @@ TEST_F(LineTable, TheStandardMethodShowsItsColumnsWithTheirEditors) {
     EXPECT_EQ(list->count(), 1);
     InCalculationSettings(
         [](QDialog& dialog) { dialog.findChild<QAbstractButton*>("MethodSimple")->click(); });
-    EXPECT_EQ(model->columnCount(), 14);
+    EXPECT_EQ(model->columnCount(), 15);
 }
 
 TEST_F(LineTable, LeavesTheEditorAloneWhenItShowsAnotherElement) {
@@ -373,7 +374,7 @@ TEST_F(LineTable, OnlyTheFirstRowNotEnteredIsEditable) {
     const QAbstractItemModel* model = View()->model();
     EXPECT_TRUE(model->flags(model->index(3, 1)) & Qt::ItemIsEditable);
     EXPECT_FALSE(model->flags(model->index(4, 1)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(model->flags(model->index(0, 7)) & Qt::ItemIsEditable) << "results";
+    EXPECT_FALSE(model->flags(model->index(0, 8)) & Qt::ItemIsEditable) << "results";
     EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable) << "the number";
     EXPECT_EQ(Cell(4, TableColumn::Power), "");
 }
@@ -422,7 +423,7 @@ TEST_F(LineTable, CopiesWithTheDecimalCommaWhateverTheLocale) {
     EnterLine(220, true, Abc);
     QTableView* view = View();
     view->selectionModel()->select(
-        QItemSelection(view->model()->index(0, 3), view->model()->index(1, 5)),
+        QItemSelection(view->model()->index(0, 4), view->model()->index(1, 6)),
         QItemSelectionModel::Select);
     Command("TableCopy")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "10,0\t1,5\tМедь\n20,0\t2,5\tАлюминий\n");
@@ -499,7 +500,7 @@ TEST_F(LineTable, FillsDownTheSelectedCells) {
     EnterLine(220, true, Abc);
     QTableView* view = View();
     view->selectionModel()->select(
-        QItemSelection(view->model()->index(0, 5), view->model()->index(2, 5)),
+        QItemSelection(view->model()->index(0, 6), view->model()->index(2, 6)),
         QItemSelectionModel::Select);
     Command("TableFillDown")->trigger();
     EXPECT_EQ(State().ResistivityofLine[2], CopperResistivity);
@@ -569,6 +570,62 @@ TEST_F(LineTable, TheLinesNameIsOneStepAndGoesIntoItsFile) {
     EXPECT_EQ(State().LineTitle, "Линия 3");
     EXPECT_EQ(title->text(), "Линия 3");
     EXPECT_EQ(object->text(), "Цех №2");
+}
+
+TEST_F(LineTable, NamesAndTheProjectsParticularsAreStepsThatKeepTheResults) {
+    EnterLine(220, true, Abc);
+    Click("ToolButtonStart");
+    messages.take();
+    ASSERT_TRUE(State().Calculated);
+    // The name in its cell's own editor.
+    QTableView* view = View();
+    const QModelIndex name = view->model()->index(1, Section(TableColumn::Name));
+    ASSERT_EQ(Section(TableColumn::Name), 1) << "first after the number";
+    view->setCurrentIndex(name);
+    view->edit(name);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(name));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 60);
+    editor->setText(" Дом 12 ");
+    QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(
+        view, "closeEditor", Q_ARG(QWidget*, editor),
+        Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    EXPECT_EQ(State().NameofSink[2], "Дом 12");
+    EXPECT_EQ(Cell(2, TableColumn::Name), "Дом 12");
+    EXPECT_TRUE(State().Calculated) << "a name changes no result";
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: название элемента №2");
+
+    const std::pair<const char*, std::string ProjectParticulars::*> fields[] = {
+        {"OrganisationEdit", &ProjectParticulars::organisation},
+        {"ProjectCodeEdit", &ProjectParticulars::projectCode},
+        {"DesignedByEdit", &ProjectParticulars::designedBy},
+        {"CheckedByEdit", &ProjectParticulars::checkedBy}};
+    for (const auto& [object, member] : fields) {
+        auto* field = Open()->findChild<QLineEdit*>(object);
+        ASSERT_NE(field, nullptr) << object;
+        EXPECT_EQ(field->maxLength(), 200);
+        field->setText(QStringLiteral("текст ") + object);
+        emit field->editingFinished();
+        EXPECT_EQ(State().Project.*member, std::string("текст ") + object);
+    }
+    EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: проверил");
+    EXPECT_TRUE(State().Calculated);
+    Trigger("MenuUndo");
+    EXPECT_EQ(State().Project.checkedBy, "");
+    EXPECT_TRUE(State().Calculated) << "undone, still no part of the calculation";
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("линия.kvl");
+    ASSERT_TRUE(window->SaveLineFile(path));
+    DialogAnswers dialogs;
+    dialogs.answers = {toolkit::SaveAnswer::Discard};
+    Click("ToolButtonResetState");
+    EXPECT_EQ(State().Project, ProjectParticulars{}) << "a new line has none";
+    ASSERT_TRUE(window->OpenLineFile(path));
+    EXPECT_EQ(State().NameofSink[2], "Дом 12");
+    EXPECT_EQ(State().Project.designedBy, "текст DesignedByEdit");
+    EXPECT_EQ(Open()->findChild<QLineEdit*>("ProjectCodeEdit")->text(), "текст ProjectCodeEdit");
 }
 
 TEST_F(LineTable, RefusesANameWithAControlCharacter) {
