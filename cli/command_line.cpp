@@ -102,6 +102,9 @@ int RunCommandLine(int argc, char** argv) {
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Записать отчёт о рассчитанной линии ФАЙЛ в PDF-файл ОТЧЁТ."));
+    const QCommandLineOption noAppendix(
+        QStringLiteral("no-appendix"),
+        QStringLiteral("Для --report: без приложения с листингами."));
     const QCommandLineOption select(
         QStringLiteral("select"),
         QStringLiteral("Подобрать сечения для линии ФАЙЛ и вывести их таблицей. Код выхода "
@@ -136,8 +139,8 @@ int RunCommandLine(int argc, char** argv) {
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         QStringLiteral("Записать таблицу рассчитанной линии ФАЙЛ в файл CSV."));
-    parser.addOptions({check, deviation, method, protection, report, select, uniform, smallest,
-                       anyOrder, maxSizes, margin, rateCurrent, output, csv});
+    parser.addOptions({check, deviation, method, protection, report, noAppendix, select, uniform,
+                       smallest, anyOrder, maxSizes, margin, rateCurrent, output, csv});
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Файл линии (*.kvl)."),
                                  QStringLiteral("[ФАЙЛ…]"));
     // A mistyped option is refused as a file is, with status 2; status 1
@@ -166,6 +169,8 @@ int RunCommandLine(int argc, char** argv) {
     QStringList belonging = command.names();
     if (&command == &check)
         belonging << deviation.names() << method.names() << protection.names();
+    if (&command == &report)
+        belonging << noAppendix.names();
     if (&command == &select)
         belonging << uniform.names() << smallest.names() << anyOrder.names() << maxSizes.names()
                   << margin.names() << rateCurrent.names() << method.names() << output.names();
@@ -255,8 +260,9 @@ int RunCommandLine(int argc, char** argv) {
                                     : OutputKind{"--csv", ".csv", "таблица", "таблицу"};
         if (const auto refusal = OutputRefusal(kind, {files[0]}, files[1]))
             return Fail(*refusal);
-        result = parser.isSet(report) ? WriteReport(files[0], files[1], separator)
-                                      : ExportCsv(files[0], files[1]);
+        result = parser.isSet(report)
+                     ? WriteReport(files[0], files[1], !parser.isSet(noAppendix), separator)
+                     : ExportCsv(files[0], files[1]);
     }
     Print(result.out, stdout);
     Print(result.err, stderr);

@@ -234,15 +234,16 @@ CommandResult SelectGauges(const QString& path, const SelectionOptions& options,
     return result;
 }
 
-CommandResult WriteReport(const QString& path, const QString& out,
+CommandResult WriteReport(const QString& path, const QString& out, bool appendix,
                           const std::string& decimalSeparator) {
     auto line = CalculatedLine(path, decimalSeparator);
     if (auto* fault = std::get_if<QString>(&line))
         return {{}, Fault(*fault), Refused};
-    if (const auto fault = report::WriteReportPdf(
-            out,
-            report::ReportOf(std::get<Calculated>(line).line, decimalSeparator,
-                             QString::fromUtf8(ProgramName), QFileInfo(path).absoluteFilePath())))
+    report::ReportContent content =
+        report::ReportOf(std::get<Calculated>(line).line, decimalSeparator,
+                         QString::fromUtf8(ProgramName), QFileInfo(path).absoluteFilePath());
+    content.appendix = appendix;
+    if (const auto fault = report::WriteReportPdf(out, content))
         return {{},
                 Fault(QStringLiteral("не удалось сохранить «%1»: %2").arg(Shown(out), *fault)),
                 Refused};

@@ -56,8 +56,9 @@ CommandResult ExportCsv(const QString& path, const QString& out);
 CommandResult SelectGauges(const QString& path, const SelectionOptions& options,
                            std::optional<Method> method, const std::optional<QString>& out);
 
-// "--report": the report of the line, calculated, as a PDF file.
-CommandResult WriteReport(const QString& path, const QString& out,
+// "--report": the report of the line, calculated, as a PDF file, with the
+// listings appended or not.
+CommandResult WriteReport(const QString& path, const QString& out, bool appendix,
                           const std::string& decimalSeparator);
 
 } // namespace kvarnelis::cli

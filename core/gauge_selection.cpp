@@ -990,8 +990,17 @@ ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gaug
     const int n = ElementsInUse(state);
     for (int i = 1; i <= n; ++i) {
         const double gauge = gauges.empty() ? state.GaugeofLine[i] : GaugeList[gauges[i - 1]].value;
+        // By the standard method each phase of the line and its neutral; by
+        // the simple one the wire once or twice.
+        double section = state.DoubleLength * gauge; // mm², of all its conductors
+        if (state.Calculation.method == Method::Standard) {
+            const double neutral =
+                state.NeutralGaugeofLine[i] > 0 ? state.NeutralGaugeofLine[i] : gauge;
+            section =
+                (state.Calculation.system == SupplySystem::ThreePhase ? 3 : 1) * gauge + neutral;
+        }
         // mm² · m = cm³, a thousandth of a dm³.
-        const double dm3 = state.DoubleLength * state.LengthofLine[i] * gauge / 1000;
+        const double dm3 = state.LengthofLine[i] * section / 1000;
         switch (RecogniseMaterial(state.ResistivityofLine[i])) {
         case Material::Copper:
             amount.copperKg += dm3 * CopperDensity;

@@ -118,7 +118,8 @@ struct ConductorAmount {
 inline constexpr double CopperDensity = 8.89;    // kg/dm³
 inline constexpr double AluminiumDensity = 2.70; // kg/dm³
 // With each section's cross-section GaugeList[gauges[i - 1]], or as the
-// state holds it when gauges is empty.
+// state holds it when gauges is empty: by the standard method every phase
+// of the line and its neutral, by the simple one the wire once or twice.
 ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gauges = {});
 
 } // namespace kvarnelis

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -27,13 +28,19 @@ namespace {
 constexpr qreal MarginMillimetres = 12;
 constexpr qreal ChartHeightPoints = 300;
 constexpr qreal CellPaddingPoints = 3;
+constexpr qreal WordColumnShare = 0.2; // of the page's width, at most
+// The signature block: its share of the page's width, and its columns'
+// shares of that.
+constexpr qreal SignatureShare = 0.6;
+constexpr std::array<qreal, 4> SignatureColumns{0.22, 0.38, 0.22, 0.18};
 const QColor ProblemFill(ProblemRowFill.red, ProblemRowFill.green, ProblemRowFill.blue);
 
 // One thing on a page, in the order it is read.
 struct Item {
-    enum Kind { Heading, Text, Mono, Gap, Chart, TableTitles, TableRow } kind;
+    enum Kind { Heading, Text, Mono, Gap, Chart, TableTitles, TableRow, Signature } kind;
     QString text = {};
-    int row = 0; // of the table
+    int row = 0;   // of the table
+    int lines = 1; // a table row's, its longest name wrapped; the signature's texts below it
 };
 
 void AddLines(std::vector<Item>& items, Item::Kind kind, const QString& text) {
@@ -46,20 +53,26 @@ void AddLines(std::vector<Item>& items, Item::Kind kind, const QString& text) {
 
 std::vector<Item> Items(const ReportContent& content) {
     std::vector<Item> items;
-    // The header: the line, the program and the date, the file.
+    // The header: the line, the project, the program and the date, the file.
     if (!content.lineTitle.isEmpty())
         items.push_back({Item::Heading, QStringLiteral("Линия: ") + content.lineTitle});
     if (!content.lineObject.isEmpty())
         items.push_back({Item::Text, QStringLiteral("Объект: ") + content.lineObject});
+    if (!content.projectCode.isEmpty())
+        items.push_back({Item::Text, QStringLiteral("Шифр проекта: ") + content.projectCode});
     items.push_back({Item::Text, content.made});
     if (!content.sourceFile.isEmpty())
         items.push_back({Item::Text, QStringLiteral("Файл линии: ") + content.sourceFile});
     items.push_back({Item::Gap});
 
-    items.push_back({Item::Heading, QStringLiteral("Итоги")});
-    for (const QString& line : content.summary)
-        items.push_back({Item::Text, line});
-    items.push_back({Item::Gap});
+    const auto part = [&items](const QString& heading, const QStringList& lines) {
+        items.push_back({Item::Heading, heading});
+        for (const QString& line : lines)
+            items.push_back({Item::Text, line});
+        items.push_back({Item::Gap});
+    };
+    part(QStringLiteral("Метод расчёта и допущения"), content.method);
+    part(QStringLiteral("Итоги"), content.summary);
 
     items.push_back({Item::Heading, QStringLiteral("Таблица линии")});
     items.push_back({Item::TableTitles});
@@ -71,11 +84,22 @@ std::vector<Item> Items(const ReportContent& content) {
     items.push_back({Item::Chart});
     items.push_back({Item::Gap});
 
-    items.push_back({Item::Heading, content.checkHeading});
-    AddLines(items, Item::Mono, content.checkReport);
+    part(QStringLiteral("Замечания и заключение"),
+         (content.findings.isEmpty() ? QStringList{QStringLiteral("Замечаний нет.")}
+                                     : content.findings) +
+             QStringList{QString(), content.conclusion});
+
+    items.push_back({Item::Heading, QStringLiteral("Подписи")});
+    items.push_back({Item::Signature});
+    if (!content.appendix)
+        return items;
     items.push_back({Item::Gap});
 
-    // The appendix: both listings whole, as the panes show them.
+    // The appendix: the check's text and both listings whole, as the window
+    // shows them.
+    items.push_back({Item::Heading, QStringLiteral("Приложение. ") + content.checkHeading});
+    AddLines(items, Item::Mono, content.checkReport);
+    items.push_back({Item::Gap});
     items.push_back({Item::Heading, QStringLiteral("Приложение. Введённые данные")});
     AddLines(items, Item::Mono, content.inputListing);
     items.push_back({Item::Gap});
@@ -103,17 +127,21 @@ QStringList Wrapped(const QString& text, const QFont& font, QPaintDevice& device
 
 // The widths of the table's columns on a page of this width: each as wide
 // as its widest cell and the longest word of its title, what is left
-// shared out alike.
+// shared out alike. A column of words, as the names, takes at most a share
+// of the page, and its longer cells wrap.
 QList<qreal> ColumnWidths(const ReportTable& table, const QFontMetricsF& metrics, qreal width,
                           qreal padding, qreal mark) {
     QList<qreal> widths;
     for (int c = 0; c < table.titles.size(); ++c) {
-        qreal widest = 0;
+        qreal title = 0;
         for (const QString& word : table.titles[c].split(QLatin1Char(' ')))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
+            title = std::max(title, metrics.horizontalAdvance(word));
+        qreal widest = 0;
         for (const QStringList& row : table.rows)
             widest = std::max(widest, metrics.horizontalAdvance(row.value(c)));
-        widths << widest + 2 * padding;
+        if (table.words.value(c))
+            widest = std::min(widest, width * WordColumnShare);
+        widths << std::max(title, widest) + 2 * padding;
     }
     // The problem mark has a place of its own before the number.
     if (!widths.isEmpty())
@@ -153,8 +181,10 @@ struct Measures {
     qreal chart = 0;
     qreal padding = 0;
     qreal rowHeight = 0;
+    qreal cellLine = 0; // a wrapped cell's each further line
     qreal titlesHeight = 0;
-    QList<qreal> widths; // of the table's columns
+    QList<qreal> widths;                  // of the table's columns
+    std::array<qreal, 3> signatureRows{}; // the titles', the designer's, the checker's
 
     QFontMetricsF Metrics(const QFont& font) const { return QFontMetricsF(font, device); }
     QPaintDevice* device = nullptr;
@@ -173,13 +203,24 @@ struct Measures {
         case Item::TableTitles:
             return titlesHeight;
         case Item::TableRow:
-            return rowHeight;
+            return rowHeight + (item.lines - 1) * cellLine;
+        case Item::Signature:
+            return signatureRows[0] + signatureRows[1] + signatureRows[2] +
+                   (item.lines + 0.5) * Metrics(text).lineSpacing();
         }
         return 0;
     }
 };
 
-Measures MeasuresOf(QPagedPaintDevice& device, const QFont& base, const ReportTable& table) {
+// The lines under the signature block's table: the organisation and the
+// project code.
+QStringList SignatureTexts(const SignatureBlock& signature) {
+    return {QStringLiteral("Организация: ") + signature.organisation,
+            QStringLiteral("Шифр проекта: ") + signature.projectCode};
+}
+
+Measures MeasuresOf(QPagedPaintDevice& device, const QFont& base, const ReportContent& content) {
+    const ReportTable& table = content.table;
     Measures m;
     m.device = &device;
     m.pt = device.logicalDpiY() / 72.0;
@@ -219,6 +260,7 @@ Measures MeasuresOf(QPagedPaintDevice& device, const QFont& base, const ReportTa
         m.cells.setPointSizeF(m.cells.pointSizeF() * m.page.width() / total(m.widths) * 0.98);
     }
     const QFontMetricsF cells = m.Metrics(m.cells);
+    m.cellLine = cells.lineSpacing();
     for (int c = 0; c < table.titles.size(); ++c) {
         m.titlesHeight = std::max(m.titlesHeight,
                                   cells
@@ -227,6 +269,16 @@ Measures MeasuresOf(QPagedPaintDevice& device, const QFont& base, const ReportTa
                                       .height());
     }
     m.titlesHeight += 2 * m.padding;
+    // Room to sign in each row, and for a name as long as it may be.
+    const qreal line = m.Metrics(m.text).lineSpacing();
+    const qreal names = m.page.width() * SignatureShare * SignatureColumns[1] - 2 * m.padding;
+    m.signatureRows[0] = line + 2 * m.padding;
+    for (int row = 1; row <= 2; ++row) {
+        const QString& name = row == 1 ? content.signature.designedBy : content.signature.checkedBy;
+        const auto lines = static_cast<qreal>(Wrapped(name, m.text, device, names).size());
+        m.signatureRows[static_cast<std::size_t>(row)] =
+            std::max<qreal>(2, lines) * line + 2 * m.padding;
+    }
     return m;
 }
 
@@ -234,7 +286,24 @@ Measures MeasuresOf(QPagedPaintDevice& device, const QFont& base, const ReportTa
 // over the next lines.
 std::vector<Item> WrappedItems(const ReportContent& content, const Measures& m) {
     std::vector<Item> items;
-    for (const Item& item : Items(content)) {
+    for (Item item : Items(content)) {
+        if (item.kind == Item::TableRow) {
+            // As many lines as its longest cell of words wraps into.
+            const QStringList& cells = content.table.rows[item.row];
+            for (int c = 0; c < cells.size(); ++c) {
+                if (content.table.words.value(c))
+                    item.lines = std::max<int>(
+                        item.lines, static_cast<int>(Wrapped(cells[c], m.cells, *m.device,
+                                                             m.widths[c] - 2 * m.padding)
+                                                         .size()));
+            }
+        }
+        if (item.kind == Item::Signature) {
+            item.lines = 0;
+            for (const QString& text : SignatureTexts(content.signature))
+                item.lines +=
+                    static_cast<int>(Wrapped(text, m.text, *m.device, m.page.width()).size());
+        }
         if (item.kind != Item::Heading && item.kind != Item::Text) {
             items.push_back(item);
             continue;
@@ -300,8 +369,52 @@ void DrawRow(QPainter& painter, const Measures& m, const QStringList& texts,
         const Qt::Alignment align =
             titleRow ? Qt::AlignHCenter | Qt::AlignBottom
                      : (words.value(c) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-        painter.drawText(cell, align | (titleRow ? Qt::TextWordWrap : Qt::TextDontClip), texts[c]);
+        // A cell of words in the lines it was measured in.
+        const QString text =
+            !titleRow && words.value(c)
+                ? Wrapped(texts[c], painter.font(), *m.device, cell.width()).join(QLatin1Char('\n'))
+                : texts[c];
+        painter.drawText(cell, align | (titleRow ? Qt::TextWordWrap : Qt::TextDontClip), text);
         x += m.widths[c];
+    }
+}
+
+// The signature block: who designed and who checked, with an empty cell to
+// sign in and one for the date each, then the organisation and the code.
+void DrawSignature(QPainter& painter, const Measures& m, const SignatureBlock& signature, qreal y) {
+    painter.setFont(m.text);
+    const qreal width = m.page.width() * SignatureShare;
+    const std::array<QStringList, 3> rows{
+        QStringList{QString(), QStringLiteral("Фамилия, инициалы"), QStringLiteral("Подпись"),
+                    QStringLiteral("Дата")},
+        QStringList{QStringLiteral("Разработал"), signature.designedBy, QString(), QString()},
+        QStringList{QStringLiteral("Проверил"), signature.checkedBy, QString(), QString()}};
+    painter.setPen(QPen(Qt::black, 0.5 * m.pt));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const qreal h = m.signatureRows[r];
+        qreal x = 0;
+        for (std::size_t c = 0; c < SignatureColumns.size(); ++c) {
+            const qreal w = width * SignatureColumns[c];
+            const QRectF box(x, y, w, h);
+            painter.drawRect(box);
+            const QRectF inside = box.adjusted(m.padding, m.padding, -m.padding, -m.padding);
+            painter.drawText(
+                inside, (r == 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
+                Wrapped(rows[r][static_cast<int>(c)], m.text, *m.device, inside.width())
+                    .join(QLatin1Char('\n')));
+            x += w;
+        }
+        y += h;
+    }
+    painter.setPen(Qt::black);
+    const qreal line = m.Metrics(m.text).lineSpacing();
+    y += line / 2;
+    for (const QString& text : SignatureTexts(signature)) {
+        for (const QString& wrapped : Wrapped(text, m.text, *m.device, m.page.width())) {
+            painter.drawText(QRectF(0, y, m.page.width(), line),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, wrapped);
+            y += line;
+        }
     }
 }
 
@@ -334,6 +447,9 @@ void DrawItem(QPainter& painter, const Measures& m, const ReportContent& content
         if (item.row == table.rows.size() - 1)
             DrawRule(painter, m, y + h); // the table's closing rule
         break;
+    case Item::Signature:
+        DrawSignature(painter, m, content.signature, y);
+        break;
     case Item::Gap:
         break;
     }
@@ -363,7 +479,7 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
         QPageLayout::Millimeter));
     QPainter painter(&device);
-    const Measures measures = MeasuresOf(device, painter.font(), content.table);
+    const Measures measures = MeasuresOf(device, painter.font(), content);
     // Pages first, so that each can say how many there are.
     const std::vector<Item> items = WrappedItems(content, measures);
     const Item titles{Item::TableTitles};

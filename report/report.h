@@ -24,17 +24,34 @@ struct ReportTable {
     QList<bool> problems;
 };
 
-// What a report holds, in its order: the header, the summary, the table,
-// the voltage profile, the check's text as its box shows it, and in an
-// appendix the two listings as the panes show them.
+// Who designed the line and who checked it, for whom: the block the report
+// proper ends with.
+struct SignatureBlock {
+    QString designedBy;
+    QString checkedBy;
+    QString organisation;
+    QString projectCode;
+};
+
+// What a report holds, in its order: the header, the method and its
+// assumptions, the summary with the totals, the table, the voltage profile,
+// the findings and the conclusion, the signature block, and in an appendix,
+// when it is wanted, the check's text as its box shows it and the two
+// listings as the panes show them.
 struct ReportContent {
-    QString lineTitle;  // the line's name; empty when not given
-    QString lineObject; // what it supplies, likewise
-    QString made;       // the program, its version, the date and time
-    QString sourceFile; // the line's file; empty without one
+    QString lineTitle;   // the line's name; empty when not given
+    QString lineObject;  // what it supplies, likewise
+    QString projectCode; // likewise
+    QString made;        // the program, its version, the date and time
+    QString sourceFile;  // the line's file; empty without one
+    QStringList method;
     QStringList summary;
     ReportTable table;
     VoltageProfile profile;
+    QStringList findings; // each naming its receiver or section
+    QString conclusion;
+    SignatureBlock signature;
+    bool appendix = true;
     QString checkHeading; // names the deviation the check was made for
     QString checkReport;
     QString inputListing;

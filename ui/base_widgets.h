@@ -41,6 +41,7 @@ struct BaseWidgets {
     QPushButton* BitBtnShowPropertyofElement = nullptr;
 
     QAction* MenuUndo = nullptr;
+    QAction* ReportAppendix = nullptr; // whether a report ends with the listings
     QAction* MenuRedo = nullptr;
     // Menu311, Menu312, Menu313: one item for each of Deviations, in order.
     std::array<QAction*, std::size(Deviations)> DeviationItems{};

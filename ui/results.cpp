@@ -84,8 +84,10 @@ bool TBase::HaveResults() {
 }
 
 report::ReportContent TBase::CurrentReport() const {
-    return report::ReportOf(lineState(), decimalSeparator_, QString::fromUtf8(ProgramName),
-                            lineFilePath());
+    report::ReportContent content = report::ReportOf(
+        lineState(), decimalSeparator_, QString::fromUtf8(ProgramName), lineFilePath());
+    content.appendix = ReportAppendix->isChecked();
+    return content;
 }
 
 bool TBase::SaveReportPdf(const QString& path) {

@@ -221,6 +221,17 @@ TEST_F(CommandLine, ReportIsWrittenWithNoDisplay) {
     const QString read = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(read.contains("Напряжение на приёмнике энергии №8 = 183.39В"))
         << read.toStdString();
+
+    // Without the appendix: the report ends with its signature block.
+    const Finished bare = Kvarnelis({"--report", "--no-appendix", failing, pdf});
+    EXPECT_EQ(bare.status, 0) << bare.err.toStdString();
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString short_ = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(short_.contains("Подписи")) << short_.toStdString();
+    EXPECT_FALSE(short_.contains("Приложение"));
+    EXPECT_FALSE(short_.contains("Напряжение на приёмнике энергии №8 ="));
+    EXPECT_EQ(Kvarnelis({"--check", "--no-appendix", failing}).status, 2) << "the report's alone";
 }
 
 struct UsageCase {

@@ -10,6 +10,8 @@
 #include "core/commands.h"
 #include "core/ladder.h"
 #include "core/listings.h"
+#include "core/number_text.h"
+#include "core/wire_tables.h"
 #include "tests/fixtures/sample_lines.h"
 #include "tests/support/qt_printers.h"
 
@@ -153,24 +155,71 @@ void ExpectInOrder(const QString& report, const QString& text) {
     }
 }
 
-TEST(Report, OpensWithTheHeaderAndTheSummary) {
+// Whether every phrase is in the text, with its lines joined as pdftotext
+// joins a wrapped paragraph's.
+void ExpectPhrases(const QString& text, std::initializer_list<const char*> phrases) {
+    const QString joined = text.simplified();
+    for (const char* phrase : phrases)
+        EXPECT_TRUE(joined.contains(QString::fromUtf8(phrase))) << phrase << "\n"
+                                                                << joined.toStdString();
+}
+
+TEST(Report, OpensWithTheHeaderTheMethodAndTheSummary) {
     QTemporaryDir folder;
     const QString path = folder.filePath("report.pdf");
-    const ReportContent content = ContentOf(Calculated(tests::ThreeElementLine()));
+    LineState line = Calculated(tests::ThreeElementLine());
+    line.Project.projectCode = "ЭС-7/2";
+    const ReportContent content = ContentOf(line);
     ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
     const QString text = PdfText(path);
     // 110 V, 3 receivers at 55, 27,5 and 25 V; 5 %: at least 104,50 V.
-    ExpectInOrder(text,
-                  "Линия: Линия 3\n"
-                  "Объект: Цех №2, щит Б\n"
-                  "Кварнелис 1.0.0, расчёт падения напряжения, \n"
-                  "Файл линии: /проект/линия 3.kvl\n"
-                  "Напряжение сети 110 В, приёмников 3, двойная длина провода не учитывается.\n"
-                  "Допустимое отклонение 5 %, наименьшее допустимое напряжение 104,50 В.\n"
-                  "Наименьшее напряжение на приёмнике 25,00 В, у приёмника №3.\n"
-                  "Наибольшее падение напряжения 77,27 %.\n"
-                  "Найдено проблем: 3.");
+    ExpectInOrder(text, "Линия: Линия 3\n"
+                        "Объект: Цех №2, щит Б\n"
+                        "Шифр проекта: ЭС-7/2\n"
+                        "Кварнелис 1.0.0, расчёт падения напряжения, \n"
+                        "Файл линии: /проект/линия 3.kvl\n"
+                        "Метод расчёта и допущения\n"
+                        "Упрощённый метод: напряжение сети 110 В, приёмников 3.\n"
+                        "Итоги\n"
+                        "Наименьшее напряжение на приёмнике 25,00 В, у приёмника №3.\n"
+                        "Наибольшее падение напряжения 77,27 %.\n"
+                        "Длина линии 40,0 м (сумма участков).\n"
+                        "Суммарная нагрузка ΣS = 1705 ВА.\n"
+                        "Ток на вводе 5,00 А.\n"
+                        "Провод: другой материал 0,04 дм³.\n"
+                        "Найдено проблем: 3.\n"
+                        "Таблица линии");
+    ExpectPhrases(text, {"Приёмники — постоянные сопротивления R = U²/P по их номинальной "
+                         "мощности и напряжению",
+                         "удельное сопротивление провода — как введено (при 20 °C)",
+                         "реактивное сопротивление не учитывается; линия однофазная; длина "
+                         "провода учитывается один раз.",
+                         "Допустимое отклонение 5 %, наименьшее допустимое напряжение 104,50 В.",
+                         "медь 1,5 — 19, 2,5 — 25", "алюминий 1,5 — 12",
+                         "Провода тоньше 1,5 мм² и из других материалов на нагрев не "
+                         "проверяются."});
     EXPECT_TRUE(text.contains("Страница 1 из ")) << text.toStdString();
+}
+
+TEST(Report, CountsTheTotalsOfTheLine) {
+    // Ten houses on aluminium 16 mm², both conductors: 350 m and 10 800 VA.
+    LineState line = tests::EmptyLine(230, 4, true);
+    tests::Enter(line, 1, {1200, 230, 40, 16, AluminiumResistivity});
+    tests::Enter(line, 2, {1000, 230, 35, 16, AluminiumResistivity});
+    tests::Enter(line, 3, {1400, 230, 30.5, 10, CopperResistivity});
+    tests::Enter(line, 4, {800, 230, 35, 4, 0.05});
+    const ReportContent content = ContentOf(Calculated(line));
+    const QString summary = content.summary.join('\n');
+    // Aluminium: 2·(40 + 35) m · 16 mm² = 2,4 dm³ at 2,70 kg/dm³; copper
+    // 2·30,5 m · 10 mm² = 0,61 dm³ at 8,89; the other 2·35·4 = 0,28 dm³.
+    for (const char* words :
+         {"Длина линии 140,5 м (сумма участков).", "Суммарная нагрузка ΣS = 4400 ВА.",
+          "Провод: медь 5,42 кг, алюминий 6,48 кг, другой материал 0,28 дм³."})
+        EXPECT_TRUE(summary.contains(QString::fromUtf8(words))) << words << "\n"
+                                                                << summary.toStdString();
+    EXPECT_TRUE(summary.contains(
+        QStringLiteral("Ток на вводе %1 А.")
+            .arg(QString::fromStdString(TwoDecimals(Calculated(line).CurrentofLine[1], ",")))));
 }
 
 TEST(Report, NamesTheStandardMethodAndItsSettings) {
@@ -181,15 +230,25 @@ TEST(Report, NamesTheStandardMethodAndItsSettings) {
                         .system = SupplySystem::ThreePhase,
                         .reactance = 0.3,
                         .demandFactor = 0.65};
-    ASSERT_EQ(WriteReportPdf(path, ContentOf(Calculated(line))), std::nullopt);
-    // pdftotext joins the wrapped lines of a paragraph with spaces.
-    const QString text = PdfText(path).simplified();
-    for (const char* words :
-         {"Расчёт по МЭК 60364-5-52, приложение G (ГОСТ Р 50571.5.52): сеть трёхфазная с нулевым "
-          "проводом, фазное напряжение 110 В, приёмников 3.",
-          "с коэффициентом спроса 0,65", "ρ₁ = 0,0225 Ом·мм²/м для меди, 0,036 для алюминия",
-          "реактивным сопротивлением 0,30 Ом/км"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+    const LineState calculated = Calculated(line);
+    ASSERT_EQ(WriteReportPdf(path, ContentOf(calculated)), std::nullopt);
+    const auto amps = [](double value) { return TwoDecimals(value, ","); };
+    const auto& head = calculated.PhaseCurrentofLine[1];
+    const std::string currents =
+        "Токи на вводе: фаза A " + amps(head[0]) + " А, фаза B " + amps(head[1]) + " А, фаза C " +
+        amps(head[2]) + " А, нулевой провод " + amps(calculated.NeutralCurrentofLine[1]) + " А.";
+    ExpectPhrases(PdfText(path),
+                  {"Расчёт по МЭК 60364-5-52, приложение G (ГОСТ Р 50571.5.52): сеть трёхфазная "
+                   "с нулевым проводом, фазное напряжение 110 В, приёмников 3.",
+                   "Токи приёмников — расчётные, по их мощности при номинальном напряжении сети, "
+                   "с коэффициентом спроса 0,65 и своим cos φ",
+                   "ρ₁ = 0,0225 Ом·мм²/м для меди, 0,036 для алюминия, 1,25·ρ для других",
+                   "реактивным сопротивлением 0,30 Ом/км",
+                   "нулевой провод каждого участка — своего сечения, где оно задано, иначе "
+                   "сечения фазы",
+                   "Суммарная нагрузка ΣS = 1705 ВА, с коэффициентом спроса 0,65 — 1108 ВА.",
+                   // Three phases and the neutral of 1 mm² over 40 m.
+                   "Провод: другой материал 0,16 дм³.", currents.c_str()});
 }
 
 TEST(Report, GivesTheProtectionItsJudgementAndItsAssumptions) {
@@ -200,7 +259,7 @@ TEST(Report, GivesTheProtectionItsJudgementAndItsAssumptions) {
     line.Calculation.protection = {
         .device = ProtectionDevice::BreakerC, .ratedCurrent = 16, .sourceLoop = 0.3};
     const ReportContent content = ContentOf(Calculated(line));
-    const QString summary = content.summary.join('\n');
+    const QString summary = (content.method + content.summary).join('\n');
     for (const char* words :
          {"Защита линии: автоматический выключатель C, In = 16 А, ток срабатывания Ia = 160,00 А "
           "за 0,4 с (конечная цепь); Zвн = 0,300 Ом.",
@@ -244,6 +303,136 @@ TEST(Report, ATableOfEveryColumnFitsThePage) {
             << text.toStdString();
 }
 
+TEST(Report, ListsTheFindingsByNameAndConcludes) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("findings.pdf");
+    LineState failing = tests::ThreeElementLine();
+    failing.NameofSink[2] = "Дом 2";
+    ASSERT_EQ(WriteReportPdf(path, ContentOf(Calculated(failing))), std::nullopt);
+    ExpectInOrder(PdfText(path),
+                  "Замечания и заключение\n"
+                  "1. Приёмник №1: напряжение 55,00 В ниже наименьшего допустимого 104,50 В.\n"
+                  "2. Приёмник №2 («Дом 2»): напряжение 27,50 В ниже наименьшего допустимого "
+                  "104,50 В.\n"
+                  "3. Приёмник №3: напряжение 25,00 В ниже наименьшего допустимого 104,50 В.\n"
+                  "Линия не удовлетворяет проверкам: падения напряжения (3 приёмника).\n"
+                  "Подписи");
+
+    // Too hot and behind a breaker that does not trip: each kind counted.
+    LineState hot = tests::CopperOverloadLine();
+    hot.DeviationofVoltage = 15;
+    hot.Calculation.protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 25};
+    const ReportContent both = ContentOf(Calculated(hot));
+    EXPECT_EQ(both.conclusion, "Линия не удовлетворяет проверкам: нагрева (1 участок), защиты (2 "
+                               "замечания).")
+        << both.findings.join(QChar(10)).toStdString();
+    EXPECT_TRUE(both.findings.value(0).startsWith(
+        "1. Участок №1: ток 20,28 А больше допустимого 19,00 А для провода 1,5 мм² (медь)."))
+        << both.findings.join(QChar(10)).toStdString();
+
+    // A line that passes, with a protection and without.
+    LineState passing = tests::EmptyLine(230, 1, true);
+    tests::Enter(passing, 1, {1000, 230, 10, 2.5, CopperResistivity});
+    EXPECT_EQ(ContentOf(Calculated(passing)).conclusion,
+              "Линия удовлетворяет проверкам падения напряжения, нагрева.");
+    passing.Calculation.protection = {.device = ProtectionDevice::BreakerB, .ratedCurrent = 16};
+    const ReportContent guarded = ContentOf(Calculated(passing));
+    EXPECT_EQ(guarded.conclusion,
+              "Линия удовлетворяет проверкам падения напряжения, нагрева и защиты.");
+    EXPECT_TRUE(guarded.findings.isEmpty());
+}
+
+// The words of a PDF's page with their boxes, in points, as pdftotext
+// -bbox gives them.
+struct Word {
+    QString text;
+    double left = 0, top = 0, right = 0;
+};
+
+std::vector<Word> PageWords(const QString& path, int page) {
+    QProcess process;
+    const QString number = QString::number(page);
+    process.start(QStandardPaths::findExecutable("pdftotext"),
+                  {"-bbox", "-f", number, "-l", number, path, "-"});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (const QRegularExpressionMatch& found : word.globalMatch(text))
+        words.push_back({found.captured(4), found.captured(1).toDouble(),
+                         found.captured(2).toDouble(), found.captured(3).toDouble()});
+    return words;
+}
+
+std::vector<Word> FirstPageWords(const QString& path) {
+    return PageWords(path, 1);
+}
+
+constexpr double RightMargin = 297 / 25.4 * 72 - 12 / 25.4 * 72 + 1; // pt, A4 landscape
+
+TEST(Report, TheTableNamesEveryReceiverAndWrapsALongName) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("names.pdf");
+    LineState line = FullLine();
+    for (int k = 1; k <= MaxElements; ++k)
+        line.NameofSink[k] = "Дом " + std::to_string(k);
+    line.NameofSink[7] = "Мастерская " + std::string(49, 'W'); // 60 characters, one long word
+    line.NameofSink[8] = "Насосная станция второго подъёма у северной окраины посёлка";
+    const ReportContent content = ContentOf(line);
+    ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
+    const QString text = PdfText(path);
+    for (int k = 1; k <= MaxElements; ++k) {
+        if (k == 7 || k == 8)
+            continue;
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\s%1\\s+Дом %1\\s").arg(k))))
+            << "row " << k;
+    }
+    // Wrapped in their cells: each line of a long name beside the others'.
+    QString joined = text;
+    joined.remove(QRegularExpression("\\s"));
+    EXPECT_TRUE(joined.contains(QString(49, 'W'))) << "a word too long for its cell, broken in it";
+    for (const char* word : {"Мастерская", "Насосная", "подъёма", "северной", "посёлка"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    const int pages = static_cast<int>(text.count('\f'));
+    for (int page = 1; page <= pages; ++page) {
+        for (const Word& word : PageWords(path, page))
+            EXPECT_LE(word.right, RightMargin)
+                << "page " << page << ": " << word.text.toStdString();
+    }
+}
+
+TEST(Report, EndsWithTheSignatureBlockOrTheAppendixAfterIt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("signed.pdf");
+    LineState line = FullLine();
+    line.Project = {.organisation = "ООО «Луговая электросеть»",
+                    .projectCode = "ЛЭ-2026-014-ЭС",
+                    .designedBy = "Соколова А. В.",
+                    .checkedBy = "Марков П. Д."};
+    ReportContent content = ContentOf(line);
+    content.appendix = false;
+    ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
+    const QStringList pages = PdfText(path).split('\f', Qt::SkipEmptyParts);
+    ASSERT_FALSE(pages.isEmpty());
+    ExpectInOrder(pages.last(), "Подписи\n"
+                                "Фамилия, инициалы\n"
+                                "Разработал\n"
+                                "Соколова А. В.\n"
+                                "Проверил\n"
+                                "Марков П. Д.\n"
+                                "Организация: ООО «Луговая электросеть»\n"
+                                "Шифр проекта: ЛЭ-2026-014-ЭС");
+    for (const QString& page : pages)
+        EXPECT_FALSE(page.contains("Приложение") || page.contains("Введённые данные"));
+
+    content.appendix = true;
+    ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
+    const QString appended = PdfText(path);
+    ExpectInOrder(appended, "Подписи\nПриложение. Проверка линии при отклонении 5 %\n"
+                            "Приложение. Введённые данные\nПриложение. Результат расчёта");
+}
+
 TEST(Report, HoldsTheTableTheCheckAndTheListingsInOrder) {
     QTemporaryDir folder;
     const QString path = folder.filePath("full.pdf");
@@ -276,28 +465,6 @@ TEST(Report, HoldsTheTableTheCheckAndTheListingsInOrder) {
     ExpectInOrder(text.mid(chart), content.checkReport + "\nПриложение. Введённые данные\n" +
                                        content.inputListing + "\nПриложение. Результат расчёта\n" +
                                        content.resultListing);
-}
-
-// The words of a PDF's first page with their boxes, in points, as
-// pdftotext -bbox gives them.
-struct Word {
-    QString text;
-    double left = 0, top = 0, right = 0;
-};
-
-std::vector<Word> FirstPageWords(const QString& path) {
-    QProcess process;
-    process.start(QStandardPaths::findExecutable("pdftotext"),
-                  {"-bbox", "-f", "1", "-l", "1", path, "-"});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    const QString page = QString::fromUtf8(process.readAllStandardOutput());
-    const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-    std::vector<Word> words;
-    for (const QRegularExpressionMatch& found : word.globalMatch(page))
-        words.push_back({found.captured(4), found.captured(1).toDouble(),
-                         found.captured(2).toDouble(), found.captured(3).toDouble()});
-    return words;
 }
 
 TEST(Report, TheRowNumbersStandClearOfTheProblemMark) {
@@ -345,7 +512,7 @@ TEST(Report, ALongNameWrapsInTheHeaderAndEndsShortOfThePageNumber) {
     content.lineTitle = QString("Фидер улицы Садовой ").repeated(10).trimmed(); // 199 characters
     content.lineObject = QString(200, QChar(0x0416));                           // one long word
     ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
-    const double right = 297 / 25.4 * 72 - 12 / 25.4 * 72 + 1; // the page's margin, pt
+    const double right = RightMargin;
     const std::vector<Word> words = FirstPageWords(path);
     const auto page = std::find_if(words.begin(), words.end(),
                                    [](const Word& word) { return word.text == "Страница"; });
