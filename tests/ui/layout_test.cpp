@@ -287,17 +287,18 @@ TEST_F(BaseWindow, HasItsMenuTree) {
         }
         return texts;
     };
-    EXPECT_EQ(entries("Menu1"),
-              (QStringList{"MenuOpenFile Открыть… Ctrl+O", "MenuSaveFile Сохранить Ctrl+S",
-                           "MenuSaveFileAs Сохранить как… Ctrl+Shift+S",
-                           "MenuFileSeparator separator", "MenuUndo Отменить disabled Ctrl+Z",
-                           "MenuRedo Повторить disabled Ctrl+Shift+Z; Ctrl+Y",
-                           "MenuUndoSeparator separator", "MenuSelectGauges Подбор сечений… F6",
-                           "MenuVoltageProfile График напряжения Ctrl+G",
-                           "MenuLineTable Таблица линии Ctrl+T", "MenuSaveReport Сохранить отчёт…",
-                           "MenuPrintReport Печать… Ctrl+P", "MenuCsvSeparator separator",
-                           "MenuExportCsv Экспорт в CSV…", "MenuImportCsv Импорт из CSV…",
-                           "MenuReportSeparator separator", "Menu11 Выход picture Ctrl+Q"}));
+    EXPECT_EQ(
+        entries("Menu1"),
+        (QStringList{
+            "MenuOpenFile Открыть… Ctrl+O", "MenuSaveFile Сохранить Ctrl+S",
+            "MenuSaveFileAs Сохранить как… Ctrl+Shift+S", "MenuFileSeparator separator",
+            "MenuUndo Отменить disabled Ctrl+Z", "MenuRedo Повторить disabled Ctrl+Shift+Z; Ctrl+Y",
+            "MenuUndoSeparator separator", "MenuSelectGauges Подбор сечений… F6",
+            "MenuVoltageProfile График напряжения Ctrl+G", "MenuLineTable Таблица линии Ctrl+T",
+            "MenuSaveReport Сохранить отчёт…", "MenuPrintReport Печать… Ctrl+P",
+            "ReportAppendix Приложить листинги checked", "MenuCsvSeparator separator",
+            "MenuExportCsv Экспорт в CSV…", "MenuImportCsv Импорт из CSV…",
+            "MenuReportSeparator separator", "Menu11 Выход picture Ctrl+Q"}));
     EXPECT_EQ(entries("Menu3"), (QStringList{"Menu31 Отклонение напряженния picture",
                                              "MenuCalculationSettings Параметры расчёта…"}));
     EXPECT_EQ(entries("Menu31"), (QStringList{"Menu311 5% checked", "Menu312 10%", "Menu313 15%"}));

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -133,6 +134,29 @@ TEST_F(Results, SavesTheReportAsAPdfThroughTheDialog) {
     QFile file(folder.filePath("report.pdf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST_F(Results, TheReportLeavesTheListingsOutWhenAskedTo) {
+    EnterLine(110, false, ThreeElementLine);
+    Click("ToolButtonStart");
+    messages.take();
+    auto* appendix = window->findChild<QAction*>("ReportAppendix");
+    ASSERT_NE(appendix, nullptr);
+    EXPECT_TRUE(appendix->isCheckable() && appendix->isChecked()) << "on at the start";
+    const auto text = [&] {
+        const QString path = folder.filePath("report.pdf");
+        EXPECT_TRUE(window->SaveReportPdf(path));
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {path, "-"});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    };
+    EXPECT_TRUE(text().contains("Приложение. Введённые данные"));
+    appendix->trigger();
+    EXPECT_FALSE(appendix->isChecked());
+    const QString bare = text();
+    EXPECT_TRUE(bare.contains("Подписи"));
+    EXPECT_FALSE(bare.contains("Приложение"));
 }
 
 TEST_F(Results, TheReportDialogSuggestsTheLinesFileOrName) {
