@@ -364,8 +364,9 @@ void DrawRow(QPainter& painter, const Measures& m, const QStringList& texts,
     for (int c = 0; c < texts.size(); ++c) {
         const QRectF cell(x + m.padding, y + m.padding, m.widths[c] - 2 * m.padding,
                           h - 2 * m.padding);
+        // The mark as large on a row of wrapped names as on any other.
         if (problem && c == 0)
-            DrawMark(painter, QRectF(x, y, m.widths[c], h));
+            DrawMark(painter, QRectF(x, y + (h - m.rowHeight) / 2, m.widths[c], m.rowHeight));
         const Qt::Alignment align =
             titleRow ? Qt::AlignHCenter | Qt::AlignBottom
                      : (words.value(c) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
