@@ -224,25 +224,41 @@ TEST_F(Selection, SaysWhatNothingCanSave) {
 
 // 43 loads at 230 V, 15 %, copper and aluminium: the exact search takes
 // well over a minute here, so the dialog has to stay live meanwhile.
+// 304 V, the wire counted once, 15 %: a line whose sizes the heat of copper
+// and aluminium mixed decides, which takes the exact search in any order
+// its whole second.
+constexpr int SlowSupply = 304;
 std::vector<TypedElement> SlowLine() {
-    const std::pair<int, double> loads[] = {
-        {298, 12.8}, {253, 2.3},  {399, 8.9},  {415, 16.3}, {192, 9.7},  {340, 13.8}, {246, 2.5},
-        {218, 17.9}, {129, 7.1},  {323, 12.3}, {362, 1.5},  {53, 19.6},  {123, 2.9},  {146, 18.1},
-        {310, 17.4}, {244, 19.1}, {127, 4.6},  {293, 20.5}, {87, 5.4},   {148, 16.9}, {109, 17.7},
-        {110, 14.5}, {145, 7.9},  {202, 20.1}, {74, 4.5},   {276, 4.4},  {98, 9.9},   {141, 5.9},
-        {367, 17.1}, {131, 3.5},  {106, 6.1},  {246, 7.8},  {263, 4.7},  {425, 11.3}, {257, 15.5},
-        {252, 12.4}, {91, 13.0},  {419, 4.4},  {400, 12.4}, {401, 14.9}, {253, 19.1}, {154, 19.7},
-        {205, 11.4}};
+    struct Load {
+        int power;
+        double length;
+        int material;
+    };
+    const Load loads[] = {{121, 2.4, Copper},     {342, 15.0, Copper},    {284, 18.6, Aluminium},
+                          {218, 10.5, Aluminium}, {348, 3.3, Aluminium},  {534, 6.7, Copper},
+                          {279, 2.8, Copper},     {204, 5.9, Aluminium},  {491, 18.3, Copper},
+                          {573, 12.8, Copper},    {245, 14.5, Aluminium}, {360, 2.5, Copper},
+                          {421, 2.0, Copper},     {605, 4.4, Copper},     {618, 13.0, Aluminium},
+                          {621, 4.7, Copper},     {350, 9.7, Aluminium},  {430, 18.2, Aluminium},
+                          {311, 19.3, Copper},    {179, 2.9, Copper},     {87, 7.8, Copper},
+                          {335, 13.9, Copper},    {205, 1.7, Copper},     {518, 2.4, Aluminium},
+                          {591, 7.4, Copper},     {205, 15.7, Copper},    {522, 18.9, Copper},
+                          {451, 5.8, Copper},     {581, 6.3, Copper},     {432, 5.0, Aluminium},
+                          {479, 10.3, Copper},    {391, 2.3, Copper},     {527, 2.7, Copper},
+                          {81, 6.8, Aluminium},   {397, 15.0, Copper},    {328, 6.3, Copper},
+                          {354, 5.2, Copper},     {357, 16.4, Copper},    {601, 5.7, Copper},
+                          {195, 3.6, Copper},     {460, 4.6, Copper},     {158, 15.2, Aluminium},
+                          {373, 11.9, Aluminium}, {338, 16.2, Aluminium}, {388, 15.2, Copper},
+                          {386, 20.8, Copper},    {245, 8.0, Aluminium},  {325, 3.9, Aluminium},
+                          {549, 2.5, Copper}};
     std::vector<TypedElement> line;
-    for (const auto& [power, length] : loads) {
-        const bool copper = (line.size() + 1) % 3 != 0;
-        line.push_back({power, 230, length, Gauge1_5, copper ? Copper : Aluminium});
-    }
+    for (const auto& [power, length, material] : loads)
+        line.push_back({power, SlowSupply, length, Gauge1_5, material});
     return line;
 }
 
 TEST_F(Selection, ALongSearchKeepsTheDialogLiveAndGivesWayToANewOption) {
-    EnterLine(230, false, SlowLine());
+    EnterLine(SlowSupply, false, SlowLine());
     Trigger("Menu313");
     work = [&](QDialog& dialog) {
         auto& selection = static_cast<ui::GaugeSelectionDialog&>(dialog);
