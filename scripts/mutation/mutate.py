@@ -1,27 +1,47 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plants one small fault at a time in a scratch copy of core/*.cpp, builds
-the core tests incrementally, runs them, and puts the file back. At the end it
-lists every fault with its file, line and change, and whether the tests
-caught it.
+"""Plants one small fault at a time in a scratch copy of the libraries below
+the window (core/, linefile/, linetable/), rebuilds what the fault changes,
+runs the tests of that library and of those that use it, and puts the file
+back. At the end it lists every fault with its file, line and change, and
+whether the tests caught it.
 
 The faults: a relational operator turned into its neighbour, + and - or * and
 / swapped, a cast to double moved inside or outside the division it guards,
 an integer constant one higher and one lower, a return of the other boolean,
 and a statement dropped. A fault that does not compile is not counted. One
 that compiles and passes the tests is missed, unless equivalents.txt beside
-this script says why the program cannot behave differently."""
+this script says why the program cannot behave differently.
+
+Fast: each worker has a scratch copy and a build folder of its own, kept
+between faults and between runs, so a fault recompiles its one object and
+relinks the test programs that use it; the tests stop at the first failure,
+the changed library's own first. The workers run side by side, one a core."""
 
 import argparse
+import os
 import pathlib
+import queue
 import re
 import shutil
 import subprocess
 import sys
+import threading
+import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 PROJECT = HERE.parent.parent
 EQUIVALENTS = HERE / "equivalents.txt"
+
+# Each library with its test programs: its own first, then those of the
+# libraries that use it.
+LIBRARIES = {
+    "core": ["core_tests", "linetable_tests", "linefile_tests"],
+    "linefile": ["linefile_tests"],
+    "linetable": ["linetable_tests"],
+}
+TEST_FOLDERS = {"core_tests": "core", "linefile_tests": "linefile",
+                "linetable_tests": "linetable"}
 
 
 def code_mask(line):
@@ -152,87 +172,193 @@ def load_equivalents():
     return known
 
 
-def run(command, cwd, timeout):
+def run(command, cwd, timeout, environment=None):
     try:
         return subprocess.run(command, cwd=cwd, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL, timeout=timeout).returncode
+                              stderr=subprocess.DEVNULL, timeout=timeout,
+                              env=environment).returncode
     except subprocess.TimeoutExpired:
         return -1
+
+
+def sync(source):
+    """The scratch copy made the project's again, file by file: only what
+    differs is written, so the build folder beside it stays current."""
+    wanted = set()
+    for path in PROJECT.rglob("*"):
+        relative = path.relative_to(PROJECT)
+        if relative.parts[0] in ("build", ".git") or not path.is_file():
+            continue
+        wanted.add(relative)
+        copy = source / relative
+        if not copy.exists() or copy.read_bytes() != path.read_bytes():
+            copy.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(path, copy)
+    for path in list(source.rglob("*")):
+        if path.is_file() and path.relative_to(source) not in wanted:
+            path.unlink()
+
+
+class Worker:
+    """A scratch copy of the project and its build, for one fault at a time."""
+
+    def __init__(self, scratch, number):
+        self.source = scratch / f"source-{number}"
+        self.build = scratch / f"build-{number}"
+
+    def prepare(self):
+        self.source.mkdir(parents=True, exist_ok=True)
+        sync(self.source)
+        # As the test build judges the code: warnings are errors, so that a
+        # function left without its return does not build, and an index
+        # past the end of a table stops the tests.
+        configure = ["cmake", "-G", "Ninja", "-S", str(self.source), "-B", str(self.build),
+                     "-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON",
+                     "-DKVARNELIS_BUILD_BENCHMARKS=OFF", "-DKVARNELIS_WARNINGS_AS_ERRORS=ON",
+                     "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS"]
+        if not (self.build / "build.ninja").exists() and run(configure, self.source, 600) != 0:
+            return "the scratch copy does not configure"
+        if run(self.compile(LIBRARIES["core"]), self.source, 3600) != 0:
+            return "the scratch copy does not build"
+        for program in LIBRARIES["core"]:
+            if run(self.test(program), self.source, 600) != 0:
+                return f"{program} does not pass without a fault planted"
+        return None
+
+    def compile(self, programs):
+        return ["cmake", "--build", str(self.build), "-j1", "--target", *programs]
+
+    def test(self, program):
+        return [str(self.build / "tests" / TEST_FOLDERS[program] / program),
+                "--gtest_brief=1", "--gtest_fail_fast"]
+
+    def judge(self, relative, lines, fault):
+        """Whether the tests catch the fault: caught, MISSED, or does not
+        compile; the file is back as it was afterwards."""
+        number, start, end, replacement = fault
+        path = self.source / relative
+        original = "\n".join(lines)
+        line = lines[number - 1]
+        changed = line[:start] + replacement + line[end:]
+        path.write_text("\n".join(lines[: number - 1] + [changed] + lines[number:]))
+        try:
+            programs = LIBRARIES[relative.parts[0]]
+            if run(self.compile(programs), self.source, 1200) != 0:
+                return "does not compile", changed
+            for program in programs:
+                if run(self.test(program), self.source, 300) != 0:
+                    return "caught", changed
+            return "MISSED", changed
+        finally:
+            path.write_text(original)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--scratch", default=str(PROJECT / "build" / "mutation"),
-                        help="where the scratch copy and its build live")
-    parser.add_argument("--only", help="plant faults in this core file only, e.g. ladder.cpp")
+                        help="where the scratch copies and their builds live")
+    parser.add_argument("--only", action="append",
+                        help="plant faults in this file alone, by its path from the project's "
+                             "root, e.g. core/ladder.cpp; may be given more than once")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2,
+                        help="faults judged side by side (default: one a core)")
     parser.add_argument("--list", action="store_true", help="list the faults and stop")
     arguments = parser.parse_args()
 
-    scratch = pathlib.Path(arguments.scratch)
-    source, build = scratch / "source", scratch / "build"
-    if source.exists():
-        shutil.rmtree(source)
-    shutil.copytree(PROJECT, source, ignore=shutil.ignore_patterns("build", ".git"))
-    files = sorted((source / "core").glob("*.cpp"))
+    files = sorted(pathlib.Path(library, path.name) for library in LIBRARIES
+                   for path in (PROJECT / library).glob("*.cpp"))
     if arguments.only:
-        files = [f for f in files if f.name == arguments.only]
+        # A bare name is a core file's, as it was before the other libraries.
+        wanted = [pathlib.Path(name if "/" in name else f"core/{name}")
+                  for name in arguments.only]
+        unknown = [str(name) for name in wanted if name not in files]
+        if unknown:
+            sys.exit(f"not a source file of {', '.join(LIBRARIES)}: {', '.join(unknown)}")
+        files = wanted
 
     plan = []
-    for path in files:
-        lines, faults = faults_in(path)
-        for fault in faults:
-            plan.append((path, lines, fault))
+    for relative in files:
+        lines, faults = faults_in(PROJECT / relative)
+        plan += [(relative, lines, fault) for fault in faults]
     if arguments.list:
-        for path, lines, (number, start, end, replacement) in plan:
+        for relative, lines, (number, start, end, replacement) in plan:
             line = lines[number - 1]
-            print(f"core/{path.name}:{number}: {line.strip()}  ->  "
+            print(f"{relative}:{number}: {line.strip()}  ->  "
                   f"{(line[:start] + replacement + line[end:]).strip()}")
         print(f"{len(plan)} faults")
         return 0
 
-    # As the test build judges the core: warnings are errors, so that a
-    # function left without its return does not build, and an index past
-    # the end of a table stops the tests.
-    configure = ["cmake", "-S", str(source), "-B", str(build), "-DCMAKE_BUILD_TYPE=Debug",
-                 "-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON", "-DKVARNELIS_BUILD_BENCHMARKS=OFF",
-                 "-DKVARNELIS_WARNINGS_AS_ERRORS=ON", "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS"]
-    if run(configure, source, 600) != 0:
-        sys.exit("the scratch copy does not configure")
-    compile_tests = ["cmake", "--build", str(build), "--target", "core_tests", "-j2"]
-    tests = [str(build / "tests" / "core" / "core_tests"), "--gtest_brief=1"]
-    if run(compile_tests, source, 1200) != 0 or run(tests, source, 300) != 0:
-        sys.exit("the core tests do not pass without a fault planted")
+    scratch = pathlib.Path(arguments.scratch)
+    workers = [Worker(scratch, number) for number in range(max(1, arguments.jobs))]
+    began = time.monotonic()
+    failures = []
+    threads = [threading.Thread(target=lambda w=w: failures.append(w.prepare())) for w in workers]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    if any(failures):
+        sys.exit(next(failure for failure in failures if failure))
+    print(f"{len(workers)} scratch builds ready in {time.monotonic() - began:.0f} s", flush=True)
 
     equivalents = load_equivalents()
-    results = []
-    for index, (path, lines, (number, start, end, replacement)) in enumerate(plan, 1):
-        original = "\n".join(lines)
-        line = lines[number - 1]
-        changed = line[:start] + replacement + line[end:]
-        path.write_text("\n".join(lines[: number - 1] + [changed] + lines[number:]))
-        if run(compile_tests, source, 1200) != 0:
-            outcome = "does not compile"
-        elif run(tests, source, 120) != 0:
-            outcome = "caught"
-        else:
-            reason = equivalents.get((f"core/{path.name}", line.strip(), changed.strip()))
-            outcome = f"equivalent: {reason}" if reason else "MISSED"
-        path.write_text(original)
-        results.append((f"core/{path.name}", number, line.strip(), changed.strip(), outcome))
-        print(f"[{index}/{len(plan)}] core/{path.name}:{number}: {outcome}", flush=True)
-    # Leave the copy's build as it was without a fault.
-    run(compile_tests, source, 1200)
+    todo = queue.Queue()
+    for index, item in enumerate(plan):
+        todo.put((index, item))
+    results = [None] * len(plan)
+    lock = threading.Lock()
+    done = [0]
+    started = time.monotonic()
+
+    def work(worker):
+        while True:
+            try:
+                index, (relative, lines, fault) = todo.get_nowait()
+            except queue.Empty:
+                return
+            before = time.monotonic()
+            outcome, changed = worker.judge(relative, lines, fault)
+            line = lines[fault[0] - 1]
+            if outcome == "MISSED":
+                reason = equivalents.get((str(relative), line.strip(), changed.strip()))
+                if reason:
+                    outcome = f"equivalent: {reason}"
+            seconds = time.monotonic() - before
+            with lock:
+                results[index] = (str(relative), fault[0], line.strip(), changed.strip(),
+                                  outcome, seconds)
+                done[0] += 1
+                print(f"[{done[0]}/{len(plan)}] {relative}:{fault[0]}: {outcome} "
+                      f"({seconds:.1f} s)", flush=True)
+
+    threads = [threading.Thread(target=work, args=(worker,)) for worker in workers]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    elapsed = time.monotonic() - started
 
     print("\nEvery planted fault:")
-    for name, number, before, after, outcome in results:
+    for name, number, before, after, outcome, _ in results:
         print(f"{name}:{number}: {before}  ->  {after}\n    {outcome}")
+    print("\nBy file: planted, compiled, caught, equivalent, missed; s a fault")
+    for relative in files:
+        mine = [r for r in results if r[0] == str(relative)]
+        compiled = [r for r in mine if r[4] != "does not compile"]
+        print(f"  {relative}: {len(mine)}, {len(compiled)}, "
+              f"{sum(r[4] == 'caught' for r in compiled)}, "
+              f"{sum(r[4].startswith('equivalent') for r in compiled)}, "
+              f"{sum(r[4] == 'MISSED' for r in compiled)}; "
+              f"{sum(r[5] for r in mine) / max(1, len(mine)):.1f}")
     compiled = [r for r in results if r[4] != "does not compile"]
     caught = [r for r in compiled if r[4] == "caught"]
     equivalent = [r for r in compiled if r[4].startswith("equivalent")]
     missed = [r for r in compiled if r[4] == "MISSED"]
-    print(f"\n{len(results)} faults planted, {len(compiled)} of them compiled: "
+    print(f"\n{len(workers)} workers, {elapsed:.0f} s in all, "
+          f"{elapsed / max(1, len(results)):.1f} s a fault")
+    print(f"{len(results)} faults planted, {len(compiled)} of them compiled: "
           f"{len(caught)} caught, {len(equivalent)} equivalent, {len(missed)} missed")
-    for name, number, before, after, _ in missed:
+    for name, number, before, after, _, _ in missed:
         print(f"missed: {name}:{number}: {before}  ->  {after}")
     return 1 if missed else 0
 
