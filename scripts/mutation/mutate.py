@@ -225,12 +225,23 @@ class Worker:
                 return f"{program} does not pass without a fault planted"
         return None
 
+    def suites(self, relative):
+        """The test suites of the file's own tests, tests/LIBRARY/NAME_test.cpp,
+        as a gtest filter; empty where it has none."""
+        tests = self.source / "tests" / relative.parts[0] / f"{relative.stem}_test.cpp"
+        if not tests.exists():
+            return ""
+        text = tests.read_text()
+        names = set(re.findall(r"\bTEST(?:_F|_P)?\((\w+),", text))
+        return ":".join(sorted(f"{name}.*:*/{name}.*" for name in names))
+
     def compile(self, programs):
         return ["cmake", "--build", str(self.build), "-j1", "--target", *programs]
 
-    def test(self, program):
-        return [str(self.build / "tests" / TEST_FOLDERS[program] / program),
-                "--gtest_brief=1", "--gtest_fail_fast"]
+    def test(self, program, only=""):
+        command = [str(self.build / "tests" / TEST_FOLDERS[program] / program),
+                   "--gtest_brief=1", "--gtest_fail_fast"]
+        return command + ([f"--gtest_filter={only}"] if only else [])
 
     def judge(self, relative, lines, fault):
         """Whether the tests catch the fault: caught, MISSED, or does not
@@ -245,8 +256,13 @@ class Worker:
             programs = LIBRARIES[relative.parts[0]]
             if run(self.compile(programs), self.source, 1200) != 0:
                 return "does not compile", changed
-            for program in programs:
-                if run(self.test(program), self.source, 300) != 0:
+            # The file's own tests first, where a fault mostly shows, then
+            # the rest of its library's, then those of the libraries above.
+            own = self.suites(relative)
+            runs = [(programs[0], own), (programs[0], f"-{own}")] if own else [(programs[0], "")]
+            runs += [(program, "") for program in programs[1:]]
+            for program, only in runs:
+                if run(self.test(program, only), self.source, 90) != 0:
                     return "caught", changed
             return "MISSED", changed
         finally:
