@@ -163,11 +163,18 @@ TEST(StartLine, ForgetsTheEntryButKeepsWhatWasStored) {
     state.DoubleLength = 1;
     state.LineTitle = "Линия 3";
     state.LineObject = "Цех №2";
+    state.Project.checkedBy = "Марков П. Д.";
+    state.NameofSink[2] = "Дом 2";
+    state.NameofSink[MaxElements] = "past the entered run";
     const double current = state.CurrentofLine[1];
 
     StartLine(state);
     EXPECT_EQ(state.LineTitle, "") << "a new line has no name";
     EXPECT_EQ(state.LineObject, "");
+    EXPECT_EQ(state.Project, ProjectParticulars{}) << "nor particulars";
+    // An element entered anew starts without the name of the one before.
+    for (int i = 1; i <= MaxElements; ++i)
+        EXPECT_EQ(state.NameofSink[i], "") << i;
     EXPECT_FALSE(state.DataEntered);
     EXPECT_FALSE(state.Calculated);
     EXPECT_EQ(state.DeviationofVoltage, 5);
