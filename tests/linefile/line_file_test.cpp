@@ -308,6 +308,35 @@ TEST(LineFile, OpensVersionOneAndReadsTheNameOfVersionTwo) {
         << "no name, no field";
 }
 
+TEST(LineFile, OfOneMebibyteExactlyIsStillRead) {
+    std::string text = ValidFile();
+    text.insert(text.size() - 1, MaxLineFileBytes - text.size(), ' ');
+    ASSERT_EQ(text.size(), MaxLineFileBytes);
+    EXPECT_TRUE(ReadLineFile(text).line) << ReadLineFile(text).fault;
+}
+
+TEST(LineFile, NamesTheLineOfTextWhereItStopsReadingAsAnEditorCountsIt) {
+    // The fault on the first line, on a later one, at a line's start after
+    // its line end, and at the end after the last line end: the last line.
+    const std::pair<std::string, std::string> cases[] = {
+        {"{]", "1"}, {"{\n\n  \"format\" ]", "3"}, {"\n\n]", "3"}, {"{\n  \"format\":\n", "2"}};
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(ReadLineFile(text).fault,
+                  "это не файл линии: текст не читается как JSON (ошибка в строке " + line + ")")
+            << text;
+}
+
+TEST(LineFile, TellsALineFileOfAnyVersionOrFaultFromAnotherFile) {
+    EXPECT_TRUE(IsLineFile(ValidFile()));
+    EXPECT_TRUE(IsLineFile(R"({"format": "kvarnelis-line", "version": 9})")) << "a newer one";
+    EXPECT_TRUE(IsLineFile(VersionThree(R"("demand_factor": 7, )"))) << "with a fault in a value";
+    for (const std::string& other :
+         {std::string(R"({"format": "other-line"})"), std::string(R"({"format": 1})"),
+          std::string(R"({"version": 3})"), std::string("[\"kvarnelis-line\"]"),
+          std::string("format: kvarnelis-line"), std::string()})
+        EXPECT_FALSE(IsLineFile(other)) << other;
+}
+
 struct BadFileCase {
     const char* name;
     std::string text;
