@@ -156,6 +156,8 @@ TEST_P(LineFileRoundTrip, GivesBackWhatTheUserReadsByteForByte) {
     EXPECT_EQ(*read.line, RecordOf(typed));
     const LineState opened = LineFrom(*read.line);
     EXPECT_EQ(Everything(opened), Everything(typed));
+    EXPECT_EQ(RecordOf(opened), RecordOf(typed)) << "the line opened holds what was saved";
+    EXPECT_EQ(opened.DataEntered, typed.DataEntered);
     EXPECT_EQ(WriteLineFile(*read.line), text) << "written again, the file is the same";
 }
 
