@@ -189,15 +189,15 @@ std::optional<std::string> PasteBlock(LineState& state, const CellBlock& block, 
     const std::size_t width = block[0].size();
     for (std::size_t r = 1; r < block.size(); ++r) {
         if (block[r].size() != width) {
-            return "Вставляемый блок неровный: в его первой строке " + std::to_string(width) +
-                   " столбц" + (width == 1 ? "" : "а") + ", а в строке " + std::to_string(r + 1) +
-                   " — " + std::to_string(block[r].size());
+            return "Вставляемый блок неровный: в его первой строке " + ColumnsText(width) +
+                   ", а в строке " + std::to_string(r + 1) + " — " +
+                   std::to_string(block[r].size());
         }
     }
     const int count = ColumnCount(state);
     if (column + static_cast<int>(width) > count)
-        return "Вставляемый блок шире таблицы: в нём " + std::to_string(width) +
-               " столбцов, а от этого столбца до края таблицы " + std::to_string(count - column);
+        return "Вставляемый блок шире таблицы: в нём " + ColumnsText(width) +
+               ", а от этого столбца до края таблицы " + std::to_string(count - column);
     // The number column is passed over, so a block of numbers alone would
     // only raise N and enter nothing.
     if (column + static_cast<int>(width) - 1 < FirstInputColumn)

@@ -89,6 +89,9 @@ inline constexpr RowFill ProblemRowFill{255, 222, 214};
 // where a new element can be entered.
 int FirstUnentered(const LineState& state);
 
+// A count of columns in words: "1 столбец", "3 столбца", "5 столбцов".
+std::string ColumnsText(std::size_t count);
+
 // The text of a cell of row k, 1..N: the number always; the input of an
 // entered element, with its field's decimals; the results while they are
 // current, to two decimals as the result listing rounds them. Empty

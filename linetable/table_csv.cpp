@@ -157,8 +157,7 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
         if (Blank(rows[r]))
             continue;
         if (rows[r].size() < needed) {
-            return "В строке " + std::to_string(r + 1) + " файла " +
-                   std::to_string(rows[r].size()) + " столбц" + (rows[r].size() == 1 ? "" : "а") +
+            return "В строке " + std::to_string(r + 1) + " файла " + ColumnsText(rows[r].size()) +
                    ", а нужно не меньше " + std::to_string(needed) + ": " +
                    (from ? "«" + std::string(ColumnTitle(TableColumn::Number)) + "» и " : "") +
                    "от «" +

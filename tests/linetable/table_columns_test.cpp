@@ -4,6 +4,9 @@
 
 #include "linetable/table_columns.h"
 
+#include "core/number_text.h"
+#include "core/protection.h"
+
 #include "core/commands.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
@@ -117,10 +120,28 @@ TEST(TableColumns, AnOverheatedNeutralMarksItsRow) {
     EXPECT_FALSE(RowHasProblem(line, 1)) << "the neutral as thick as the phase";
 }
 
+TEST(TableColumns, AThinNeutralAndTheFaultLoopShowTheirDigits) {
+    LineState line = ThreeHouses();
+    line.NeutralGaugeofLine[2] = 0.5;
+    line.Calculation.protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 16};
+    RunCalculation(line, ",");
+    EXPECT_EQ(CellText(line, 2, TableColumn::NeutralGauge, ","), "0,5");
+    // Ohm to the thousandth, as the fault loop is read.
+    EXPECT_EQ(CellText(line, 1, TableColumn::LoopImpedance, "."),
+              FixedText(line.LoopImpedanceofSink[1], 3, "."));
+    EXPECT_EQ(CellText(line, 1, TableColumn::LoopImpedance, ".").size(),
+              CellText(line, 1, TableColumn::LoopImpedance, ".").find('.') + 4);
+}
+
 TEST(TableColumns, RowsNotEnteredShowOnlyTheirNumber) {
     LineState line = tests::EmptyLine(220, 3, true);
+    EXPECT_EQ(FirstUnentered(line), 1);
     tests::Enter(line, 1, {100, 220, 0.1, 1.5, CopperResistivity});
     EXPECT_EQ(FirstUnentered(line), 2);
+    LineState full = tests::EmptyLine(220, MaxElements, true);
+    for (int k = 1; k <= MaxElements; ++k)
+        tests::Enter(full, k, {100, 220, 0.1, 1.5, CopperResistivity});
+    EXPECT_EQ(FirstUnentered(full), MaxElements + 1) << "past the last when every one is";
     EXPECT_EQ(CellText(line, 2, TableColumn::Number, ","), "2");
     EXPECT_EQ(CellText(line, 2, TableColumn::Power, ","), "");
     EXPECT_EQ(ColumnTitle(TableColumn::Resistivity), "Уд. сопротивление, Ом·мм.кв/м");
