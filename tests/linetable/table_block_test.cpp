@@ -366,8 +366,34 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{.name = "Infinity", .text = "inf", .value = std::nullopt},
                       DecimalCase{.name = "Plus", .text = "+5", .value = std::nullopt},
                       DecimalCase{.name = "TwoSeparators", .text = "1,2,3", .value = std::nullopt},
-                      DecimalCase{.name = "Blank", .text = " ", .value = std::nullopt}),
+                      DecimalCase{.name = "Blank", .text = " ", .value = std::nullopt},
+                      DecimalCase{.name = "NoBreakSpace",
+                                  .text = "12\xC2\xA0"
+                                          "000",
+                                  .value = 12000},
+                      DecimalCase{.name = "NarrowNoBreakSpaces",
+                                  .text = "1\xE2\x80\xAF"
+                                          "000\xE2\x80\xAF"
+                                          "000,5",
+                                  .value = 1000000.5},
+                      DecimalCase{.name = "ANoBreakSpaceCutShort", .text = "12\xC2", .value = {}},
+                      DecimalCase{
+                          .name = "ANarrowSpaceCutShort", .text = "12\xE2\x80", .value = {}},
+                      DecimalCase{.name = "AnotherCharacterOfTheSameStart",
+                                  .text = "1\xE2\x80\xA0"
+                                          "2",
+                                  .value = std::nullopt},
+                      DecimalCase{.name = "Letters", .text = "5 А", .value = std::nullopt}),
     ::testing::PrintToStringParamName());
+
+TEST(SplitRows, CutsAtEitherLineEndAndAtEverySeparator) {
+    using Block = CellBlock;
+    EXPECT_EQ(SplitRows("a;b\r\nc;;d\r\n", ';'), (Block{{"a", "b"}, {"c", "", "d"}}));
+    EXPECT_EQ(SplitRows("a\nb", ';'), (Block{{"a"}, {"b"}}));
+    EXPECT_EQ(SplitRows("x\r", '\t'), (Block{{"x"}})) << "the carriage return alone goes";
+    EXPECT_EQ(SplitRows("x;", ';'), (Block{{"x", ""}}));
+    EXPECT_EQ(SplitRows("", ';'), Block{});
+}
 
 } // namespace
 } // namespace kvarnelis

@@ -136,6 +136,42 @@ TEST(TableCsv, ReadsCommasAndDecimalPointsWithQuotedTitles) {
                          2}));
 }
 
+TEST(TableCsv, SplitsQuotedCellsAsASpreadsheetWritesThem) {
+    using Block = CellBlock;
+    EXPECT_EQ(ReadCsvCells("\"a\"\"b\";c\r\nd", ';'), (Block{{"a\"b", "c"}, {"d"}}));
+    EXPECT_EQ(ReadCsvCells("\"x;\r\ny\";;z\n", ';'), (Block{{"x;\r\ny", "", "z"}}));
+    EXPECT_EQ(ReadCsvCells("a;\n;b\r\n\n", ';'), (Block{{"a", ""}, {"", "b"}, {""}}));
+    EXPECT_EQ(ReadCsvCells("\"\"", ','), (Block{{""}})) << "an empty quoted cell";
+    EXPECT_EQ(ReadCsvCells("1,2\r3", ','), (Block{{"1", "2"}, {"3"}})) << "a carriage return alone";
+}
+
+TEST(TableCsv, AnImportReplacesEveryElementAndTheResults) {
+    LineState line = tests::EmptyLine(230, 5, true);
+    for (int k = 1; k <= 5; ++k)
+        tests::Enter(line, k, {100 * k, 230, 10, 2.5, CopperResistivity});
+    line.NameofSink[MaxElements] = "left over";
+    RunCalculation(line, ",");
+    ASSERT_EQ(ImportTableCsv(line, "\n\n600;230;20;4;Медь\n700;230;20;4;Медь\n", 0.3, ","),
+              std::nullopt);
+    EXPECT_EQ(line.NumberofSink, 2);
+    EXPECT_FALSE(line.Calculated);
+    EXPECT_EQ(line.PowerofSink[2], 700);
+    for (int k = 3; k <= MaxElements; ++k) {
+        EXPECT_FALSE(line.EnteredElement[k]) << k;
+        EXPECT_EQ(line.PowerofSink[k], 0) << k;
+        EXPECT_EQ(line.NameofSink[k], "") << k;
+    }
+    // As many rows as the line takes, and no more.
+    std::string full;
+    for (int k = 1; k <= MaxElements; ++k)
+        full += "100;230;1;1,5;Медь\n";
+    ASSERT_EQ(ImportTableCsv(line, full, 0.3, ","), std::nullopt);
+    EXPECT_EQ(line.NumberofSink, MaxElements);
+    EXPECT_TRUE(line.EnteredElement[MaxElements]);
+    EXPECT_EQ(ImportTableCsv(line, full + "100;230;1;1,5;Медь\n", 0.3, ","),
+              "В файле 51 строк элементов, а в линии не может быть больше 50 приёмников");
+}
+
 TEST(TableCsv, RefusesAnotherFileAndLeavesTheLine) {
     LineState line = tests::TwoElementLine();
     const LineState before = line;
