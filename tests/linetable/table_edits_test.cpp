@@ -5,6 +5,7 @@
 
 #include "core/element.h"
 #include "core/entry_ranges.h"
+#include "core/standard_method.h"
 #include "core/wire_tables.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
@@ -393,6 +394,56 @@ TEST(FillDown, CopiesTheTopCellAsFarAsTheRowsAreEditable) {
     EXPECT_EQ(EnteredRun(gauges),
               (std::vector<Element>{
                   A, {200, 230, 20, 1.5, AluminiumResistivity}, {300, 240, 30, 1.5, 0.05}}));
+}
+
+TEST(CellEdit, KeepsTheLinesSettingsAndClearsANeutralBackToThePhases) {
+    for (const int length : {1, 2}) {
+        LineState line = Abc();
+        line.DoubleLength = length;
+        line.NeutralGaugeofLine[2] = 1.5;
+        EditCell(line, 2, TableColumn::NeutralGauge, SameAsPhase{}, 0.3);
+        EXPECT_EQ(line.NeutralGaugeofLine[2], 0) << "as thick as the phase again";
+        EXPECT_EQ(line.DoubleLength, length) << "an edit leaves the double length as it was";
+    }
+    // A value of another type on the row not yet entered enters nothing.
+    LineState line = Abc();
+    line.NumberofSink = 4;
+    EditCell(line, 4, TableColumn::NeutralGauge, 2.5, 0.3);
+    EXPECT_FALSE(line.EnteredElement[4]);
+}
+
+TEST(RowCommandEdges, WorkAtTheEdgesOfTheLine) {
+    // The first of all on an empty line, and at the first row not entered.
+    LineState empty = tests::EmptyLine(220, 1, true);
+    DoRowCommand(empty, RowCommand::Insert, 1);
+    EXPECT_TRUE(empty.EnteredElement[1]);
+    EXPECT_TRUE(empty.DataEntered);
+    LineState line = Abc();
+    line.NumberofSink = 4;
+    EXPECT_EQ(RowCommandRefusal(line, RowCommand::Insert, 4), std::nullopt);
+    DoRowCommand(line, RowCommand::Insert, 4);
+    EXPECT_TRUE(line.EnteredElement[4]);
+    EXPECT_EQ(line.NumberofSink, 5);
+    // Two elements may become one.
+    LineState two = tests::TwoElementLine();
+    EXPECT_EQ(RowCommandRefusal(two, RowCommand::Delete, 2), std::nullopt);
+
+    // A full line: nothing grows it, and a deletion empties the last slot.
+    LineState full = tests::EmptyLine(220, MaxElements, true);
+    full.Calculation.system = SupplySystem::ThreePhase;
+    for (int k = 1; k <= 3; ++k)
+        tests::Enter(full, k, A);
+    EXPECT_EQ(RowCommandRefusal(full, RowCommand::Insert, 1),
+              "В линии не может быть больше 50 приёмников")
+        << "N at its most, with elements still to enter";
+    for (int k = 4; k <= MaxElements; ++k)
+        tests::Enter(full, k, B);
+    const Phase last = PhaseOf(full, MaxElements);
+    DoRowCommand(full, RowCommand::Delete, 1);
+    EXPECT_EQ(full.NumberofSink, MaxElements - 1);
+    EXPECT_FALSE(full.EnteredElement[MaxElements]);
+    EXPECT_EQ(full.PowerofSink[MaxElements], 0);
+    EXPECT_EQ(PhaseOf(full, MaxElements - 1), last) << "the last element keeps its phase";
 }
 
 } // namespace
