@@ -161,6 +161,8 @@ TEST(TableCsv, AnImportReplacesEveryElementAndTheResults) {
         EXPECT_EQ(line.PowerofSink[k], 0) << k;
         EXPECT_EQ(line.NameofSink[k], "") << k;
     }
+    ASSERT_EQ(ImportTableCsv(line, "800;230;20;4;Медь\n", 0.3, ","), std::nullopt);
+    EXPECT_EQ(line.NumberofSink, 1) << "one row, one receiver";
     // As many rows as the line takes, and no more.
     std::string full;
     for (int k = 1; k <= MaxElements; ++k)
@@ -185,6 +187,14 @@ TEST(TableCsv, RefusesAnotherFileAndLeavesTheLine) {
         ImportTableCsv(line, Header + "1;100;220;5;3;Медь;0,0175\r\n", 0.3, ",").value_or(""),
         "В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода выбирается "
         "из списка: 0,1, 0,22, 0,35, 0,4, 0,5, 0,75, 1, 1,5, 2,5, 4, 6, 10, 16, 25, 35, 50 мм.кв.");
+    // Nothing but blank lines or a header of a cell or two.
+    for (const char* bare : {"\r\n\r\n", "Мощность\r\n", "№\r\n"})
+        EXPECT_EQ(ImportTableCsv(line, bare, 0.3, ","), "В файле нет ни одного элемента") << bare;
+    EXPECT_EQ(ImportTableCsv(line,
+                             "Название;Мощность, ВА;Напряжение, В;Длина, м;Сечение, мм.кв.;"
+                             "Материал\r\nДом 1;600;220;20;2,5\r\n",
+                             0.3, ","),
+              "В строке 2 файла 5 столбцов, а нужно не меньше 6: от «Название» до «Материал»");
     EXPECT_EQ(InputsOf(line), InputsOf(before));
 }
 
