@@ -386,6 +386,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{.name = "Letters", .text = "5 А", .value = std::nullopt}),
     ::testing::PrintToStringParamName());
 
+TEST(PasteBlock, ReachesTheLastRowAndNoFurther) {
+    LineState line = tests::EmptyLine(220, MaxElements, true);
+    for (int k = 1; k < MaxElements; ++k)
+        tests::Enter(line, k, One);
+    EXPECT_EQ(Paste(line, "750", MaxElements, 2), std::nullopt);
+    EXPECT_EQ(line.PowerofSink[MaxElements], 750);
+    EXPECT_EQ(Paste(line, "1\n2", MaxElements, 2),
+              "В линии не может быть больше 50 приёмников, а вставляемый блок доходит до строки "
+              "№51");
+}
+
 TEST(SplitRows, CutsAtEitherLineEndAndAtEverySeparator) {
     using Block = CellBlock;
     EXPECT_EQ(SplitRows("a;b\r\nc;;d\r\n", ';'), (Block{{"a", "b"}, {"c", "", "d"}}));
