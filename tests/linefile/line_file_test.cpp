@@ -321,8 +321,11 @@ TEST(LineFile, OfOneMebibyteExactlyIsStillRead) {
 TEST(LineFile, NamesTheLineOfTextWhereItStopsReadingAsAnEditorCountsIt) {
     // The fault on the first line, on a later one, at a line's start after
     // its line end, and at the end after the last line end: the last line.
-    const std::pair<std::string, std::string> cases[] = {
-        {"{]", "1"}, {"{\n\n  \"format\" ]", "3"}, {"\n\n]", "3"}, {"{\n  \"format\":\n", "2"}};
+    const std::pair<std::string, std::string> cases[] = {{"{]", "1"},
+                                                         {"{\n\n  \"format\" ]", "3"},
+                                                         {"\n\n]", "3"},
+                                                         {"{\n  \"format\":\n", "2"},
+                                                         {"\n", "1"}};
     for (const auto& [text, line] : cases)
         EXPECT_EQ(ReadLineFile(text).fault,
                   "это не файл линии: текст не читается как JSON (ошибка в строке " + line + ")")
