@@ -358,32 +358,34 @@ TEST_P(Decimal, ReadsASpreadsheetsNumbersOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Decimal,
-    ::testing::Values(DecimalCase{.name = "Comma", .text = "2,5", .value = 2.5},
-                      DecimalCase{.name = "Point", .text = "0.0175", .value = 0.0175},
-                      DecimalCase{.name = "Negative", .text = "-3", .value = -3},
-                      DecimalCase{.name = "Grouped", .text = "20 000", .value = 20000},
-                      DecimalCase{.name = "Exponent", .text = "1e3", .value = std::nullopt},
-                      DecimalCase{.name = "Infinity", .text = "inf", .value = std::nullopt},
-                      DecimalCase{.name = "Plus", .text = "+5", .value = std::nullopt},
-                      DecimalCase{.name = "TwoSeparators", .text = "1,2,3", .value = std::nullopt},
-                      DecimalCase{.name = "Blank", .text = " ", .value = std::nullopt},
-                      DecimalCase{.name = "NoBreakSpace",
-                                  .text = "12\xC2\xA0"
-                                          "000",
-                                  .value = 12000},
-                      DecimalCase{.name = "NarrowNoBreakSpaces",
-                                  .text = "1\xE2\x80\xAF"
-                                          "000\xE2\x80\xAF"
-                                          "000,5",
-                                  .value = 1000000.5},
-                      DecimalCase{.name = "ANoBreakSpaceCutShort", .text = "12\xC2", .value = {}},
-                      DecimalCase{
-                          .name = "ANarrowSpaceCutShort", .text = "12\xE2\x80", .value = {}},
-                      DecimalCase{.name = "AnotherCharacterOfTheSameStart",
-                                  .text = "1\xE2\x80\xA0"
-                                          "2",
-                                  .value = std::nullopt},
-                      DecimalCase{.name = "Letters", .text = "5 А", .value = std::nullopt}),
+    ::testing::Values(
+        DecimalCase{.name = "Comma", .text = "2,5", .value = 2.5},
+        DecimalCase{.name = "Point", .text = "0.0175", .value = 0.0175},
+        DecimalCase{.name = "Negative", .text = "-3", .value = -3},
+        DecimalCase{.name = "Grouped", .text = "20 000", .value = 20000},
+        DecimalCase{.name = "Exponent", .text = "1e3", .value = std::nullopt},
+        DecimalCase{.name = "Infinity", .text = "inf", .value = std::nullopt},
+        DecimalCase{.name = "Plus", .text = "+5", .value = std::nullopt},
+        DecimalCase{.name = "TwoSeparators", .text = "1,2,3", .value = std::nullopt},
+        DecimalCase{.name = "Blank", .text = " ", .value = std::nullopt},
+        DecimalCase{.name = "NoBreakSpace",
+                    .text = "12\xC2\xA0"
+                            "000",
+                    .value = 12000},
+        DecimalCase{.name = "NarrowNoBreakSpaces",
+                    .text = "1\xE2\x80\xAF"
+                            "000\xE2\x80\xAF"
+                            "000,5",
+                    .value = 1000000.5},
+        DecimalCase{.name = "ANoBreakSpaceCutShort", .text = "12\xC2", .value = {}},
+        DecimalCase{.name = "ANarrowSpaceCutShort", .text = "12\xE2\x80", .value = {}},
+        DecimalCase{.name = "AnotherCharacterOfTheSameStart",
+                    .text = "1\xE2\x80\xA0"
+                            "2",
+                    .value = std::nullopt},
+        DecimalCase{.name = "Letters", .text = "5 А", .value = std::nullopt},
+        DecimalCase{.name = "NoBreakSpaceAtTheEnd", .text = "7\xC2\xA0", .value = 7},
+        DecimalCase{.name = "NarrowSpaceAtTheEnd", .text = "7\xE2\x80\xAF", .value = 7}),
     ::testing::PrintToStringParamName());
 
 TEST(PasteBlock, ReachesTheLastRowAndNoFurther) {

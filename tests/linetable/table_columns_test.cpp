@@ -133,6 +133,15 @@ TEST(TableColumns, AThinNeutralAndTheFaultLoopShowTheirDigits) {
               CellText(line, 1, TableColumn::LoopImpedance, ".").find('.') + 4);
 }
 
+TEST(TableColumns, AreCountedInWords) {
+    const std::pair<std::size_t, const char*> counts[] = {
+        {1, "1 столбец"},    {2, "2 столбца"},    {4, "4 столбца"},    {5, "5 столбцов"},
+        {11, "11 столбцов"}, {12, "12 столбцов"}, {14, "14 столбцов"}, {21, "21 столбец"},
+        {22, "22 столбца"},  {25, "25 столбцов"}, {0, "0 столбцов"},   {111, "111 столбцов"}};
+    for (const auto& [count, words] : counts)
+        EXPECT_EQ(ColumnsText(count), words);
+}
+
 TEST(TableColumns, RowsNotEnteredShowOnlyTheirNumber) {
     LineState line = tests::EmptyLine(220, 3, true);
     EXPECT_EQ(FirstUnentered(line), 1);

@@ -142,6 +142,7 @@ TEST(TableCsv, SplitsQuotedCellsAsASpreadsheetWritesThem) {
     EXPECT_EQ(ReadCsvCells("\"x;\r\ny\";;z\n", ';'), (Block{{"x;\r\ny", "", "z"}}));
     EXPECT_EQ(ReadCsvCells("a;\n;b\r\n\n", ';'), (Block{{"a", ""}, {"", "b"}, {""}}));
     EXPECT_EQ(ReadCsvCells("\"\"", ','), (Block{{""}})) << "an empty quoted cell";
+    EXPECT_EQ(ReadCsvCells("\"a\"\"\"", ','), (Block{{"a\""}})) << "a doubled quote at the end";
     EXPECT_EQ(ReadCsvCells("1,2\r3", ','), (Block{{"1", "2"}, {"3"}})) << "a carriage return alone";
 }
 
