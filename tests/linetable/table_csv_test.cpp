@@ -143,6 +143,9 @@ TEST(TableCsv, SplitsQuotedCellsAsASpreadsheetWritesThem) {
     EXPECT_EQ(ReadCsvCells("a;\n;b\r\n\n", ';'), (Block{{"a", ""}, {"", "b"}, {""}}));
     EXPECT_EQ(ReadCsvCells("\"\"", ','), (Block{{""}})) << "an empty quoted cell";
     EXPECT_EQ(ReadCsvCells("\"a\"\"\"", ','), (Block{{"a\""}})) << "a doubled quote at the end";
+    EXPECT_EQ(ReadCsvCells(";", ';'), (Block{{"", ""}})) << "two empty cells, no line end";
+    EXPECT_EQ(ReadCsvCells("x\r\n", ';'), (Block{{"x"}}));
+    EXPECT_EQ(ReadCsvCells("x\r", ';'), (Block{{"x"}}));
     EXPECT_EQ(ReadCsvCells("1,2\r3", ','), (Block{{"1", "2"}, {"3"}})) << "a carriage return alone";
 }
 
@@ -188,6 +191,9 @@ TEST(TableCsv, RefusesAnotherFileAndLeavesTheLine) {
         ImportTableCsv(line, Header + "1;100;220;5;3;Медь;0,0175\r\n", 0.3, ",").value_or(""),
         "В строке №1, в столбце «Сечение, мм.кв.» стоит «3», а сечение провода выбирается "
         "из списка: 0,1, 0,22, 0,35, 0,4, 0,5, 0,75, 1, 1,5, 2,5, 4, 6, 10, 16, 25, 35, 50 мм.кв.");
+    // The separator is the first line's with anything on it, the lines after it aside.
+    EXPECT_EQ(ImportTableCsv(line, "\n\n600,220,20,2.5,Медь\nx;y\n", 0.3, ","),
+              "В строке 4 файла 1 столбец, а нужно не меньше 5: от «Мощность, ВА» до «Материал»");
     // Nothing but blank lines or a header of a cell or two.
     for (const char* bare : {"\r\n\r\n", "Мощность\r\n", "№\r\n"})
         EXPECT_EQ(ImportTableCsv(line, bare, 0.3, ","), "В файле нет ни одного элемента") << bare;
