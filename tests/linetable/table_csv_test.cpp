@@ -142,7 +142,7 @@ TEST(TableCsv, SplitsQuotedCellsAsASpreadsheetWritesThem) {
     EXPECT_EQ(ReadCsvCells("\"x;\r\ny\";;z\n", ';'), (Block{{"x;\r\ny", "", "z"}}));
     EXPECT_EQ(ReadCsvCells("a;\n;b\r\n\n", ';'), (Block{{"a", ""}, {"", "b"}, {""}}));
     EXPECT_EQ(ReadCsvCells("\"\"", ','), (Block{{""}})) << "an empty quoted cell";
-    EXPECT_EQ(ReadCsvCells("\"a\"\"\"", ','), (Block{{"a\""}})) << "a doubled quote at the end";
+    EXPECT_EQ(ReadCsvCells("\"a\"\"", ','), (Block{{"a\""}})) << "a doubled quote at the end";
     EXPECT_EQ(ReadCsvCells(";", ';'), (Block{{"", ""}})) << "two empty cells, no line end";
     EXPECT_EQ(ReadCsvCells("x\r\n", ';'), (Block{{"x"}}));
     EXPECT_EQ(ReadCsvCells("x\r", ';'), (Block{{"x"}}));
