@@ -191,6 +191,15 @@ void ThinWhilePassing(Trial& trial, std::vector<int>& gauges, const SelectionOpt
 // its thickest usable size, is already beyond what clears a fault is cut.
 // The tables, which know none of them, stay bounds from below.
 //
+// In any order by the simple method, a second bound does most of the work:
+// the separable knapsack of core/volume_bound, built around the best choice
+// found and rebuilt with every better one, taken from the supply and, where
+// its condition holds, from each node with the fixed sections exact. Its own
+// least choice, mended to pass (Mend), is the first good choice, and the
+// heat's bounds are tightened to a fixed point before any table is built
+// (RemoveTooHot). By the standard method each phase's far receiver gives a
+// knapsack of its drops (core/drop_bound), from every node.
+//
 // A node whose bound reaches the best volume found is cut; the children
 // are tried best bound first; a choice with every section fixed is
 // solved by the ladder and judged by the check. The search starts from
