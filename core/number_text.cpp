@@ -143,4 +143,14 @@ std::string ShortestText(double value, std::string_view decimalSeparator) {
     return WithSeparator(std::string(buffer, written.ptr), decimalSeparator);
 }
 
+std::string CountedText(std::size_t count, std::string_view one, std::string_view few,
+                        std::string_view many) {
+    const std::size_t tens = count % 100, units = count % 10;
+    const std::string_view noun = tens >= 11 && tens <= 14   ? many
+                                  : units == 1               ? one
+                                  : units >= 2 && units <= 4 ? few
+                                                             : many;
+    return std::to_string(count) + " " + std::string(noun);
+}
+
 } // namespace kvarnelis

@@ -9,6 +9,12 @@ namespace kvarnelis {
 // Decimal digits of the value, "-" before negatives, no grouping.
 std::string IntegerText(int value);
 
+// A count with its noun in the Russian form the count takes: one for 1, 21,
+// 31…, few for 2–4, 22–24…, many for the rest and for 11–14: "1 столбец",
+// "3 столбца", "12 столбцов".
+std::string CountedText(std::size_t count, std::string_view one, std::string_view few,
+                        std::string_view many);
+
 // The value rounded to 15 significant digits with trailing zeros dropped:
 // fixed notation for decimal exponents -5..14, otherwise mantissa, "E" and
 // exponent ("1E-6", "1E15"). decimalSeparator is the user's, read once at

@@ -186,12 +186,7 @@ std::string CellText(const LineState& state, int k, TableColumn column,
 }
 
 std::string ColumnsText(std::size_t count) {
-    const std::size_t tens = count % 100, units = count % 10;
-    const char* word = tens >= 11 && tens <= 14   ? "столбцов"
-                       : units == 1               ? "столбец"
-                       : units >= 2 && units <= 4 ? "столбца"
-                                                  : "столбцов";
-    return std::to_string(count) + " " + word;
+    return CountedText(count, "столбец", "столбца", "столбцов");
 }
 
 bool RowHasProblem(const LineState& state, int k) {

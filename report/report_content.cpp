@@ -36,13 +36,8 @@ QString Text(std::string_view text) {
 
 // "1 приёмник", "2 приёмника", "5 приёмников".
 QString Counted(int count, const std::array<const char*, 3>& forms) {
-    const int tens = count % 100;
-    const int units = count % 10;
-    const char* form = tens >= 11 && tens <= 14   ? forms[2]
-                       : units == 1               ? forms[0]
-                       : units >= 2 && units <= 4 ? forms[1]
-                                                  : forms[2];
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(form));
+    return QString::fromStdString(
+        CountedText(static_cast<std::size_t>(count), forms[0], forms[1], forms[2]));
 }
 
 // Receiver or section k as the findings name it, with its name where it

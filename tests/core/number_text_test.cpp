@@ -148,5 +148,14 @@ TEST(NumberTexts, ShareOneSeparatorAndOneRounding) {
     EXPECT_EQ(ShortestText(1000, "."), "1000");
 }
 
+TEST(CountedText, TakesTheFormTheCountAsksFor) {
+    const std::pair<std::size_t, const char*> counts[] = {
+        {1, "1 приёмник"},     {2, "2 приёмника"},      {4, "4 приёмника"},    {5, "5 приёмников"},
+        {11, "11 приёмников"}, {14, "14 приёмников"},   {21, "21 приёмник"},   {22, "22 приёмника"},
+        {0, "0 приёмников"},   {111, "111 приёмников"}, {704, "704 приёмника"}};
+    for (const auto& [count, words] : counts)
+        EXPECT_EQ(CountedText(count, "приёмник", "приёмника", "приёмников"), words);
+}
+
 } // namespace
 } // namespace kvarnelis
