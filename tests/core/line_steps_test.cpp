@@ -38,6 +38,15 @@ TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
     state.DeviationofVoltage = 15;
     RunCalculation(state, ",");
     ASSERT_TRUE(state.Calculated);
+    // Everything else the line holds changed too, as a later step may have.
+    state.Calculation.reactance = 0.3;
+    state.PowerFactorofSink[1] = 0.8;
+    state.PhaseofSink[2] = Phase::C;
+    state.NeutralGaugeofLine[1] = 1.5;
+    state.LineTitle = "Линия 3";
+    state.LineObject = "Цех №2";
+    state.NameofSink[1] = "Дом 1";
+    state.Project.designedBy = "Соколова А. В.";
     const LineState calculated = state;
 
     PutBack(state, inputs, GetParam().step);
@@ -72,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         PutBackCase{
             .name = "TablePaste", .step = LineStep::TablePaste, .resultsStayCurrent = false},
         PutBackCase{
-            .name = "TableImport", .step = LineStep::TableImport, .resultsStayCurrent = false}),
+            .name = "TableImport", .step = LineStep::TableImport, .resultsStayCurrent = false},
+        PutBackCase{.name = "LineTitle", .step = LineStep::LineTitle, .resultsStayCurrent = true},
+        PutBackCase{
+            .name = "ElementName", .step = LineStep::ElementName, .resultsStayCurrent = true},
+        PutBackCase{.name = "CheckedBy", .step = LineStep::CheckedBy, .resultsStayCurrent = true}),
     ::testing::PrintToStringParamName());
 
 TEST(LineInputs, HoldEveryInputButNotTheResults) {
