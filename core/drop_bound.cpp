@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/drop_bound.h"
 
+#include "core/knapsack_table.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +30,7 @@ namespace kvarnelis {
 namespace {
 
 constexpr double VoltageSlack = 1e-9; // relative, for rounding
-constexpr int Removed = std::numeric_limits<int>::max() / 4;
+constexpr int Removed = KnapsackRemoved;
 
 } // namespace
 
@@ -102,20 +104,9 @@ DropBound::DropBound(std::vector<DropSection> sections, std::complex<double> sup
     const std::size_t width = static_cast<std::size_t>(cells_) + 1;
     tail_.assign(k + 2, {});
     tail_[k + 1].assign(width, 0);
-    for (std::size_t j = k; j >= 1; --j) {
-        std::vector<double>& to = tail_[j];
-        const std::vector<double>& from = tail_[j + 1];
-        const DropSection& section = sections_[j - 1];
-        to.assign(width, Infinite);
-        for (std::size_t o = 0; o < section.gauges.size(); ++o) {
-            const int w = weight_[j - 1][o];
-            if (w == Removed)
-                continue;
-            const double volume = section.wireLength * section.gauges[o];
-            for (std::size_t c = static_cast<std::size_t>(w); c < width; ++c)
-                to[c] = std::min(to[c], volume + from[c - static_cast<std::size_t>(w)]);
-        }
-    }
+    for (std::size_t j = k; j >= 1; --j)
+        tail_[j] = WithSection(tail_[j + 1], weight_[j - 1], sections_[j - 1].wireLength,
+                               sections_[j - 1].gauges);
 }
 
 double DropBound::Least(int j, std::complex<double> voltage) const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/volume_bound.h"
 
+#include "core/knapsack_table.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -144,16 +146,7 @@ void VolumeBound::Tables() {
     const std::size_t width = static_cast<std::size_t>(cells_) + 1;
     // Each table: for each capacity, the least volume of its sections.
     const auto add = [&](const std::vector<double>& from, std::size_t m, std::vector<double>& to) {
-        to.assign(width, Infinite);
-        const BoundSection& section = sections_[m];
-        for (std::size_t o = 0; o < section.gauges.size(); ++o) {
-            const int w = weight_[m][o];
-            if (w == Removed)
-                continue;
-            const double volume = section.wireLength * section.gauges[o];
-            for (std::size_t c = static_cast<std::size_t>(w); c < width; ++c)
-                to[c] = std::min(to[c], volume + from[c - static_cast<std::size_t>(w)]);
-        }
+        to = WithSection(from, weight_[m], sections_[m].wireLength, sections_[m].gauges);
     };
     tail_.assign(n + 2, {});
     tail_[n + 1].assign(width, 0);

@@ -4,6 +4,8 @@
 // program's own ladder: receivers as resistances, sections as resistances.
 #pragma once
 
+#include "core/knapsack_table.h"
+
 #include <limits>
 #include <vector>
 
@@ -24,7 +26,7 @@ struct BoundSection {
 // cannot be part of a choice beating the best known are removed.
 class VolumeBound {
 public:
-    static constexpr int Removed = std::numeric_limits<int>::max() / 4;
+    static constexpr int Removed = KnapsackRemoved;
     static constexpr double Infinite = std::numeric_limits<double>::infinity();
 
     // farRatio is V₀/V_min, with its slack for rounding.
