@@ -16,7 +16,9 @@ this script says why the program cannot behave differently.
 Fast: each worker has a scratch copy and a build folder of its own, kept
 between faults and between runs, so a fault recompiles its one object and
 relinks the test programs that use it; the tests stop at the first failure,
-the changed library's own first. The workers run side by side, one a core."""
+the changed library's own first. The random tests run a fixed tenth of their
+trials first, and all of them only for a fault the tenth lets through. The
+workers run side by side, one a core."""
 
 import argparse
 import os
@@ -172,7 +174,14 @@ def load_equivalents():
     return known
 
 
-def run(command, cwd, timeout, environment=None):
+# The random tests' fixed share, in per cent, that judges a fault first
+# (tests/fixtures/trials.h); a fault it lets through is judged again by the
+# whole set, so the share never calls missed what the whole set catches.
+TRIAL_SHARE = "10"
+
+
+def run(command, cwd, timeout, share=None):
+    environment = dict(os.environ, KVARNELIS_TRIAL_SHARE=share) if share else None
     try:
         return subprocess.run(command, cwd=cwd, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, timeout=timeout,
@@ -221,8 +230,9 @@ class Worker:
         if run(self.compile(LIBRARIES["core"]), self.source, 3600) != 0:
             return "the scratch copy does not build"
         for program in LIBRARIES["core"]:
-            if run(self.test(program), self.source, 600) != 0:
-                return f"{program} does not pass without a fault planted"
+            for share in (None, TRIAL_SHARE):
+                if run(self.test(program), self.source, 600, share) != 0:
+                    return f"{program} does not pass without a fault planted"
         return None
 
     def suites(self, relative):
@@ -262,8 +272,11 @@ class Worker:
             runs = [(programs[0], own), (programs[0], f"-{own}")] if own else [(programs[0], "")]
             runs += [(program, "") for program in programs[1:]]
             for program, only in runs:
-                if run(self.test(program, only), self.source, 90) != 0:
+                if run(self.test(program, only), self.source, 90, TRIAL_SHARE) != 0:
                     return "caught", changed
+            for program in programs:
+                if run(self.test(program), self.source, 180) != 0:
+                    return "caught by the whole set", changed
             return "MISSED", changed
         finally:
             path.write_text(original)
@@ -362,16 +375,19 @@ def main():
         mine = [r for r in results if r[0] == str(relative)]
         compiled = [r for r in mine if r[4] != "does not compile"]
         print(f"  {relative}: {len(mine)}, {len(compiled)}, "
-              f"{sum(r[4] == 'caught' for r in compiled)}, "
+              f"{sum(r[4].startswith('caught') for r in compiled)}, "
               f"{sum(r[4].startswith('equivalent') for r in compiled)}, "
               f"{sum(r[4] == 'MISSED' for r in compiled)}; "
               f"{sum(r[5] for r in mine) / max(1, len(mine)):.1f}")
     compiled = [r for r in results if r[4] != "does not compile"]
-    caught = [r for r in compiled if r[4] == "caught"]
+    caught = [r for r in compiled if r[4].startswith("caught")]
+    whole = [r for r in compiled if r[4] == "caught by the whole set"]
     equivalent = [r for r in compiled if r[4].startswith("equivalent")]
     missed = [r for r in compiled if r[4] == "MISSED"]
     print(f"\n{len(workers)} workers, {elapsed:.0f} s in all, "
           f"{elapsed / max(1, len(results)):.1f} s a fault")
+    print(f"{len(whole)} of the caught were let through by the random tests' share of "
+          f"{TRIAL_SHARE} % and caught by their whole set")
     print(f"{len(results)} faults planted, {len(compiled)} of them compiled: "
           f"{len(caught)} caught, {len(equivalent)} equivalent, {len(missed)} missed")
     for name, number, before, after, _, _ in missed:

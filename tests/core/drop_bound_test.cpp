@@ -6,6 +6,7 @@
 // turns over passes.
 
 #include "core/drop_bound.h"
+#include "tests/fixtures/trials.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ Line RandomLine(std::mt19937_64& random) {
 TEST(DropBound, NeverBoundsAPassingChoiceAboveItsVolume) {
     std::mt19937_64 random(20261217);
     int checked = 0, overturned = 0, bounded = 0;
-    for (int trial = 0; trial < 100; ++trial) {
+    for (int trial = 0; trial < tests::Trials(100); ++trial) {
         const Line line = RandomLine(random);
         const DropBound bound(line.sections, line.supply, line.limit, 256);
         bounded += bound.Least(1, line.supply) > 0 ? 1 : 0;
@@ -97,9 +98,9 @@ TEST(DropBound, NeverBoundsAPassingChoiceAboveItsVolume) {
             ++sizes[m];
         }
     }
-    EXPECT_GT(checked, 100000);
-    EXPECT_GT(overturned, 10) << "some lines pass with the voltage turned over";
-    EXPECT_GT(bounded, 50) << "the bound bounds most lines";
+    EXPECT_GT(checked, tests::Enough(100000));
+    EXPECT_GT(overturned, tests::Enough(10)) << "some lines pass with the voltage turned over";
+    EXPECT_GT(bounded, tests::Enough(50)) << "the bound bounds most lines";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/core/selection_cases.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
+#include "tests/fixtures/trials.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ LineState RandomLine(std::mt19937_64& random) {
 TEST(GaugeSelection, PerSectionFindsTheLeastVolumeThatTryingEveryChoiceFinds) {
     std::mt19937_64 random(20261217);
     int found = 0;
-    for (int trial = 0; trial < 120; ++trial) {
+    for (int trial = 0; trial < tests::Trials(120); ++trial) {
         const LineState line = RandomLine(random);
         // Mostly from 1,5 mm²; now and then the thin ones too, which the
         // check never judges for heat.
@@ -93,13 +94,13 @@ TEST(GaugeSelection, PerSectionFindsTheLeastVolumeThatTryingEveryChoiceFinds) {
         EXPECT_TRUE(PassesWith(line, gauges)) << "line " << trial;
         EXPECT_NEAR(VolumeOf(line, gauges), *least, *least * 1e-12) << "line " << trial;
     }
-    EXPECT_GT(found, 60) << "most random lines can be saved";
+    EXPECT_GT(found, tests::Enough(60)) << "most random lines can be saved";
 }
 
 TEST(GaugeSelection, PerSectionMatchesTryingEveryChoiceOnLongerLinesOfThickWire) {
     // 5 or 6 sections from 10 mm² up: 5 sizes, 15 625 choices at most.
     std::mt19937_64 random(1712);
-    for (int trial = 0; trial < 12; ++trial) {
+    for (int trial = 0; trial < tests::Trials(12); ++trial) {
         LineState line = RandomLine(random);
         line.NumberofSink = 5 + static_cast<int>(random() % 2);
         for (int i = 1; i <= line.NumberofSink; ++i) {
@@ -122,7 +123,7 @@ TEST(GaugeSelection, PerSectionMatchesTryingEveryChoiceOnLongerLinesOfThickWire)
 
 TEST(GaugeSelection, LongRandomLinesPassWithNoMoreWireThanOneSize) {
     std::mt19937_64 random(17122026);
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < tests::Trials(40); ++trial) {
         LineState line = RandomLine(random);
         line.NumberofSink = 1 + static_cast<int>(random() % 50);
         // At 10 and 15 % the bound is looser on long lines and the search

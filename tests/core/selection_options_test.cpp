@@ -12,6 +12,7 @@
 #include "tests/core/selection_cases.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
+#include "tests/fixtures/trials.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST_P(SelectionOptionsAgainstTrying, FindTheSameLeastVolume) {
     std::mt19937_64 random(20261217);
     int found = 0;
     // Short lines from 1,5 mm², and lines of 5 and 6 sections from 10 mm².
-    for (int trial = 0; trial < 36; ++trial) {
+    for (int trial = 0; trial < tests::Trials(36); ++trial) {
         const bool longer = trial % 4 == 3;
         LineState line = longer ? RandomLine(random, 5 + trial % 2, 10, 8000)
                                 : RandomLine(random, 1 + trial % 4, 1.5, 6000);
@@ -119,7 +120,7 @@ TEST_P(SelectionOptionsAgainstTrying, FindTheSameLeastVolume) {
         EXPECT_TRUE(Meets(line, gauges, options)) << "line " << trial;
         EXPECT_NEAR(VolumeOf(line, gauges), *least, *least * 1e-12) << "line " << trial;
     }
-    EXPECT_GT(found, 8) << "enough lines can be saved to prove anything";
+    EXPECT_GT(found, tests::Enough(8)) << "enough lines can be saved to prove anything";
 }
 
 const Protection C16{.device = ProtectionDevice::BreakerC, .ratedCurrent = 16};
@@ -227,7 +228,7 @@ TEST(SelectionOptions, OutOfTimeTheBestFoundComesWithAProvenDistance) {
     int late = 0;
     // Tapered, for in any order the knapsack's bound proves most such lines
     // least before the search has begun.
-    for (int trial = 0; trial < 10; ++trial) {
+    for (int trial = 0; trial < tests::Trials(10); ++trial) {
         LineState line = tests::EmptyLine(220, 40 + static_cast<int>(random() % 10), true);
         line.DeviationofVoltage = 5;
         for (int i = 1; i <= line.NumberofSink; ++i) {
@@ -259,7 +260,7 @@ TEST(SelectionOptions, OutOfTimeTheBestFoundComesWithAProvenDistance) {
         EXPECT_LE(VolumeOf(line, GaugesOf(hurried)), least * (1 + *hurried.gap / 100) * (1 + 1e-12))
             << "line " << trial;
     }
-    EXPECT_GT(late, 3) << "enough searches out of time to show the distance holds";
+    EXPECT_GT(late, tests::Enough(3)) << "enough searches out of time to show the distance holds";
 }
 
 TEST(SelectionOptions, AMarginKeepsEveryReceiverThatFarAboveTheLimit) {

@@ -4,6 +4,7 @@
 // best is ever cut, by the whole line's tables or by a node's.
 
 #include "core/volume_bound.h"
+#include "tests/fixtures/trials.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ template <typename Visit> void EveryChoice(const Ladder& ladder, Visit visit) {
 TEST(VolumeBound, KeepsEveryPassingChoiceThatCouldBeatTheBest) {
     std::mt19937_64 random(20261217);
     int checked = 0, cut = 0;
-    for (int trial = 0; trial < 150; ++trial) {
+    for (int trial = 0; trial < tests::Trials(150); ++trial) {
         const Ladder ladder = RandomLadder(random);
         std::vector<std::vector<int>> passing;
         EveryChoice(ladder, [&](const std::vector<int>& sizes) {
@@ -128,14 +129,15 @@ TEST(VolumeBound, KeepsEveryPassingChoiceThatCouldBeatTheBest) {
             }
         }
     }
-    EXPECT_GT(checked, 1000) << "enough choices could beat the best to prove anything";
-    EXPECT_GT(cut, 1000);
+    EXPECT_GT(checked, tests::Enough(1000))
+        << "enough choices could beat the best to prove anything";
+    EXPECT_GT(cut, tests::Enough(1000));
 }
 
 TEST(VolumeBound, ProvesTheLeastWhenItIsTheBest) {
     std::mt19937_64 random(17);
     int proven = 0;
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < tests::Trials(40); ++trial) {
         const Ladder ladder = RandomLadder(random);
         std::optional<std::vector<int>> least;
         EveryChoice(ladder, [&](const std::vector<int>& sizes) {
@@ -150,7 +152,8 @@ TEST(VolumeBound, ProvesTheLeastWhenItIsTheBest) {
         // The least passing choice beats nothing: most of the bound's sizes go.
         proven += bound.Tail(1, bound.capacity()) == VolumeBound::Infinite ? 1 : 0;
     }
-    EXPECT_GT(proven, 10) << "the bound proves the least of many small lines by itself";
+    EXPECT_GT(proven, tests::Enough(10))
+        << "the bound proves the least of many small lines by itself";
 }
 
 } // namespace
