@@ -215,7 +215,7 @@ class Worker:
         self.source = scratch / f"source-{number}"
         self.build = scratch / f"build-{number}"
 
-    def prepare(self):
+    def prepare(self, jobs):
         self.source.mkdir(parents=True, exist_ok=True)
         sync(self.source)
         # As the test build judges the code: warnings are errors, so that a
@@ -227,7 +227,7 @@ class Worker:
                      "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS"]
         if not (self.build / "build.ninja").exists() and run(configure, self.source, 600) != 0:
             return "the scratch copy does not configure"
-        if run(self.compile(LIBRARIES["core"]), self.source, 3600) != 0:
+        if run(self.compile(LIBRARIES["core"], jobs), self.source, 3600) != 0:
             return "the scratch copy does not build"
         for program in LIBRARIES["core"]:
             for share in (None, TRIAL_SHARE):
@@ -245,8 +245,8 @@ class Worker:
         names = set(re.findall(r"\bTEST(?:_F|_P)?\((\w+),", text))
         return ":".join(sorted(f"{name}.*:*/{name}.*" for name in names))
 
-    def compile(self, programs):
-        return ["cmake", "--build", str(self.build), "-j1", "--target", *programs]
+    def compile(self, programs, jobs=1):
+        return ["cmake", "--build", str(self.build), f"-j{jobs}", "--target", *programs]
 
     def test(self, program, only=""):
         command = [str(self.build / "tests" / TEST_FOLDERS[program] / program),
@@ -291,6 +291,8 @@ def main():
                              "root, e.g. core/ladder.cpp; may be given more than once")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2,
                         help="faults judged side by side (default: one a core)")
+    parser.add_argument("--again", metavar="LOG",
+                        help="plant only the faults an earlier run's output LOG lists as missed")
     parser.add_argument("--list", action="store_true", help="list the faults and stop")
     arguments = parser.parse_args()
 
@@ -305,10 +307,25 @@ def main():
             sys.exit(f"not a source file of {', '.join(LIBRARIES)}: {', '.join(unknown)}")
         files = wanted
 
+    again = None
+    if arguments.again:
+        # "missed: FILE:LINE: before  ->  after", as the run below ends.
+        again = set()
+        for entry in pathlib.Path(arguments.again).read_text().split("\n"):
+            match = re.match(r"missed: ([^:]+):(\d+): (.*)  ->  (.*)$", entry)
+            if match:
+                again.add((match.group(1), int(match.group(2)), match.group(4)))
+        files = [relative for relative in files if any(str(relative) == f for f, _, _ in again)]
+
     plan = []
     for relative in files:
         lines, faults = faults_in(PROJECT / relative)
-        plan += [(relative, lines, fault) for fault in faults]
+        for fault in faults:
+            number, start, end, replacement = fault
+            line = lines[number - 1]
+            changed = (line[:start] + replacement + line[end:]).strip()
+            if again is None or (str(relative), number, changed) in again:
+                plan.append((relative, lines, fault))
     if arguments.list:
         for relative, lines, (number, start, end, replacement) in plan:
             line = lines[number - 1]
@@ -320,8 +337,10 @@ def main():
     scratch = pathlib.Path(arguments.scratch)
     workers = [Worker(scratch, number) for number in range(max(1, arguments.jobs))]
     began = time.monotonic()
+    # The first build of a copy shares the cores among the copies.
+    cores = max(1, (os.cpu_count() or 2) // len(workers))
     failures = []
-    threads = [threading.Thread(target=lambda w=w: failures.append(w.prepare())) for w in workers]
+    threads = [threading.Thread(target=lambda w=w: failures.append(w.prepare(cores))) for w in workers]
     for thread in threads:
         thread.start()
     for thread in threads:
@@ -357,8 +376,9 @@ def main():
                 results[index] = (str(relative), fault[0], line.strip(), changed.strip(),
                                   outcome, seconds)
                 done[0] += 1
+                shown = f": {line.strip()}  ->  {changed.strip()}" if outcome == "MISSED" else ""
                 print(f"[{done[0]}/{len(plan)}] {relative}:{fault[0]}: {outcome} "
-                      f"({seconds:.1f} s)", flush=True)
+                      f"({seconds:.1f} s){shown}", flush=True)
 
     threads = [threading.Thread(target=work, args=(worker,)) for worker in workers]
     for thread in threads:

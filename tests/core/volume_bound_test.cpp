@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 namespace kvarnelis {
@@ -132,6 +133,50 @@ TEST(VolumeBound, KeepsEveryPassingChoiceThatCouldBeatTheBest) {
     EXPECT_GT(checked, tests::Enough(1000))
         << "enough choices could beat the best to prove anything";
     EXPECT_GT(cut, tests::Enough(1000));
+}
+
+// The bound is what makes the search fast: on small ladders it comes within
+// a few per cent of the least passing volume, mostly onto it, from the
+// supply and, with the least's own head, from every node on its way.
+TEST(VolumeBound, ComesCloseToTheLeastFromTheSupplyAndFromEveryNode) {
+    std::mt19937_64 random(2612);
+    double sum = 0;
+    int lines = 0;
+    for (int trial = 0; trial < tests::Trials(100); ++trial) {
+        const Ladder ladder = RandomLadder(random);
+        std::optional<std::vector<int>> least;
+        EveryChoice(ladder, [&](const std::vector<int>& sizes) {
+            if (FarRatioOf(ladder, sizes) <= ladder.farRatio &&
+                (!least || VolumeOf(ladder, sizes) < VolumeOf(ladder, *least)))
+                least = sizes;
+        });
+        if (!least)
+            continue;
+        const double volume = VolumeOf(ladder, *least);
+        // A best that anything passing beats: no size is removed.
+        VolumeBound bound(ladder.sections, ladder.farRatio, 2048);
+        bound.Build(*least, VolumeBound::Infinite);
+        const double fromSupply = bound.Tail(1, bound.capacity()) / volume;
+        EXPECT_LE(fromSupply, 1 + 1e-12) << "line " << trial;
+        EXPECT_GE(fromSupply, 0.95) << "line " << trial;
+        sum += fromSupply;
+        ++lines;
+        double alpha = 1, beta = 0, head = 0;
+        for (int k = 1; k < Sections; ++k) {
+            const BoundSection& section = ladder.sections[static_cast<std::size_t>(k - 1)];
+            const double gauge = section.gauges[static_cast<std::size_t>((*least)[k - 1])];
+            const double r = section.resistanceTimesGauge / gauge;
+            const double a =
+                alpha * (1 + r / section.sinkResistance) + beta / section.sinkResistance;
+            beta = alpha * r + beta;
+            alpha = a;
+            head += section.wireLength * gauge;
+            const double fromNode = (head + bound.Tail(k + 1, bound.Left(k, alpha, beta))) / volume;
+            EXPECT_GE(fromNode, 0.95) << "line " << trial << ", node " << k;
+        }
+    }
+    ASSERT_GT(lines, 0);
+    EXPECT_GE(sum / lines, 0.999) << "mostly onto the least itself";
 }
 
 TEST(VolumeBound, ProvesTheLeastWhenItIsTheBest) {
