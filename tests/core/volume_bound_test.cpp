@@ -77,6 +77,32 @@ template <typename Visit> void EveryChoice(const Ladder& ladder, Visit visit) {
     }
 }
 
+// V₀/V_N is linear in each section's resistance alone, so a step in one
+// resistance gives its derivative exactly.
+TEST(VolumeBound, GradientIsTheFarRatiosDerivativeInEachResistance) {
+    std::mt19937_64 random(1812);
+    for (int trial = 0; trial < 20; ++trial) {
+        const Ladder ladder = RandomLadder(random);
+        std::vector<int> sizes;
+        for (const BoundSection& section : ladder.sections)
+            sizes.push_back(static_cast<int>(random() % section.gauges.size()));
+        const VolumeBound bound(ladder.sections, ladder.farRatio, 64);
+        std::vector<double> gradient;
+        const double p = bound.Gradient(sizes, gradient);
+        EXPECT_NEAR(p, FarRatioOf(ladder, sizes), 1e-12) << "line " << trial;
+        ASSERT_EQ(gradient.size(), ladder.sections.size());
+        for (std::size_t m = 0; m < ladder.sections.size(); ++m) {
+            Ladder stepped = ladder;
+            BoundSection& section = stepped.sections[m];
+            const double r = section.resistanceTimesGauge / section.gauges[sizes[m]];
+            section.resistanceTimesGauge *= 2; // the resistance r more
+            const double derivative = (FarRatioOf(stepped, sizes) - p) / r;
+            EXPECT_NEAR(gradient[m], derivative, 1e-9 * derivative)
+                << "line " << trial << ", section " << m + 1;
+        }
+    }
+}
+
 TEST(VolumeBound, KeepsEveryPassingChoiceThatCouldBeatTheBest) {
     std::mt19937_64 random(20261217);
     int checked = 0, cut = 0;
