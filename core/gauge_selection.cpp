@@ -640,8 +640,10 @@ private:
             // The whole line's bounds hold for them as well, the knapsack's
             // for every choice that could beat the best.
             outOfTime_ = true;
-            lowerBound_ =
-                std::max(lowerBound_, *std::min_element(path_.begin(), path_.begin() + k));
+            // At the supply nothing is fixed yet: only the line's bounds hold.
+            if (k > 1)
+                lowerBound_ =
+                    std::max(lowerBound_, *std::min_element(path_.begin(), path_.begin() + k - 1));
             if (knapsack_ && knapsack_->built())
                 lowerBound_ = std::max(lowerBound_, knapsack_->Tail(1, knapsack_->capacity()));
         }

@@ -263,6 +263,46 @@ TEST(SelectionOptions, OutOfTimeTheBestFoundComesWithAProvenDistance) {
     EXPECT_GT(late, tests::Enough(3)) << "enough searches out of time to show the distance holds";
 }
 
+// With no time at all the search stops before its first node, at the
+// supply: what the bounds prove there holds. In any order the knapsack's
+// bound proves some long lines least before the search has begun, and for
+// the others the distance it gives holds against the least.
+TEST(SelectionOptions, WithNoTimeToSearchTheBoundsAloneProveOrBoundTheLeast) {
+    std::mt19937_64 random(1912);
+    int proven = 0;
+    for (int trial = 0; trial < tests::Trials(10); ++trial) {
+        LineState line = tests::EmptyLine(220, 40 + static_cast<int>(random() % 10), true);
+        line.DeviationofVoltage = 5;
+        for (int i = 1; i <= line.NumberofSink; ++i) {
+            tests::Enter(line, i,
+                         {.power = 50 + static_cast<int>(random() % 400),
+                          .sinkVoltage = 220,
+                          .length = 1 + static_cast<double>(random() % 200) / 10,
+                          .gauge = 1.5,
+                          .resistivity = i % 3 ? CopperResistivity : AluminiumResistivity});
+        }
+        const SelectionOptions anyOrder{.smallest = Gauge1_5};
+        SelectionOptions hurry = anyOrder;
+        hurry.seconds = 1e-9;
+        const GaugeProposal hurried = ProposeGauges(line, hurry);
+        const GaugeProposal searched = ProposeGauges(line, anyOrder);
+        ASSERT_EQ(hurried.found, searched.found) << "line " << trial;
+        if (!searched.found)
+            continue;
+        EXPECT_TRUE(Meets(line, GaugesOf(hurried), anyOrder)) << "line " << trial;
+        const double least = VolumeOf(line, GaugesOf(searched));
+        const double volume = VolumeOf(line, GaugesOf(hurried));
+        if (hurried.provenLeast) {
+            ++proven;
+            EXPECT_NEAR(volume, least, 1e-9 * least) << "line " << trial;
+        } else {
+            ASSERT_TRUE(hurried.gap) << "line " << trial;
+            EXPECT_LE(volume, least * (1 + *hurried.gap / 100) * (1 + 1e-12)) << "line " << trial;
+        }
+    }
+    EXPECT_GE(proven, tests::Enough(3)) << "the bound proves some lines by itself";
+}
+
 TEST(SelectionOptions, AMarginKeepsEveryReceiverThatFarAboveTheLimit) {
     const LineState line = Feeder();
     const GaugeProposal plain = ProposeGauges(line, {.smallest = Gauge1_5});
