@@ -309,12 +309,15 @@ def main():
 
     again = None
     if arguments.again:
-        # "missed: FILE:LINE: before  ->  after", as the run below ends.
+        # "missed: FILE:LINE: before  ->  after", as a run ends, or a
+        # MISSED line as it goes.
         again = set()
         for entry in pathlib.Path(arguments.again).read_text().split("\n"):
-            match = re.match(r"missed: ([^:]+):(\d+): (.*)  ->  (.*)$", entry)
+            # By the line's text, for lines above it may have moved since.
+            match = re.match(r"(?:missed: |\[\d+/\d+\] )([^:]+):\d+: "
+                             r"(?:MISSED \([\d.]+ s\): )?(.*)  ->  (.*)$", entry)
             if match:
-                again.add((match.group(1), int(match.group(2)), match.group(4)))
+                again.add((match.group(1), match.group(2), match.group(3)))
         files = [relative for relative in files if any(str(relative) == f for f, _, _ in again)]
 
     plan = []
@@ -324,7 +327,7 @@ def main():
             number, start, end, replacement = fault
             line = lines[number - 1]
             changed = (line[:start] + replacement + line[end:]).strip()
-            if again is None or (str(relative), number, changed) in again:
+            if again is None or (str(relative), line.strip(), changed) in again:
                 plan.append((relative, lines, fault))
     if arguments.list:
         for relative, lines, (number, start, end, replacement) in plan:

@@ -205,6 +205,37 @@ TEST(VolumeBound, ComesCloseToTheLeastFromTheSupplyAndFromEveryNode) {
     EXPECT_GE(sum / lines, 0.999) << "mostly onto the least itself";
 }
 
+// The knapsack's own least choice, where the search starts from: it keeps
+// every size, fits the capacity and has the tables' least volume.
+TEST(VolumeBound, LeastChoiceAttainsTheTablesLeast) {
+    std::mt19937_64 random(1912);
+    for (int trial = 0; trial < 40; ++trial) {
+        const Ladder ladder = RandomLadder(random);
+        std::vector<int> thickest;
+        for (const BoundSection& section : ladder.sections)
+            thickest.push_back(static_cast<int>(section.gauges.size()) - 1);
+        if (FarRatioOf(ladder, thickest) > ladder.farRatio)
+            continue;
+        VolumeBound bound(ladder.sections, ladder.farRatio, 256);
+        bound.Build(thickest, VolumeOf(ladder, thickest));
+        const std::vector<int> least = bound.Least();
+        const double tables = bound.Tail(1, bound.capacity());
+        if (tables == VolumeBound::Infinite) {
+            EXPECT_TRUE(least.empty()) << "line " << trial;
+            continue;
+        }
+        ASSERT_EQ(least.size(), ladder.sections.size()) << "line " << trial;
+        int weight = 0;
+        for (int j = 1; j <= Sections; ++j) {
+            const int w = bound.Weight(j, least[static_cast<std::size_t>(j - 1)]);
+            ASSERT_NE(w, VolumeBound::Removed) << "line " << trial << ", section " << j;
+            weight += w;
+        }
+        EXPECT_LE(weight, bound.capacity()) << "line " << trial;
+        EXPECT_NEAR(VolumeOf(ladder, least), tables, 1e-9 * tables) << "line " << trial;
+    }
+}
+
 TEST(VolumeBound, ProvesTheLeastWhenItIsTheBest) {
     std::mt19937_64 random(17);
     int proven = 0;
