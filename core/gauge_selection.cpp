@@ -108,9 +108,8 @@ public:
     // temperature, Ohm, with the phase of this size.
     double Loop(int section, int gauge) const {
         const double s = GaugeList[gauge].value;
-        const double neutral = work_.NeutralGaugeofLine[section];
         return SectionLoop(work_.ResistivityofLine[section], work_.LengthofLine[section], s,
-                           neutral > 0 ? neutral : s);
+                           NeutralGauge(work_.NeutralGaugeofLine[section], s));
     }
     // The loop before the line, Ohm.
     double LoopBefore() const { return work_.Calculation.protection.sourceLoop.value_or(0); }
@@ -465,9 +464,8 @@ public:
     PhaseTriple StandardStep(int k, int g, const PhaseTriple& before) const {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         StandardReceiver receiver = standardLine_.receivers[i];
-        const double own = trial_.line().NeutralGaugeofLine[k];
         receiver.gauge = GaugeList[g].value;
-        receiver.neutralGauge = own > 0 ? own : receiver.gauge;
+        receiver.neutralGauge = NeutralGauge(trial_.line().NeutralGaugeofLine[k], receiver.gauge);
         return AfterSection(receiver, standardLine_.reactance, currents_.phaseCurrent[i],
                             currents_.neutralCurrent[i], before);
     }
@@ -1005,8 +1003,7 @@ ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gaug
         // the simple one the wire once or twice.
         double section = state.DoubleLength * gauge; // mm², of all its conductors
         if (state.Calculation.method == Method::Standard) {
-            const double neutral =
-                state.NeutralGaugeofLine[i] > 0 ? state.NeutralGaugeofLine[i] : gauge;
+            const double neutral = NeutralGauge(state.NeutralGaugeofLine[i], gauge);
             section =
                 (state.Calculation.system == SupplySystem::ThreePhase ? 3 : 1) * gauge + neutral;
         }

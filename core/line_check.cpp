@@ -40,7 +40,7 @@ bool FaultCurrentTooLow(const LineState& state, int k) {
 }
 
 double NeutralGauge(const LineState& state, int i) {
-    return state.NeutralGaugeofLine[i] > 0 ? state.NeutralGaugeofLine[i] : state.GaugeofLine[i];
+    return NeutralGauge(state.NeutralGaugeofLine[i], state.GaugeofLine[i]);
 }
 
 namespace {

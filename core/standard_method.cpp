@@ -123,14 +123,14 @@ StandardLine StandardLineOf(const LineState& state) {
                       .receivers = {}};
     const int count = ElementsInUse(state);
     for (int k = 1; k <= count; ++k) {
-        const double neutral = state.NeutralGaugeofLine[k];
-        line.receivers.push_back({.power = static_cast<double>(state.PowerofSink[k]),
-                                  .powerFactor = state.PowerFactorofSink[k],
-                                  .phase = PhaseOf(state, k),
-                                  .length = state.LengthofLine[k],
-                                  .gauge = state.GaugeofLine[k],
-                                  .neutralGauge = neutral > 0 ? neutral : state.GaugeofLine[k],
-                                  .resistivity = state.ResistivityofLine[k]});
+        line.receivers.push_back(
+            {.power = static_cast<double>(state.PowerofSink[k]),
+             .powerFactor = state.PowerFactorofSink[k],
+             .phase = PhaseOf(state, k),
+             .length = state.LengthofLine[k],
+             .gauge = state.GaugeofLine[k],
+             .neutralGauge = NeutralGauge(state.NeutralGaugeofLine[k], state.GaugeofLine[k]),
+             .resistivity = state.ResistivityofLine[k]});
     }
     return line;
 }

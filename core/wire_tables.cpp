@@ -29,6 +29,10 @@ std::optional<int> PermissibleCurrent(double gauge, Material material) {
     return std::nullopt;
 }
 
+double NeutralGauge(double neutral, double phase) {
+    return neutral > 0 ? neutral : phase;
+}
+
 std::optional<int> GaugeIndexOf(double gauge) {
     constexpr double tolerance = 0.00001; // mm²
     std::optional<int> found;

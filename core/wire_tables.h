@@ -33,6 +33,10 @@ inline constexpr std::array<Gauge, 16> GaugeList{{
 }};
 inline constexpr int DefaultGaugeIndex = 7; // "1,5"
 
+// A neutral's cross-section, mm², from the one entered for it (0 where
+// none is) and its phase's: a neutral not given is as thick as its phase.
+double NeutralGauge(double neutral, double phase);
+
 // Ohm·mm²/m.
 inline constexpr double CopperResistivity = 0.0175;
 inline constexpr double AluminiumResistivity = 0.0271;

@@ -124,6 +124,8 @@ TEST_P(SelectionOptionsAgainstTrying, FindTheSameLeastVolume) {
 }
 
 const Protection C16{.device = ProtectionDevice::BreakerC, .ratedCurrent = 16};
+// Its In is just what 2,5 mm² of copper carries, 25 A: no less will do.
+const Protection B25{.device = ProtectionDevice::BreakerB, .ratedCurrent = 25};
 const Protection Fuse25Measured{.device = ProtectionDevice::FuseGG,
                                 .ratedCurrent = 25,
                                 .sourceLoop = 0.2,
@@ -190,6 +192,26 @@ TEST(SelectionOptions, TheProtectionDecidesWhereItHolds) {
     ASSERT_TRUE(overload.found);
     EXPECT_EQ(GaugeList[overload.sections[0].gaugeIndex].value, 2.5);
     EXPECT_EQ(overload.sections[0].decided, ThinnerFails::Overload);
+}
+
+TEST(SelectionOptions, AWireThatCarriesJustTheRatedCurrentMayBeProtectedByIt) {
+    // Behind a B25, 2,5 mm² of copper carries 25 A, just the device's In,
+    // and serves where the voltage allows it: here the far section, in the
+    // least choice of all, 4, 6 and 2,5 mm².
+    LineState line = tests::EmptyLine(230, 3, true);
+    line.DeviationofVoltage = 5;
+    tests::Enter(line, 1, {2054, 230, 40.2, 1.5, CopperResistivity});
+    tests::Enter(line, 2, {2365, 230, 8.7, 1.5, CopperResistivity});
+    tests::Enter(line, 3, {1161, 230, 35.7, 1.5, CopperResistivity});
+    line.Calculation.protection = B25;
+    const SelectionOptions options{.smallest = Gauge1_5};
+    const GaugeProposal proposal = ProposeGauges(line, options);
+    ASSERT_TRUE(proposal.found);
+    std::vector<double> sizes;
+    for (const SectionChoice& section : proposal.sections)
+        sizes.push_back(GaugeList[section.gaugeIndex].value);
+    EXPECT_EQ(sizes, (std::vector<double>{4, 6, 2.5}));
+    EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *LeastByTrying(line, options), 1e-9);
 }
 
 TEST(SelectionOptions, TheRatedCurrentIsTheLeastOfItsKindThatCarriesTheLine) {
