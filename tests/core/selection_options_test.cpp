@@ -69,6 +69,14 @@ std::optional<double> LeastByTrying(const LineState& line, const SelectionOption
     }
 }
 
+// The proposal's cross-sections, mm², from the supply on.
+std::vector<double> SizesOf(const GaugeProposal& proposal) {
+    std::vector<double> sizes;
+    for (const SectionChoice& section : proposal.sections)
+        sizes.push_back(GaugeList[section.gaugeIndex].value);
+    return sizes;
+}
+
 LineState RandomLine(std::mt19937_64& random, int receivers, double gauge, int powerUpTo) {
     const auto pick = [&](int below) {
         return static_cast<int>(random() % static_cast<unsigned>(below));
@@ -207,10 +215,54 @@ TEST(SelectionOptions, AWireThatCarriesJustTheRatedCurrentMayBeProtectedByIt) {
     const SelectionOptions options{.smallest = Gauge1_5};
     const GaugeProposal proposal = ProposeGauges(line, options);
     ASSERT_TRUE(proposal.found);
-    std::vector<double> sizes;
-    for (const SectionChoice& section : proposal.sections)
-        sizes.push_back(GaugeList[section.gaugeIndex].value);
-    EXPECT_EQ(sizes, (std::vector<double>{4, 6, 2.5}));
+    EXPECT_EQ(SizesOf(proposal), (std::vector<double>{4, 6, 2.5}));
+    EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *LeastByTrying(line, options), 1e-9);
+}
+
+TEST(SelectionOptions, ByTheStandardMethodAWireMayCarryJustItsPermissibleCurrent) {
+    // 5750 ВА at 230 В: 25 A at the head, just what 2,5 mm² of copper
+    // carries, and the least choice has it there.
+    LineState line = tests::EmptyLine(230, 3, true);
+    line.DeviationofVoltage = 5;
+    line.Calculation.method = Method::Standard;
+    tests::Enter(line, 1, {1610, 230, 11.5, 1.5, CopperResistivity});
+    tests::Enter(line, 2, {2070, 230, 11.0, 1.5, CopperResistivity});
+    tests::Enter(line, 3, {2070, 230, 25.1, 1.5, CopperResistivity});
+    const SelectionOptions options{.smallest = Gauge1_5};
+    const GaugeProposal proposal = ProposeGauges(line, options);
+    ASSERT_TRUE(proposal.found);
+    EXPECT_EQ(SizesOf(proposal), (std::vector<double>{2.5, 4, 2.5}));
+    EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *LeastByTrying(line, options), 1e-9);
+}
+
+TEST(SelectionOptions, ANeutralOfItsOwnIsJudgedByItsOwnSize) {
+    // Three-phase, on phases A at cos φ 1 and C at cos φ 0,5: the neutral
+    // carries more than either phase. A neutral of 1 mm² of its own is never
+    // judged for heat, so the phases need only carry their own currents.
+    LineState line = tests::EmptyLine(230, 4, true);
+    line.DeviationofVoltage = 5;
+    line.Calculation.method = Method::Standard;
+    line.Calculation.system = SupplySystem::ThreePhase;
+    const struct {
+        int power;
+        double length;
+        Phase phase;
+        double neutral;
+    } receivers[] = {{4140, 4.8, Phase::A, 1},
+                     {1610, 8.8, Phase::C, 1},
+                     {690, 1.4, Phase::A, 0},
+                     {3910, 38.2, Phase::C, 1}};
+    for (int i = 1; i <= 4; ++i) {
+        const auto& receiver = receivers[i - 1];
+        tests::Enter(line, i, {receiver.power, 230, receiver.length, 1.5, CopperResistivity});
+        line.PhaseofSink[i] = receiver.phase;
+        line.PowerFactorofSink[i] = receiver.phase == Phase::C ? 0.5 : 1;
+        line.NeutralGaugeofLine[i] = receiver.neutral;
+    }
+    const SelectionOptions options{.smallest = Gauge1_5};
+    const GaugeProposal proposal = ProposeGauges(line, options);
+    ASSERT_TRUE(proposal.found);
+    EXPECT_EQ(SizesOf(proposal), (std::vector<double>{2.5, 2.5, 2.5, 4}));
     EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *LeastByTrying(line, options), 1e-9);
 }
 
