@@ -161,6 +161,92 @@ INSTANTIATE_TEST_SUITE_P(
                      .demandFactor = 0.7}}),
     ::testing::PrintToStringParamName());
 
+// Lines on which the first answer is not the least and the search's own
+// bounds decide: each against trying every choice.
+struct HardReceiver {
+    int power;
+    double length;
+    double resistivity;
+    std::optional<Phase> phase = {};
+    double powerFactor = 1;
+};
+
+struct HardLineCase {
+    const char* name;
+    int supply;
+    int deviation;
+    std::vector<HardReceiver> receivers;
+    CalculationSettings calculation = {};
+    int smallest = Gauge1_5;
+};
+
+class HardLinesAgainstTrying : public ::testing::TestWithParam<HardLineCase> {};
+
+TEST_P(HardLinesAgainstTrying, FindTheSameLeastVolume) {
+    const HardLineCase& row = GetParam();
+    LineState line = tests::EmptyLine(row.supply, static_cast<int>(row.receivers.size()), false);
+    line.DeviationofVoltage = row.deviation;
+    line.Calculation = row.calculation;
+    for (int i = 1; i <= line.NumberofSink; ++i) {
+        const HardReceiver& receiver = row.receivers[static_cast<std::size_t>(i - 1)];
+        tests::Enter(line, i,
+                     {receiver.power, row.supply, receiver.length, 1.5, receiver.resistivity});
+        line.PhaseofSink[i] = receiver.phase;
+        line.PowerFactorofSink[i] = receiver.powerFactor;
+    }
+    const SelectionOptions options{.smallest = row.smallest};
+    const GaugeProposal proposal = ProposeGauges(line, options);
+    const std::optional<double> least = LeastByTrying(line, options);
+    ASSERT_TRUE(least);
+    ASSERT_TRUE(proposal.found);
+    EXPECT_TRUE(Meets(line, GaugesOf(proposal), options));
+    EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *least, *least * 1e-12);
+}
+
+constexpr double Other = 0.05; // Ohm·mm²/m, neither copper nor aluminium
+const CalculationSettings StandardThreePhase{.method = Method::Standard,
+                                             .system = SupplySystem::ThreePhase};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HardLinesAgainstTrying,
+    ::testing::Values(
+        // Aluminium near its permissible currents: heat decides along the way.
+        HardLineCase{"HeatAlongTheWay",
+                     220,
+                     15,
+                     {{5200, 58.6, AluminiumResistivity},
+                      {5700, 33.7, Other},
+                      {2000, 24.0, AluminiumResistivity},
+                      {1800, 15.0, AluminiumResistivity}}},
+        HardLineCase{
+            "CopperAfterAnotherMaterial",
+            230,
+            5,
+            {{1500, 29.3, Other}, {2500, 4.2, CopperResistivity}, {3100, 8.6, CopperResistivity}}},
+        HardLineCase{"ThreePhaseReceiversAmongSinglePhaseOnes",
+                     220,
+                     10,
+                     {{4800, 15.1, AluminiumResistivity, Phase::ABC, 0.6},
+                      {5400, 34.2, Other, Phase::A, 0.6},
+                      {200, 22.6, Other, Phase::ABC, 0.6},
+                      {5000, 22.5, Other, Phase::A, 0.9}},
+                     StandardThreePhase},
+        HardLineCase{"ThreePhaseMostlyOnOnePhase",
+                     230,
+                     5,
+                     {{2400, 3.5, Other, Phase::C, 0.8},
+                      {1400, 23.1, CopperResistivity, Phase::C, 0.6},
+                      {1600, 6.2, Other, Phase::A, 1},
+                      {1800, 9.5, AluminiumResistivity, Phase::C, 0.7}},
+                     StandardThreePhase},
+        HardLineCase{"StandardFromTheThinSizes",
+                     230,
+                     15,
+                     {{1500, 39.8, Other}, {1100, 10.0, AluminiumResistivity}, {1000, 11.9, Other}},
+                     {.method = Method::Standard},
+                     4}),
+    ::testing::PrintToStringParamName());
+
 TEST(SelectionOptions, ATaperedFeederNeverGrowsTowardsTheEndAndSaysWhy) {
     const LineState line = Feeder();
     const GaugeProposal tapered = ProposeGauges(line, {.smallest = Gauge1_5, .tapered = true});
