@@ -72,7 +72,7 @@ public:
     }
     bool Passes() const {
         for (int i = 1; i <= count_; ++i) {
-            if (ReceiverTooLow(work_, i, limit_) || Overheated(i) || NeutralOverheated(work_, i) ||
+            if (ReceiverTooLow(work_, i, limit_) || Overheated(i) || NeutralOverheated(i) ||
                 (protected_ && RatedAboveSection(work_, i)))
                 return false;
         }
@@ -88,6 +88,9 @@ public:
                *permissible < work_.Calculation.protection.ratedCurrent;
     }
     bool Overheated(int section) const { return SectionOverheated(work_, section); }
+    bool NeutralOverheated(int section) const {
+        return kvarnelis::NeutralOverheated(work_, section);
+    }
     bool AnyTooLow() const {
         for (int i = 1; i <= count_; ++i) {
             if (ReceiverTooLow(work_, i, limit_))
@@ -268,13 +271,22 @@ public:
             std::vector<int> gauges;
             for (int j = 1; j <= n_; ++j)
                 gauges.push_back(usable_[j][least[j - 1]]);
-            if (!Mend(gauges))
+            // Mend gives up where it cannot pass; judged once more, so that
+            // nothing but a passing choice is ever the best.
+            if (!Mend(gauges) || !Meets(gauges))
                 return;
             const double volume = Volume(trial_, gauges);
             if (volume >= bestVolume_ * (1 - VolumeSlack))
                 return;
             Offer(gauges, volume);
         }
+    }
+
+    // Whether a choice passes the check and meets the options.
+    bool Meets(const std::vector<int>& gauges) {
+        trial_.SetAll(gauges);
+        trial_.Solve();
+        return trial_.Passes() && MeetsOptions(gauges, options_);
     }
 
     // Thickens a choice one size at a time until it passes, where it buys
@@ -841,7 +853,7 @@ std::optional<ThinnerFails> Failure(Trial& trial, const std::vector<int>& gauges
         }
         return false;
     };
-    if (any([&](int i) { return trial.Overheated(i); }))
+    if (any([&](int i) { return trial.Overheated(i) || trial.NeutralOverheated(i); }))
         return ThinnerFails::Heat;
     if (any([&](int i) { return trial.Overloaded(i, gauges[i - 1]); }))
         return ThinnerFails::Overload;
@@ -849,11 +861,9 @@ std::optional<ThinnerFails> Failure(Trial& trial, const std::vector<int>& gauges
         return ThinnerFails::Voltage;
     if (trial.guarded() && !trial.FaultCleared())
         return ThinnerFails::FaultCurrent;
-    // Thinning one section may make another too hot.
-    for (int i = 1; i <= n; ++i) {
-        if (trial.Overheated(i))
-            return ThinnerFails::Heat;
-    }
+    // Thinning a section makes no other hotter: in a ladder of constant
+    // resistances every section's current falls, and the standard method's
+    // currents stay as they are.
     return std::nullopt;
 }
 

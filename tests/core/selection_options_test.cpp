@@ -352,6 +352,24 @@ TEST(SelectionOptions, ANeutralOfItsOwnIsJudgedByItsOwnSize) {
     EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *LeastByTrying(line, options), 1e-9);
 }
 
+TEST(SelectionOptions, ANeutralTooHotInAThinnerSizeIsHeatThatDecides) {
+    // Three-phase: 15 A on phase A at cos φ 1 and 15 A on phase C at cos φ
+    // 0,5 add up to 26 A in the first section's neutral, of the phase's
+    // size: 4 mm², where the phases alone would take 1,5 mm².
+    LineState line = tests::EmptyLine(230, 2, true);
+    line.Calculation.method = Method::Standard;
+    line.Calculation.system = SupplySystem::ThreePhase;
+    tests::Enter(line, 1, {3450, 230, 5, 10, CopperResistivity});
+    tests::Enter(line, 2, {3450, 230, 5, 10, CopperResistivity});
+    line.PhaseofSink[1] = Phase::A;
+    line.PhaseofSink[2] = Phase::C;
+    line.PowerFactorofSink[2] = 0.5;
+    const GaugeProposal proposal = ProposeGauges(line, {.smallest = Gauge1_5});
+    ASSERT_TRUE(proposal.found);
+    EXPECT_EQ(SizesOf(proposal), (std::vector<double>{4, 1.5}));
+    EXPECT_EQ(proposal.sections[0].decided, ThinnerFails::Heat);
+}
+
 TEST(SelectionOptions, TheRatedCurrentIsTheLeastOfItsKindThatCarriesTheLine) {
     // Two houses of 2 kVA on copper behind a C-curve breaker: some 17 A at
     // the head, more than 16 A; a C20 needs 2,5 mm² (25 A) at least, 1,5 mm²
