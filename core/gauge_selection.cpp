@@ -922,9 +922,7 @@ GaugeProposal ProposeFor(const LineState& state, const SelectionOptions& given,
         // Out of time, the bounds may still prove the best least.
         if (search.outOfTime() && !gauges.empty() &&
             search.lowerBound() < search.bestVolume() * (1 - VolumeSlack)) {
-            // Rounded up to a tenth of a percent, as it is shown.
-            const double gap = 100 * (search.bestVolume() / search.lowerBound() - 1);
-            proposal.gap = std::ceil(gap * 10 - 1e-9) / 10;
+            proposal.gap = GapPercent(search.bestVolume(), search.lowerBound());
         }
     }
 
@@ -960,6 +958,12 @@ GaugeProposal ProposeFor(const LineState& state, const SelectionOptions& given,
 }
 
 } // namespace
+
+double GapPercent(double volume, double leastPossible) {
+    const double gap = 100 * (volume / leastPossible - 1);
+    // Rounded up to the tenth, but not past a tenth it meets to rounding.
+    return std::ceil(gap * 10 - 1e-9) / 10;
+}
 
 GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& options,
                             const std::atomic<bool>* stop) {

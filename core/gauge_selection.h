@@ -87,6 +87,10 @@ struct SelectionOptions {
     bool operator==(const SelectionOptions&) const = default;
 };
 
+// How far a volume may lie above the least, given one that no passing
+// choice undercuts: per cent, rounded up to the tenth it is shown with.
+double GapPercent(double volume, double leastPossible);
+
 // The cross-sections, GaugeList[smallest] and up, with which the check of
 // the line finds nothing, everything but the cross-sections as the state
 // holds it (elements 1..N entered), and which meet the options:

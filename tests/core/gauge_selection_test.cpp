@@ -164,6 +164,22 @@ TEST(GaugeSelection, TheFeederTakesTenSquareMillimetresInOneSize) {
         << "thicker near the supply";
 }
 
+TEST(GaugeSelection, InOneSizeHeatAnywhereIsTheReason) {
+    // 5,8 kVA at 220 V: 26 A, which aluminium carries from 4 mm² (27 A) on;
+    // the other section, of a material never judged, and the voltage ask
+    // for less. Whether the hot one is first or last, heat is the reason.
+    for (const bool last : {false, true}) {
+        LineState line = tests::EmptyLine(220, 2, true);
+        tests::Enter(line, 1, {100, 220, 2, 1.5, last ? 0.05 : AluminiumResistivity});
+        tests::Enter(line, 2, {5800, 220, 2, 1.5, last ? AluminiumResistivity : 0.05});
+        const GaugeProposal uniform = ProposeGauges(line, SelectionWay::Uniform, Gauge1_5);
+        ASSERT_TRUE(uniform.found) << (last ? "last" : "first");
+        EXPECT_EQ(GaugesOf(uniform), std::vector<int>(2, Gauge1_5 + 2));
+        for (const SectionChoice& section : uniform.sections)
+            EXPECT_EQ(section.decided, ThinnerFails::Heat) << (last ? "last" : "first");
+    }
+}
+
 struct FixedLineCase {
     const char* name;
     LineState line;
@@ -281,6 +297,7 @@ TEST(GaugeSelection, AStoppedSearchProposesNothing) {
         ProposeGauges(Feeder(), SelectionWay::PerSection, Gauge1_5, &stop);
     EXPECT_TRUE(stopped.stopped);
     EXPECT_FALSE(stopped.found);
+    EXPECT_TRUE(stopped.sections.empty());
     const std::atomic<bool> go{false};
     const GaugeProposal whole = ProposeGauges(Feeder(), SelectionWay::PerSection, Gauge1_5, &go);
     EXPECT_FALSE(whole.stopped);

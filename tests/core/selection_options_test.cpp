@@ -256,10 +256,13 @@ TEST(SelectionOptions, ATaperedFeederNeverGrowsTowardsTheEndAndSaysWhy) {
     const GaugeProposal free = ProposeGauges(line, {.smallest = Gauge1_5});
     EXPECT_LE(VolumeOf(line, GaugesOf(free)), VolumeOf(line, gauges));
     // Where a section is as thin as the one after it, thinning it breaks
-    // the taper; the far one is held by the voltage.
+    // the taper; where it is thicker, thinning it by one size keeps the
+    // taper, and the check holds it. The far one is held by the voltage.
     for (int i = 1; i < 8; ++i) {
         if (gauges[i - 1] == gauges[i]) {
             EXPECT_EQ(tapered.sections[i - 1].decided, ThinnerFails::Taper) << i;
+        } else {
+            EXPECT_NE(tapered.sections[i - 1].decided, ThinnerFails::Taper) << i;
         }
     }
     EXPECT_EQ(tapered.sections[7].decided, ThinnerFails::Voltage);
@@ -481,12 +484,51 @@ TEST(SelectionOptions, WithNoTimeToSearchTheBoundsAloneProveOrBoundTheLeast) {
     EXPECT_GE(proven, tests::Enough(3)) << "the bound proves some lines by itself";
 }
 
+struct GapCase {
+    const char* name;
+    double volume, leastPossible; // cm³
+    double gap;                   // per cent, as shown
+};
+
+class GapPercentRounding : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(GapPercentRounding, IsRoundedUpToTheTenthShown) {
+    const GapCase& row = GetParam();
+    EXPECT_DOUBLE_EQ(GapPercent(row.volume, row.leastPossible), row.gap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GapPercentRounding,
+                         ::testing::Values(GapCase{"OnATenth", 1002, 1000, 0.2},
+                                           GapCase{"JustAboveATenthIsTheNext", 1002.01, 1000, 0.3},
+                                           GapCase{"AHairAboveTheLeastIsATenth", 1000.001, 1000,
+                                                   0.1},
+                                           GapCase{"WholePercents", 1500, 1000, 50},
+                                           GapCase{"TwiceTheLeast", 2000, 1000, 100}),
+                         ::testing::PrintToStringParamName());
+
+TEST(SelectionOptions, FromTheThinnestSizeOnTheThinnestMayServe) {
+    // A 10 W lamp a metre away: 0,1 mm² of copper carries it.
+    LineState line = tests::EmptyLine(220, 1, true);
+    line.DeviationofVoltage = 15;
+    tests::Enter(line, 1, {10, 220, 1, 1.5, CopperResistivity});
+    const GaugeProposal proposal = ProposeGauges(line, {.smallest = 0});
+    ASSERT_TRUE(proposal.found);
+    EXPECT_EQ(GaugesOf(proposal), std::vector<int>{0});
+}
+
+TEST(SelectionOptions, AnEmptyLineHasNothingProposed) {
+    const GaugeProposal proposal = ProposeGauges(tests::EmptyLine(220, 0, true), {});
+    EXPECT_FALSE(proposal.found);
+    EXPECT_TRUE(proposal.sections.empty());
+}
+
 TEST(SelectionOptions, AMarginKeepsEveryReceiverThatFarAboveTheLimit) {
     const LineState line = Feeder();
     const GaugeProposal plain = ProposeGauges(line, {.smallest = Gauge1_5});
     const GaugeProposal kept = ProposeGauges(line, {.smallest = Gauge1_5, .margin = 2});
     ASSERT_TRUE(kept.found);
     EXPECT_EQ(kept.limit, plain.limit + 0.02 * 220) << "the limit the proposal keeps";
+    EXPECT_EQ(kept.margin, 2) << "as the summary tells it";
     EXPECT_GE(kept.lowest.voltage, kept.limit);
     EXPECT_GT(VolumeOf(line, GaugesOf(kept)), VolumeOf(line, GaugesOf(plain)));
 }
