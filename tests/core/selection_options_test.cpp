@@ -444,6 +444,26 @@ TEST(SelectionOptions, OutOfTimeTheBestFoundComesWithAProvenDistance) {
     EXPECT_GT(late, tests::Enough(3)) << "enough searches out of time to show the distance holds";
 }
 
+TEST(SelectionOptions, AStreetOfFiftyReceiversInAnyOrderComesProven) {
+    // As many receivers as a line holds, the search down to the last.
+    std::mt19937_64 random(0);
+    LineState line = tests::EmptyLine(220, MaxElements, true);
+    line.DeviationofVoltage = 10;
+    for (int i = 1; i <= line.NumberofSink; ++i) {
+        tests::Enter(line, i,
+                     {.power = 50 + static_cast<int>(random() % 400),
+                      .sinkVoltage = 220,
+                      .length = 1 + static_cast<double>(random() % 80) / 10,
+                      .gauge = 1.5,
+                      .resistivity = i % 3 ? CopperResistivity : AluminiumResistivity});
+    }
+    const SelectionOptions anyOrder{.smallest = Gauge1_5};
+    const GaugeProposal proposal = ProposeGauges(line, anyOrder);
+    ASSERT_TRUE(proposal.found);
+    EXPECT_TRUE(proposal.provenLeast);
+    EXPECT_TRUE(Meets(line, GaugesOf(proposal), anyOrder));
+}
+
 // With no time at all the search stops before its first node, at the
 // supply: what the bounds prove there holds. In any order the knapsack's
 // bound proves some long lines least before the search has begun, and for
