@@ -6,6 +6,7 @@
 // turns over passes.
 
 #include "core/drop_bound.h"
+#include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/trials.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 namespace kvarnelis {
 namespace {
+
+using tests::PrintTo;
 
 constexpr int Sections = 6;
 constexpr double Sizes[] = {0.5, 1.5, 4, 10};
@@ -56,6 +59,86 @@ Line RandomLine(std::mt19937_64& random) {
     return line;
 }
 
+// A line at one of the bound's edges, by its seed: drops along the supply
+// or turned far from it, of wires from barely to very resistive, a
+// reactance's part from none to large, and a limit from loose to tight.
+Line EdgeLine(unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto phasor = [&](double size, double from, double to) {
+        return std::polar(size, from + (to - from) * unit(random));
+    };
+    const double resistances[] = {0.5, 3, 30, 150}; // Ohm·mm² per A·V, at most
+    const double reactances[] = {0, 0.3, 3};        // V
+    const double turns[] = {0.2, 1.0, 1.5};         // rad, at most
+    const double scale = resistances[random() % 4];
+    const double reactance = reactances[random() % 3];
+    const double turn = turns[random() % 3];
+    const bool raising = random() % 3 == 0;
+    Line line;
+    line.supply = phasor(230, -2.1, 2.1);
+    line.limit = 230 * (0.80 + 0.18 * unit(random));
+    for (int m = 0; m < Sections; ++m) {
+        DropSection section{.wireLength = 5 + 40 * unit(random),
+                            .gauges = {},
+                            .drops = {},
+                            .checked = m == Sections - 1 || random() % 2 == 0};
+        const std::complex<double> current =
+            (raising && random() % 4 == 0 ? phasor(0.5, 2.2, 4.1) : phasor(1, -turn, turn)) *
+            line.supply / 230.0;
+        const std::complex<double> fixed = phasor(reactance * unit(random), -3.1, 3.1);
+        const double resistance = scale * unit(random);
+        for (const double s : Sizes) {
+            section.gauges.push_back(s);
+            section.drops.push_back(resistance / s * current + fixed);
+        }
+        line.sections.push_back(section);
+    }
+    return line;
+}
+
+// Every choice of the line: whether each passing one is bounded at most at
+// its volume, from the supply and from every node on its way. Counts the
+// passing choices and those that pass with the voltage turned over.
+::testing::AssertionResult HoldsForEveryChoice(const Line& line, int& checked, int& overturned) {
+    const DropBound bound(line.sections, line.supply, line.limit, 256);
+    std::vector<int> sizes(Sections, 0);
+    while (true) {
+        // The voltages on the way, each judged receiver's kept.
+        std::vector<std::complex<double>> voltage{line.supply};
+        bool passes = true;
+        double volume = 0;
+        for (int m = 0; m < Sections; ++m) {
+            const DropSection& section = line.sections[static_cast<std::size_t>(m)];
+            voltage.push_back(voltage.back() - section.drops[static_cast<std::size_t>(sizes[m])]);
+            passes = passes && (!section.checked || std::abs(voltage.back()) >= line.limit);
+            volume += section.wireLength * section.gauges[static_cast<std::size_t>(sizes[m])];
+        }
+        if (passes) {
+            ++checked;
+            overturned += (voltage.back() * std::conj(line.supply)).real() < 0 ? 1 : 0;
+            double head = 0;
+            for (int j = 1; j <= Sections + 1; ++j) {
+                const double least = bound.Least(j, voltage[static_cast<std::size_t>(j - 1)]);
+                if (head + least > volume * (1 + 1e-12))
+                    return ::testing::AssertionFailure()
+                           << "bounded at " << head + least << " above its volume " << volume
+                           << " from node " << j - 1;
+                if (j <= Sections)
+                    head += line.sections[static_cast<std::size_t>(j - 1)].wireLength *
+                            line.sections[static_cast<std::size_t>(j - 1)]
+                                .gauges[static_cast<std::size_t>(sizes[j - 1])];
+            }
+        }
+        int m = 0;
+        while (m < Sections && sizes[m] + 1 == static_cast<int>(std::size(Sizes)))
+            sizes[m++] = 0;
+        if (m == Sections)
+            return ::testing::AssertionSuccess();
+        ++sizes[m];
+    }
+}
+
 TEST(DropBound, NeverBoundsAPassingChoiceAboveItsVolume) {
     std::mt19937_64 random(20261217);
     int checked = 0, overturned = 0, bounded = 0;
@@ -63,45 +146,35 @@ TEST(DropBound, NeverBoundsAPassingChoiceAboveItsVolume) {
         const Line line = RandomLine(random);
         const DropBound bound(line.sections, line.supply, line.limit, 256);
         bounded += bound.Least(1, line.supply) > 0 ? 1 : 0;
-        std::vector<int> sizes(Sections, 0);
-        while (true) {
-            // The voltages on the way, each judged receiver's kept.
-            std::vector<std::complex<double>> voltage{line.supply};
-            bool passes = true;
-            double volume = 0;
-            for (int m = 0; m < Sections; ++m) {
-                const DropSection& section = line.sections[static_cast<std::size_t>(m)];
-                voltage.push_back(voltage.back() -
-                                  section.drops[static_cast<std::size_t>(sizes[m])]);
-                passes = passes && (!section.checked || std::abs(voltage.back()) >= line.limit);
-                volume += section.wireLength * section.gauges[static_cast<std::size_t>(sizes[m])];
-            }
-            if (passes) {
-                ++checked;
-                overturned += (voltage.back() * std::conj(line.supply)).real() < 0 ? 1 : 0;
-                double head = 0;
-                for (int j = 1; j <= Sections + 1; ++j) {
-                    EXPECT_LE(head + bound.Least(j, voltage[static_cast<std::size_t>(j - 1)]),
-                              volume * (1 + 1e-12))
-                        << "line " << trial << ", node " << j - 1;
-                    if (j <= Sections)
-                        head += line.sections[static_cast<std::size_t>(j - 1)].wireLength *
-                                line.sections[static_cast<std::size_t>(j - 1)]
-                                    .gauges[static_cast<std::size_t>(sizes[j - 1])];
-                }
-            }
-            int m = 0;
-            while (m < Sections && sizes[m] + 1 == static_cast<int>(std::size(Sizes)))
-                sizes[m++] = 0;
-            if (m == Sections)
-                break;
-            ++sizes[m];
-        }
+        EXPECT_TRUE(HoldsForEveryChoice(line, checked, overturned)) << "line " << trial;
     }
     EXPECT_GT(checked, tests::Enough(100000));
     EXPECT_GT(overturned, tests::Enough(10)) << "some lines pass with the voltage turned over";
     EXPECT_GT(bounded, tests::Enough(50)) << "the bound bounds most lines";
 }
+
+// Lines at the bound's edges that each of its parts must get right: found
+// among EdgeLine's seeds as those on which a fault in that part shows.
+struct EdgeCase {
+    const char* name;
+    unsigned seed;
+};
+
+class DropBoundAtItsEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(DropBoundAtItsEdges, NeverBoundsAPassingChoiceAboveItsVolume) {
+    int checked = 0, overturned = 0;
+    EXPECT_TRUE(HoldsForEveryChoice(EdgeLine(GetParam().seed), checked, overturned));
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DropBoundAtItsEdges,
+                         ::testing::Values(EdgeCase{"TheConesWidth", 5},
+                                           EdgeCase{"AJumpAcrossBetweenReceivers", 14},
+                                           EdgeCase{"TheFirstSectionsDropOnTheWay", 51},
+                                           EdgeCase{"TheConesFarRoot", 647},
+                                           EdgeCase{"LittleRoomLeft", 911}),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kvarnelis
