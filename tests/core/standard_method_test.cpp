@@ -226,6 +226,26 @@ TEST(StandardListings, SayTheMethodTheHeadCurrentAndEachReceiversPhaseAndDrop) {
         << *three.inputListing;
 }
 
+TEST(StandardListings, NameEachPhasesOwnHeadCurrentAndANeutralOfOneSquareMillimetre) {
+    // 16 A on phase A and 4 A on phase C: each phase's own current at the
+    // head, and a neutral of 1 mm² of its own listed.
+    LineState line = StandardCopperLine(SupplySystem::ThreePhase);
+    line.NumberofSink = 2;
+    tests::Enter(line, 2, {4 * 230, 230, 10, 2.5, CopperResistivity});
+    line.PhaseofSink[2] = Phase::C;
+    line.NeutralGaugeofLine[2] = 1;
+    const Outcome outcome = RunCalculation(line, ",");
+    ASSERT_TRUE(outcome.resultListing);
+    EXPECT_NE(outcome.resultListing->find("Ток на вводе: A 16.00А, B 0.00А, C 4.00А, N 14.42А\n"),
+              std::string::npos)
+        << *outcome.resultListing;
+    ASSERT_TRUE(outcome.inputListing);
+    EXPECT_NE(outcome.inputListing->find("Фаза №2 - C\n"
+                                         "Сечение нулевого провода №2 = 1мм.кв\n"),
+              std::string::npos)
+        << *outcome.inputListing;
+}
+
 TEST(StandardCheck, JudgesTheNeutralByItsOwnCrossSection) {
     // 22 A on phase A of 10 mm² (55 A allowed), its neutral of 1,5 mm²
     // (19 A allowed) carrying all of it.
