@@ -212,5 +212,27 @@ TEST(ProtectionCheck, PassesALineItProtects) {
     EXPECT_FALSE(FaultCurrentTooLow(line, 1));
 }
 
+TEST(ProtectionCheck, ACurrentJustAtItsLimitIsNoFinding) {
+    // By the standard method the design currents are S/U exactly: 16 A at
+    // the head behind a C16, one receiver alone, 1 A more is a finding.
+    LineState line = tests::EmptyLine(230, 1, true);
+    line.Calculation = {.method = Method::Standard,
+                        .protection = {.device = BreakerC, .ratedCurrent = 16, .sourceLoop = 0.1}};
+    tests::Enter(line, 1, {16 * 230, 230, 5, 2.5, CopperResistivity});
+    RunCalculation(line, ",");
+    EXPECT_EQ(CheckReport(line), "");
+    line.PowerofSink[1] = 17 * 230;
+    RunCalculation(line, ",");
+    EXPECT_EQ(CheckReport(line), "Ток линии 17.00А больше номинального тока защиты 16А\n");
+
+    // 19 A on phase A of a three-phase line: its neutral of 1,5 mm² of
+    // copper carries just that.
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    line.PowerofSink[1] = 19 * 230;
+    line.NeutralGaugeofLine[1] = 1.5;
+    RunCalculation(line, ",");
+    EXPECT_FALSE(NeutralOverheated(line, 1));
+}
+
 } // namespace
 } // namespace kvarnelis
