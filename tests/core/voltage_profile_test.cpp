@@ -2,6 +2,7 @@
 #include "core/voltage_profile.h"
 
 #include "core/ladder.h"
+#include "core/standard_method.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
 
@@ -32,6 +33,24 @@ TEST(VoltageProfile, RunsFromTheSupplyThroughEveryReceiverAtItsDistance) {
     EXPECT_EQ(profile.deviation, 5);
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(profile.points[i].belowLimit) << i;
+}
+
+TEST(VoltageProfile, OfAThreePhaseLineFollowsEachPhaseFromTheSupply) {
+    LineState state = tests::ThreeElementLine();
+    state.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    ComputeLine(state);
+    const VoltageProfile profile = ProfileOf(state);
+    ASSERT_EQ(profile.phases.size(), 4u);
+    EXPECT_EQ(profile.phases[0], (std::array<double, 3>{110, 110, 110}));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(profile.phases[static_cast<std::size_t>(i)], state.PhaseVoltageonPoint[i]) << i;
+    // One phase, or the simple method: the line's own voltages alone.
+    state.Calculation.system = SupplySystem::SinglePhase;
+    ComputeLine(state);
+    EXPECT_TRUE(ProfileOf(state).phases.empty());
+    state.Calculation = {.system = SupplySystem::ThreePhase};
+    ComputeLine(state);
+    EXPECT_TRUE(ProfileOf(state).phases.empty());
 }
 
 TEST(VoltageProfile, UsesTheLengthsAsEnteredWhateverTheFactor) {
