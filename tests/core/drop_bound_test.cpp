@@ -131,7 +131,9 @@ Line EdgeLine(unsigned seed) {
             }
         }
         int m = 0;
-        while (m < Sections && sizes[m] + 1 == static_cast<int>(std::size(Sizes)))
+        while (m < Sections &&
+               sizes[m] + 1 ==
+                   static_cast<int>(line.sections[static_cast<std::size_t>(m)].gauges.size()))
             sizes[m++] = 0;
         if (m == Sections)
             return ::testing::AssertionSuccess();
@@ -151,6 +153,29 @@ TEST(DropBound, NeverBoundsAPassingChoiceAboveItsVolume) {
     EXPECT_GT(checked, tests::Enough(100000));
     EXPECT_GT(overturned, tests::Enough(10)) << "some lines pass with the voltage turned over";
     EXPECT_GT(bounded, tests::Enough(50)) << "the bound bounds most lines";
+}
+
+TEST(DropBound, HoldsWhereTheImaginaryDropsKeepTheVoltageUp) {
+    // Three sections along the supply, then three of thick wire whose drops
+    // stand almost square to it: their imaginary parts keep |V| up where
+    // the real drops alone would not. The cone of those drops is wide,
+    // tan φ = 100, though each is small, below a volt in its real part.
+    Line line{.sections = {}, .supply = 230, .limit = 218.5};
+    for (int m = 0; m < Sections; ++m) {
+        const bool square = m >= 3;
+        DropSection section{
+            .wireLength = 10, .gauges = {}, .drops = {}, .checked = m == Sections - 1};
+        for (const double s : square ? std::vector<double>{4, 10}
+                                     : std::vector<double>(std::begin(Sizes), std::end(Sizes))) {
+            section.gauges.push_back(s);
+            section.drops.push_back(square ? std::complex<double>(0.4, 40) / s
+                                           : std::complex<double>(16 / s, 0));
+        }
+        line.sections.push_back(section);
+    }
+    int checked = 0, overturned = 0;
+    EXPECT_TRUE(HoldsForEveryChoice(line, checked, overturned));
+    EXPECT_GT(checked, 0);
 }
 
 // Lines at the bound's edges that each of its parts must get right: found
