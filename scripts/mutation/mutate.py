@@ -291,6 +291,9 @@ def main():
                              "root, e.g. core/ladder.cpp; may be given more than once")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2,
                         help="faults judged side by side (default: one a core)")
+    parser.add_argument("--changed", metavar="REVISION",
+                        help="plant faults in the source files changed since REVISION, "
+                             "e.g. origin/main or HEAD~3")
     parser.add_argument("--again", metavar="LOG",
                         help="plant only the faults an earlier run's output LOG lists as missed")
     parser.add_argument("--list", action="store_true", help="list the faults and stop")
@@ -306,6 +309,12 @@ def main():
         if unknown:
             sys.exit(f"not a source file of {', '.join(LIBRARIES)}: {', '.join(unknown)}")
         files = wanted
+
+    if arguments.changed:
+        changed = subprocess.run(["git", "diff", "--name-only", arguments.changed, "--",
+                                  *LIBRARIES], cwd=PROJECT, capture_output=True, text=True,
+                                 check=True).stdout.split()
+        files = [relative for relative in files if str(relative) in changed]
 
     again = None
     if arguments.again:
