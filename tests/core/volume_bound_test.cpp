@@ -233,6 +233,9 @@ TEST(VolumeBound, LeastChoiceAttainsTheTablesLeast) {
         }
         EXPECT_LE(weight, bound.capacity()) << "line " << trial;
         EXPECT_NEAR(VolumeOf(ladder, least), tables, 1e-9 * tables) << "line " << trial;
+        // Nothing beats a best of no volume: there is no least choice.
+        bound.Build(thickest, 0);
+        EXPECT_TRUE(bound.Least().empty()) << "line " << trial;
     }
 }
 
