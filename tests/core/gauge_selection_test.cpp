@@ -316,5 +316,47 @@ TEST(ConductorAmount, WeighsBothConductorsOfEachMaterial) {
     EXPECT_DOUBLE_EQ(ConductorOf(line, {Thickest, Thickest, Thickest}).otherDm3, 5);
 }
 
+TEST(ConductorAmount, ByTheStandardMethodCountsEachPhaseAndTheNeutral) {
+    // 100 m of copper 10 mm²: 1 dm³ a conductor.
+    LineState line = tests::EmptyLine(220, 1, false);
+    tests::Enter(line, 1, {100, 220, 100, 10, CopperResistivity});
+    line.Calculation.method = Method::Standard;
+    EXPECT_DOUBLE_EQ(ConductorOf(line).copperKg, 2 * CopperDensity) << "phase and neutral";
+    line.NeutralGaugeofLine[1] = 4;
+    EXPECT_DOUBLE_EQ(ConductorOf(line).copperKg, 1.4 * CopperDensity) << "a thinner neutral";
+    line.Calculation.system = SupplySystem::ThreePhase;
+    EXPECT_DOUBLE_EQ(ConductorOf(line).copperKg, 3.4 * CopperDensity) << "three phases";
+    line.NeutralGaugeofLine[1] = 0;
+    EXPECT_DOUBLE_EQ(ConductorOf(line).copperKg, 4 * CopperDensity) << "and a neutral as thick";
+}
+
+TEST(GaugeSelection, ApplyingAProposalSetsEachSectionAndAsksForTheResultsAnew) {
+    LineState line = tests::ThreeElementLine();
+    line.Calculated = true;
+    GaugeProposal proposal;
+    for (const int gauge : {Gauge1_5, Gauge10, 0}) {
+        SectionChoice section;
+        section.gaugeIndex = gauge;
+        proposal.sections.push_back(section);
+    }
+    proposal.ratedCurrent = 25;
+    ApplyGauges(line, proposal);
+    EXPECT_EQ(line.GaugeofLine[1], 1.5);
+    EXPECT_EQ(line.GaugeofLine[2], 10);
+    EXPECT_EQ(line.GaugeofLine[3], 0.1);
+    EXPECT_EQ(line.Calculation.protection.ratedCurrent, 25);
+    EXPECT_FALSE(line.Calculated);
+}
+
+TEST(GaugeSelection, TheLowestReceiverOfOneIsItself) {
+    LineState line = tests::EmptyLine(220, 1, true);
+    tests::Enter(line, 1, {1000, 220, 150, 1.5, CopperResistivity});
+    const GaugeProposal proposal = ProposeGauges(line, SelectionWay::PerSection, Gauge1_5);
+    ASSERT_TRUE(proposal.found);
+    EXPECT_EQ(proposal.lowest.receiver, 1);
+    EXPECT_GT(proposal.lowest.voltage, proposal.limit);
+    EXPECT_LT(proposal.lowest.voltage, 220);
+}
+
 } // namespace
 } // namespace kvarnelis

@@ -398,6 +398,18 @@ TEST(SelectionOptions, TheRatedCurrentIsTheLeastOfItsKindThatCarriesTheLine) {
     ApplyGauges(line, proposal);
     EXPECT_EQ(line.Calculation.protection.ratedCurrent, 20) << "applied with the sections";
 
+    // By the standard method 16 A at the head exactly: a C16 carries it.
+    LineState exact = tests::EmptyLine(230, 1, true);
+    exact.Calculation = {.method = Method::Standard,
+                         .protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 6}};
+    tests::Enter(exact, 1, {16 * 230, 230, 5, 1.5, CopperResistivity});
+    EXPECT_EQ(ProposeGauges(exact, {.smallest = Gauge1_5, .rateCurrent = true}).ratedCurrent, 16);
+    // 200 A: no breaker carries it, and nothing is proposed.
+    exact.PowerofSink[1] = 200 * 230;
+    const GaugeProposal none = ProposeGauges(exact, {.smallest = Gauge1_5, .rateCurrent = true});
+    EXPECT_FALSE(none.found);
+    EXPECT_FALSE(none.provenLeast);
+
     // Without a device there is nothing to rate.
     line.Calculation.protection.device = ProtectionDevice::None;
     EXPECT_EQ(ProposeGauges(line, {.smallest = Gauge1_5, .rateCurrent = true}).ratedCurrent,
