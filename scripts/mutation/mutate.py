@@ -296,8 +296,13 @@ def main():
                              "e.g. origin/main or HEAD~3")
     parser.add_argument("--again", metavar="LOG",
                         help="plant only the faults an earlier run's output LOG lists as missed")
+    parser.add_argument("--relabel", metavar="LOG",
+                        help="judge an earlier run's output LOG against equivalents.txt as it "
+                             "stands now, planting nothing")
     parser.add_argument("--list", action="store_true", help="list the faults and stop")
     arguments = parser.parse_args()
+    if arguments.relabel:
+        return relabel(arguments.relabel)
 
     files = sorted(pathlib.Path(library, path.name) for library in LIBRARIES
                    for path in (PROJECT / library).glob("*.cpp"))
@@ -399,12 +404,17 @@ def main():
         thread.join()
     elapsed = time.monotonic() - started
 
+    return report(results, [str(relative) for relative in files], len(workers), elapsed)
+
+
+def report(results, files, workers, elapsed):
+    """Every fault, a line per file, the totals, and a line for each missed."""
     print("\nEvery planted fault:")
     for name, number, before, after, outcome, _ in results:
         print(f"{name}:{number}: {before}  ->  {after}\n    {outcome}")
     print("\nBy file: planted, compiled, caught, equivalent, missed; s a fault")
     for relative in files:
-        mine = [r for r in results if r[0] == str(relative)]
+        mine = [r for r in results if r[0] == relative]
         compiled = [r for r in mine if r[4] != "does not compile"]
         print(f"  {relative}: {len(mine)}, {len(compiled)}, "
               f"{sum(r[4].startswith('caught') for r in compiled)}, "
@@ -416,7 +426,7 @@ def main():
     whole = [r for r in compiled if r[4] == "caught by the whole set"]
     equivalent = [r for r in compiled if r[4].startswith("equivalent")]
     missed = [r for r in compiled if r[4] == "MISSED"]
-    print(f"\n{len(workers)} workers, {elapsed:.0f} s in all, "
+    print(f"\n{workers} workers, {elapsed:.0f} s in all, "
           f"{elapsed / max(1, len(results)):.1f} s a fault")
     print(f"{len(whole)} of the caught were let through by the random tests' share of "
           f"{TRIAL_SHARE} % and caught by their whole set")
@@ -425,6 +435,38 @@ def main():
     for name, number, before, after, _, _ in missed:
         print(f"missed: {name}:{number}: {before}  ->  {after}")
     return 1 if missed else 0
+
+
+
+def relabel(log):
+    """An earlier run's faults judged again against equivalents.txt as it
+    stands now, without planting them: the tests' outcomes are the run's."""
+    text = pathlib.Path(log).read_text().split("\n")
+    block = text.index("Every planted fault:")
+    equivalents = load_equivalents()
+    results, files = [], []
+    seconds = {}
+    for entry in text[:block]:
+        match = re.match(r"\[\d+/\d+\] ([^:]+):(\d+): .* \(([\d.]+) s\)", entry)
+        if match:
+            seconds.setdefault((match.group(1), int(match.group(2))), []).append(
+                float(match.group(3)))
+    for fault, outcome in zip(text[block + 1 :: 2], text[block + 2 :: 2]):
+        match = re.match(r"([^:]+):(\d+): (.*)  ->  (.*)$", fault)
+        if not match:
+            break
+        name, number, before, after = match.group(1), int(match.group(2)), match.group(3), match.group(4)
+        outcome = outcome.strip()
+        if outcome == "MISSED" or outcome.startswith("equivalent"):
+            reason = equivalents.get((name, before, after))
+            outcome = f"equivalent: {reason}" if reason else "MISSED"
+        spent = seconds.get((name, number), [0])
+        results.append((name, number, before, after, outcome, spent.pop(0) if spent else 0))
+        if name not in files:
+            files.append(name)
+    summary = next(entry for entry in text if re.match(r"\d+ workers, \d+ s in all", entry))
+    workers, elapsed = re.match(r"(\d+) workers, (\d+) s", summary).groups()
+    return report(results, files, int(workers), float(elapsed))
 
 
 if __name__ == "__main__":
