@@ -483,6 +483,18 @@ TEST(SelectionOptions, AStreetOfFiftyReceiversInAnyOrderComesProven) {
     EXPECT_TRUE(Meets(line, GaugesOf(proposal), anyOrder));
 }
 
+TEST(SelectionOptions, WithTimeToSpareTheSearchEndsAsWithoutALimit) {
+    const LineState line = Feeder();
+    for (const bool tapered : {false, true}) {
+        const SelectionOptions unlimited{.smallest = Gauge1_5, .tapered = tapered};
+        SelectionOptions spare = unlimited;
+        spare.seconds = 60;
+        const GaugeProposal proposal = ProposeGauges(line, spare);
+        EXPECT_TRUE(proposal.provenLeast) << (tapered ? "tapered" : "in any order");
+        EXPECT_EQ(GaugesOf(proposal), GaugesOf(ProposeGauges(line, unlimited)));
+    }
+}
+
 // With no time at all the search stops before its first node, at the
 // supply: what the bounds prove there holds. In any order the knapsack's
 // bound proves some long lines least before the search has begun, and for
