@@ -411,8 +411,9 @@ TEST(SelectionOptions, TheRatedCurrentIsTheLeastOfItsKindThatCarriesTheLine) {
                          .protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 6}};
     tests::Enter(exact, 1, {16 * 230, 230, 5, 1.5, CopperResistivity});
     EXPECT_EQ(ProposeGauges(exact, {.smallest = Gauge1_5, .rateCurrent = true}).ratedCurrent, 16);
-    // 200 A: no breaker carries it, and nothing is proposed.
-    exact.PowerofSink[1] = 200 * 230;
+    // 130 A: 50 mm² carries it (145 A), the largest breaker (125 A) does
+    // not, and nothing is proposed.
+    exact.PowerofSink[1] = 130 * 230;
     const GaugeProposal none = ProposeGauges(exact, {.smallest = Gauge1_5, .rateCurrent = true});
     EXPECT_FALSE(none.found);
     EXPECT_FALSE(none.provenLeast);
