@@ -225,8 +225,13 @@ TEST(ProtectionCheck, ACurrentJustAtItsLimitIsNoFinding) {
     RunCalculation(line, ",");
     EXPECT_EQ(CheckReport(line), "Ток линии 17.00А больше номинального тока защиты 16А\n");
 
+    // A line emptied since: no current is left to judge.
+    line.NumberofSink = 0;
+    EXPECT_EQ(CheckReport(line), "");
+
     // 19 A on phase A of a three-phase line: its neutral of 1,5 mm² of
     // copper carries just that.
+    line.NumberofSink = 1;
     line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
     line.PowerofSink[1] = 19 * 230;
     line.NeutralGaugeofLine[1] = 1.5;
