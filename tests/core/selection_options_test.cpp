@@ -178,13 +178,15 @@ struct HardLineCase {
     std::vector<HardReceiver> receivers;
     CalculationSettings calculation = {};
     int smallest = Gauge1_5;
+    bool doubleLength = false;
 };
 
 class HardLinesAgainstTrying : public ::testing::TestWithParam<HardLineCase> {};
 
 TEST_P(HardLinesAgainstTrying, FindTheSameLeastVolume) {
     const HardLineCase& row = GetParam();
-    LineState line = tests::EmptyLine(row.supply, static_cast<int>(row.receivers.size()), false);
+    LineState line =
+        tests::EmptyLine(row.supply, static_cast<int>(row.receivers.size()), row.doubleLength);
     line.DeviationofVoltage = row.deviation;
     line.Calculation = row.calculation;
     for (int i = 1; i <= line.NumberofSink; ++i) {
@@ -246,6 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {3200, 53.3, CopperResistivity, Phase::ABC, 0.6},
                       {400, 16.3, Other, Phase::C, 0.7}},
                      StandardThreePhase},
+        // The far receiver just above the limit behind a head of 30 cm.
+        HardLineCase{"AShortHeadAndTheFarReceiverAtTheLimit",
+                     220,
+                     5,
+                     {{1828, 0.3, AluminiumResistivity},
+                      {1766, 33.2, AluminiumResistivity},
+                      {2578, 47.6, Other}},
+                     {},
+                     Gauge1_5,
+                     true},
         HardLineCase{"StandardFromTheThinSizes",
                      230,
                      15,
