@@ -586,6 +586,55 @@ TEST(SelectionOptions, AnEmptyLineHasNothingProposed) {
     EXPECT_TRUE(proposal.sections.empty());
 }
 
+// By the standard method the supply's own bound is the drop bound's: with
+// no time to search, what it proves or bounds holds against the least.
+TEST(SelectionOptions, ByTheStandardMethodWithNoTimeTheBoundsProveOrBoundTheLeast) {
+    struct Receiver {
+        int power;
+        double length;
+        double resistivity;
+    };
+    const struct {
+        SupplySystem system;
+        int deviation;
+        std::vector<Receiver> receivers;
+    } lines[] = {{SupplySystem::SinglePhase,
+                  15,
+                  {{5157, 20.9, 0.05},
+                   {4199, 22.9, 0.05},
+                   {3722, 24.1, CopperResistivity},
+                   {5132, 2.7, 0.05}}},
+                 {SupplySystem::ThreePhase,
+                  10,
+                  {{511, 27.0, CopperResistivity},
+                   {337, 23.6, CopperResistivity},
+                   {4970, 17.8, CopperResistivity}}}};
+    for (const auto& given : lines) {
+        LineState line = tests::EmptyLine(230, static_cast<int>(given.receivers.size()), true);
+        line.DeviationofVoltage = given.deviation;
+        line.Calculation = {.method = Method::Standard, .system = given.system};
+        for (int i = 1; i <= line.NumberofSink; ++i) {
+            const Receiver& receiver = given.receivers[static_cast<std::size_t>(i - 1)];
+            tests::Enter(line, i,
+                         {receiver.power, 230, receiver.length, 1.5, receiver.resistivity});
+        }
+        const SelectionOptions options{.smallest = Gauge1_5};
+        SelectionOptions hurry = options;
+        hurry.seconds = 1e-9;
+        const GaugeProposal hurried = ProposeGauges(line, hurry);
+        const std::optional<double> least = LeastByTrying(line, options);
+        ASSERT_TRUE(least);
+        ASSERT_TRUE(hurried.found);
+        const double volume = VolumeOf(line, GaugesOf(hurried));
+        if (hurried.provenLeast) {
+            EXPECT_NEAR(volume, *least, 1e-9 * *least);
+        } else {
+            ASSERT_TRUE(hurried.gap);
+            EXPECT_LE(volume, *least * (1 + *hurried.gap / 100) * (1 + 1e-12));
+        }
+    }
+}
+
 TEST(SelectionOptions, AMarginKeepsEveryReceiverThatFarAboveTheLimit) {
     const LineState line = Feeder();
     const GaugeProposal plain = ProposeGauges(line, {.smallest = Gauge1_5});
