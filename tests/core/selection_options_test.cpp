@@ -169,6 +169,7 @@ struct HardReceiver {
     double resistivity;
     std::optional<Phase> phase = {};
     double powerFactor = 1;
+    double neutral = 0; // mm², of its own; 0: as the phase's
 };
 
 struct HardLineCase {
@@ -179,12 +180,10 @@ struct HardLineCase {
     CalculationSettings calculation = {};
     int smallest = Gauge1_5;
     bool doubleLength = false;
+    std::vector<double> sizes = {}; // mm², the least choice, where the row says it
 };
 
-class HardLinesAgainstTrying : public ::testing::TestWithParam<HardLineCase> {};
-
-TEST_P(HardLinesAgainstTrying, FindTheSameLeastVolume) {
-    const HardLineCase& row = GetParam();
+LineState LineOf(const HardLineCase& row) {
     LineState line =
         tests::EmptyLine(row.supply, static_cast<int>(row.receivers.size()), row.doubleLength);
     line.DeviationofVoltage = row.deviation;
@@ -195,7 +194,16 @@ TEST_P(HardLinesAgainstTrying, FindTheSameLeastVolume) {
                      {receiver.power, row.supply, receiver.length, 1.5, receiver.resistivity});
         line.PhaseofSink[i] = receiver.phase;
         line.PowerFactorofSink[i] = receiver.powerFactor;
+        line.NeutralGaugeofLine[i] = receiver.neutral;
     }
+    return line;
+}
+
+class HardLinesAgainstTrying : public ::testing::TestWithParam<HardLineCase> {};
+
+TEST_P(HardLinesAgainstTrying, FindTheSameLeastVolume) {
+    const HardLineCase& row = GetParam();
+    const LineState line = LineOf(row);
     const SelectionOptions options{.smallest = row.smallest};
     const GaugeProposal proposal = ProposeGauges(line, options);
     const std::optional<double> least = LeastByTrying(line, options);
@@ -203,6 +211,9 @@ TEST_P(HardLinesAgainstTrying, FindTheSameLeastVolume) {
     ASSERT_TRUE(proposal.found);
     EXPECT_TRUE(Meets(line, GaugesOf(proposal), options));
     EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *least, *least * 1e-12);
+    if (!row.sizes.empty()) {
+        EXPECT_EQ(SizesOf(proposal), row.sizes);
+    }
 }
 
 constexpr double Other = 0.05; // Ohm·mm²/m, neither copper nor aluminium
@@ -258,6 +269,41 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      Gauge1_5,
                      true},
+        // Behind a B25, 2,5 mm² of copper carries 25 A, just the device's
+        // In, and serves where the voltage allows it: the far section.
+        HardLineCase{.name = "AWireThatCarriesJustTheRatedCurrentMayBeProtectedByIt",
+                     .supply = 230,
+                     .deviation = 5,
+                     .receivers = {{2054, 40.2, CopperResistivity},
+                                   {2365, 8.7, CopperResistivity},
+                                   {1161, 35.7, CopperResistivity}},
+                     .calculation = {.protection = B25},
+                     .doubleLength = true,
+                     .sizes = {4, 6, 2.5}},
+        // 5750 ВА at 230 В: 25 A at the head, just what 2,5 mm² of copper
+        // carries, and the least choice has it there.
+        HardLineCase{.name = "ByTheStandardMethodAWireMayCarryJustItsPermissibleCurrent",
+                     .supply = 230,
+                     .deviation = 5,
+                     .receivers = {{1610, 11.5, CopperResistivity},
+                                   {2070, 11.0, CopperResistivity},
+                                   {2070, 25.1, CopperResistivity}},
+                     .calculation = {.method = Method::Standard},
+                     .doubleLength = true,
+                     .sizes = {2.5, 4, 2.5}},
+        // On phases A at cos φ 1 and C at cos φ 0,5 the neutral carries more
+        // than either phase. A neutral of 1 mm² of its own is never judged
+        // for heat, so the phases need only carry their own currents.
+        HardLineCase{.name = "ANeutralOfItsOwnIsJudgedByItsOwnSize",
+                     .supply = 230,
+                     .deviation = 5,
+                     .receivers = {{4140, 4.8, CopperResistivity, Phase::A, 1, 1},
+                                   {1610, 8.8, CopperResistivity, Phase::C, 0.5, 1},
+                                   {690, 1.4, CopperResistivity, Phase::A, 1, 0},
+                                   {3910, 38.2, CopperResistivity, Phase::C, 0.5, 1}},
+                     .calculation = StandardThreePhase,
+                     .doubleLength = true,
+                     .sizes = {2.5, 2.5, 2.5, 4}},
         HardLineCase{"StandardFromTheThinSizes",
                      230,
                      15,
@@ -308,70 +354,6 @@ TEST(SelectionOptions, TheProtectionDecidesWhereItHolds) {
     ASSERT_TRUE(overload.found);
     EXPECT_EQ(GaugeList[overload.sections[0].gaugeIndex].value, 2.5);
     EXPECT_EQ(overload.sections[0].decided, ThinnerFails::Overload);
-}
-
-TEST(SelectionOptions, AWireThatCarriesJustTheRatedCurrentMayBeProtectedByIt) {
-    // Behind a B25, 2,5 mm² of copper carries 25 A, just the device's In,
-    // and serves where the voltage allows it: here the far section, in the
-    // least choice of all, 4, 6 and 2,5 mm².
-    LineState line = tests::EmptyLine(230, 3, true);
-    line.DeviationofVoltage = 5;
-    tests::Enter(line, 1, {2054, 230, 40.2, 1.5, CopperResistivity});
-    tests::Enter(line, 2, {2365, 230, 8.7, 1.5, CopperResistivity});
-    tests::Enter(line, 3, {1161, 230, 35.7, 1.5, CopperResistivity});
-    line.Calculation.protection = B25;
-    const SelectionOptions options{.smallest = Gauge1_5};
-    const GaugeProposal proposal = ProposeGauges(line, options);
-    ASSERT_TRUE(proposal.found);
-    EXPECT_EQ(SizesOf(proposal), (std::vector<double>{4, 6, 2.5}));
-    EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *LeastByTrying(line, options), 1e-9);
-}
-
-TEST(SelectionOptions, ByTheStandardMethodAWireMayCarryJustItsPermissibleCurrent) {
-    // 5750 ВА at 230 В: 25 A at the head, just what 2,5 mm² of copper
-    // carries, and the least choice has it there.
-    LineState line = tests::EmptyLine(230, 3, true);
-    line.DeviationofVoltage = 5;
-    line.Calculation.method = Method::Standard;
-    tests::Enter(line, 1, {1610, 230, 11.5, 1.5, CopperResistivity});
-    tests::Enter(line, 2, {2070, 230, 11.0, 1.5, CopperResistivity});
-    tests::Enter(line, 3, {2070, 230, 25.1, 1.5, CopperResistivity});
-    const SelectionOptions options{.smallest = Gauge1_5};
-    const GaugeProposal proposal = ProposeGauges(line, options);
-    ASSERT_TRUE(proposal.found);
-    EXPECT_EQ(SizesOf(proposal), (std::vector<double>{2.5, 4, 2.5}));
-    EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *LeastByTrying(line, options), 1e-9);
-}
-
-TEST(SelectionOptions, ANeutralOfItsOwnIsJudgedByItsOwnSize) {
-    // Three-phase, on phases A at cos φ 1 and C at cos φ 0,5: the neutral
-    // carries more than either phase. A neutral of 1 mm² of its own is never
-    // judged for heat, so the phases need only carry their own currents.
-    LineState line = tests::EmptyLine(230, 4, true);
-    line.DeviationofVoltage = 5;
-    line.Calculation.method = Method::Standard;
-    line.Calculation.system = SupplySystem::ThreePhase;
-    const struct {
-        int power;
-        double length;
-        Phase phase;
-        double neutral;
-    } receivers[] = {{4140, 4.8, Phase::A, 1},
-                     {1610, 8.8, Phase::C, 1},
-                     {690, 1.4, Phase::A, 0},
-                     {3910, 38.2, Phase::C, 1}};
-    for (int i = 1; i <= 4; ++i) {
-        const auto& receiver = receivers[i - 1];
-        tests::Enter(line, i, {receiver.power, 230, receiver.length, 1.5, CopperResistivity});
-        line.PhaseofSink[i] = receiver.phase;
-        line.PowerFactorofSink[i] = receiver.phase == Phase::C ? 0.5 : 1;
-        line.NeutralGaugeofLine[i] = receiver.neutral;
-    }
-    const SelectionOptions options{.smallest = Gauge1_5};
-    const GaugeProposal proposal = ProposeGauges(line, options);
-    ASSERT_TRUE(proposal.found);
-    EXPECT_EQ(SizesOf(proposal), (std::vector<double>{2.5, 2.5, 2.5, 4}));
-    EXPECT_NEAR(VolumeOf(line, GaugesOf(proposal)), *LeastByTrying(line, options), 1e-9);
 }
 
 TEST(SelectionOptions, ANeutralTooHotInAThinnerSizeIsHeatThatDecides) {
@@ -508,6 +490,23 @@ TEST(SelectionOptions, WithTimeToSpareTheSearchEndsAsWithoutALimit) {
     }
 }
 
+// What a proposal found out of time claims of the least holds: proven, it
+// is the least; otherwise the least lies within the distance it gives.
+::testing::AssertionResult HoldsAgainstTheLeast(const GaugeProposal& hurried, double volume,
+                                                double least) {
+    if (hurried.provenLeast) {
+        if (std::abs(volume - least) <= 1e-9 * least)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "proven at " << volume << ", the least " << least;
+    }
+    if (!hurried.gap)
+        return ::testing::AssertionFailure() << "neither proven nor with a distance";
+    if (volume <= least * (1 + *hurried.gap / 100) * (1 + 1e-12))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << volume << " more than " << *hurried.gap << " % above the least " << least;
+}
+
 // With no time at all the search stops before its first node, at the
 // supply: what the bounds prove there holds. In any order the knapsack's
 // bound proves some long lines least before the search has begun, and for
@@ -535,15 +534,10 @@ TEST(SelectionOptions, WithNoTimeToSearchTheBoundsAloneProveOrBoundTheLeast) {
         if (!searched.found)
             continue;
         EXPECT_TRUE(Meets(line, GaugesOf(hurried), anyOrder)) << "line " << trial;
-        const double least = VolumeOf(line, GaugesOf(searched));
-        const double volume = VolumeOf(line, GaugesOf(hurried));
-        if (hurried.provenLeast) {
-            ++proven;
-            EXPECT_NEAR(volume, least, 1e-9 * least) << "line " << trial;
-        } else {
-            ASSERT_TRUE(hurried.gap) << "line " << trial;
-            EXPECT_LE(volume, least * (1 + *hurried.gap / 100) * (1 + 1e-12)) << "line " << trial;
-        }
+        proven += hurried.provenLeast ? 1 : 0;
+        EXPECT_TRUE(HoldsAgainstTheLeast(hurried, VolumeOf(line, GaugesOf(hurried)),
+                                         VolumeOf(line, GaugesOf(searched))))
+            << "line " << trial;
     }
     EXPECT_GE(proven, tests::Enough(3)) << "the bound proves some lines by itself";
 }
@@ -589,49 +583,34 @@ TEST(SelectionOptions, AnEmptyLineHasNothingProposed) {
 // By the standard method the supply's own bound is the drop bound's: with
 // no time to search, what it proves or bounds holds against the least.
 TEST(SelectionOptions, ByTheStandardMethodWithNoTimeTheBoundsProveOrBoundTheLeast) {
-    struct Receiver {
-        int power;
-        double length;
-        double resistivity;
-    };
-    const struct {
-        SupplySystem system;
-        int deviation;
-        std::vector<Receiver> receivers;
-    } lines[] = {{SupplySystem::SinglePhase,
-                  15,
-                  {{5157, 20.9, 0.05},
-                   {4199, 22.9, 0.05},
-                   {3722, 24.1, CopperResistivity},
-                   {5132, 2.7, 0.05}}},
-                 {SupplySystem::ThreePhase,
-                  10,
-                  {{511, 27.0, CopperResistivity},
-                   {337, 23.6, CopperResistivity},
-                   {4970, 17.8, CopperResistivity}}}};
-    for (const auto& given : lines) {
-        LineState line = tests::EmptyLine(230, static_cast<int>(given.receivers.size()), true);
-        line.DeviationofVoltage = given.deviation;
-        line.Calculation = {.method = Method::Standard, .system = given.system};
-        for (int i = 1; i <= line.NumberofSink; ++i) {
-            const Receiver& receiver = given.receivers[static_cast<std::size_t>(i - 1)];
-            tests::Enter(line, i,
-                         {receiver.power, 230, receiver.length, 1.5, receiver.resistivity});
-        }
+    const HardLineCase lines[] = {{.name = "single-phase",
+                                   .supply = 230,
+                                   .deviation = 15,
+                                   .receivers = {{5157, 20.9, Other},
+                                                 {4199, 22.9, Other},
+                                                 {3722, 24.1, CopperResistivity},
+                                                 {5132, 2.7, Other}},
+                                   .calculation = {.method = Method::Standard},
+                                   .doubleLength = true},
+                                  {.name = "three-phase",
+                                   .supply = 230,
+                                   .deviation = 10,
+                                   .receivers = {{511, 27.0, CopperResistivity},
+                                                 {337, 23.6, CopperResistivity},
+                                                 {4970, 17.8, CopperResistivity}},
+                                   .calculation = StandardThreePhase,
+                                   .doubleLength = true}};
+    for (const HardLineCase& given : lines) {
+        const LineState line = LineOf(given);
         const SelectionOptions options{.smallest = Gauge1_5};
         SelectionOptions hurry = options;
         hurry.seconds = 1e-9;
         const GaugeProposal hurried = ProposeGauges(line, hurry);
         const std::optional<double> least = LeastByTrying(line, options);
-        ASSERT_TRUE(least);
-        ASSERT_TRUE(hurried.found);
-        const double volume = VolumeOf(line, GaugesOf(hurried));
-        if (hurried.provenLeast) {
-            EXPECT_NEAR(volume, *least, 1e-9 * *least);
-        } else {
-            ASSERT_TRUE(hurried.gap);
-            EXPECT_LE(volume, *least * (1 + *hurried.gap / 100) * (1 + 1e-12));
-        }
+        ASSERT_TRUE(least) << given.name;
+        ASSERT_TRUE(hurried.found) << given.name;
+        EXPECT_TRUE(HoldsAgainstTheLeast(hurried, VolumeOf(line, GaugesOf(hurried)), *least))
+            << given.name;
     }
 }
 

@@ -77,6 +77,17 @@ template <typename Visit> void EveryChoice(const Ladder& ladder, Visit visit) {
     }
 }
 
+// The least passing choice, by trying every one; none where none passes.
+std::optional<std::vector<int>> LeastPassing(const Ladder& ladder) {
+    std::optional<std::vector<int>> least;
+    EveryChoice(ladder, [&](const std::vector<int>& sizes) {
+        if (FarRatioOf(ladder, sizes) <= ladder.farRatio &&
+            (!least || VolumeOf(ladder, sizes) < VolumeOf(ladder, *least)))
+            least = sizes;
+    });
+    return least;
+}
+
 // V₀/V_N is linear in each section's resistance alone, so a step in one
 // resistance gives its derivative exactly.
 TEST(VolumeBound, GradientIsTheFarRatiosDerivativeInEachResistance) {
@@ -170,12 +181,7 @@ TEST(VolumeBound, ComesCloseToTheLeastFromTheSupplyAndFromEveryNode) {
     int lines = 0;
     for (int trial = 0; trial < tests::Trials(100); ++trial) {
         const Ladder ladder = RandomLadder(random);
-        std::optional<std::vector<int>> least;
-        EveryChoice(ladder, [&](const std::vector<int>& sizes) {
-            if (FarRatioOf(ladder, sizes) <= ladder.farRatio &&
-                (!least || VolumeOf(ladder, sizes) < VolumeOf(ladder, *least)))
-                least = sizes;
-        });
+        const std::optional<std::vector<int>> least = LeastPassing(ladder);
         if (!least)
             continue;
         const double volume = VolumeOf(ladder, *least);
@@ -244,12 +250,7 @@ TEST(VolumeBound, ProvesTheLeastWhenItIsTheBest) {
     int proven = 0;
     for (int trial = 0; trial < tests::Trials(40); ++trial) {
         const Ladder ladder = RandomLadder(random);
-        std::optional<std::vector<int>> least;
-        EveryChoice(ladder, [&](const std::vector<int>& sizes) {
-            if (FarRatioOf(ladder, sizes) <= ladder.farRatio &&
-                (!least || VolumeOf(ladder, sizes) < VolumeOf(ladder, *least)))
-                least = sizes;
-        });
+        const std::optional<std::vector<int>> least = LeastPassing(ladder);
         if (!least)
             continue;
         VolumeBound bound(ladder.sections, ladder.farRatio, 2048);
