@@ -12,14 +12,11 @@ namespace kvarnelis {
 //
 // Turn every phasor by the supply's direction u: the receiver's voltage is
 // V = E − D, E = |E| the supply and D = Σ d_m the sections' drops in their
-// sizes, and a passing receiver keeps |V| ≥ V_min. Two ways bound x = Re D,
-// and the tighter of those that hold is taken:
-// - Im D is at most M = Σ_m max |Im d_m| over its sizes, and so is the
-//   imaginary part of the voltage at every point on the way, so every
-//   receiver of the phase on the way has |Re V| ≥ F = √(V_min² − M²). To
-//   get from E ≥ F to Re V ≤ −F, the drops between two such receivers
-//   would have to reach 2F; where even their largest real parts cannot,
-//   x ≤ E − F.
+// sizes, and a passing receiver keeps |V| ≥ V_min with Re V > 0 (a voltage
+// turned over counts as none). Two ways bound x = Re D, and the tighter of
+// those that hold is taken:
+// - Im D is at most M = Σ_m max |Im d_m| over its sizes, so a passing
+//   receiver has Re V ≥ F = √(V_min² − M²), and x ≤ E − F.
 // - Where every d_m lies in the cone |Im d| ≤ t·Re d, so does D, and
 //   |V|² ≤ (E − x)² + t²·x²: (1 + t²)·x² − 2E·x + E² − V_min² ≥ 0 puts x at
 //   most the smaller root x₁ or at least the larger x₂; where even the
@@ -47,7 +44,7 @@ DropBound::DropBound(std::vector<DropSection> sections, std::complex<double> sup
     bool cone = true;   // whether every drop lies in it
     double largest = 0; // V, Σ of the largest real drops
     leastFrom_.assign(k + 2, 0);
-    std::vector<double> least(k, Infinite), mostOf(k, 0);
+    std::vector<double> least(k, Infinite);
     for (std::size_t m = 0; m < k; ++m) {
         double most = -Infinite, wide = 0;
         for (const std::complex<double> drop : sections_[m].drops) {
@@ -62,26 +59,14 @@ DropBound::DropBound(std::vector<DropSection> sections, std::complex<double> sup
         }
         side += wide;
         largest += most;
-        mostOf[m] = most;
     }
     for (std::size_t m = k; m >= 1; --m)
         leastFrom_[m] = leastFrom_[m + 1] + least[m - 1];
     const double lowest = limit * (1 - VoltageSlack);
     const double e = supply_;
     reach_ = Infinite;
-    if (side < lowest) {
-        const double f = std::sqrt(lowest * lowest - side * side);
-        bool across = false; // whether the drops can jump from F to −F
-        double step = 0;     // V, the largest real drop since the last receiver
-        for (std::size_t m = 0; m < k; ++m) {
-            step += mostOf[m];
-            across = across || step >= 2 * f * (1 - VoltageSlack);
-            if (sections_[m].checked)
-                step = 0;
-        }
-        if (!across)
-            reach_ = (e - f) * (1 + VoltageSlack);
-    }
+    if (side < lowest)
+        reach_ = (e - std::sqrt(lowest * lowest - side * side)) * (1 + VoltageSlack);
     const double a = 1 + slope * slope;
     const double discriminant = e * e - a * (e * e - lowest * lowest);
     if (cone && discriminant >= 0 &&

@@ -15,7 +15,6 @@ struct DropSection {
     double wireLength = 0;                   // m of conductor: the volume is this times S
     std::vector<double> gauges;              // mm², the sizes it may take
     std::vector<std::complex<double>> drops; // V, on the receiver's phase, per size
-    bool checked = false; // whether a receiver at its end is judged on this phase
 };
 
 // The receiver's phase voltage is the supply's less the sections' drops,

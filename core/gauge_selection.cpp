@@ -446,8 +446,6 @@ public:
             for (int m = 1; m <= last; ++m) {
                 DropSection& section = sections.emplace_back();
                 section.wireLength = trial_.WireLength(m);
-                const Phase phase = standardLine_.receivers[static_cast<std::size_t>(m - 1)].phase;
-                section.checked = phase == Phase::ABC || static_cast<std::size_t>(phase) == p;
                 for (const int g : usable_[m]) {
                     section.gauges.push_back(GaugeList[g].value);
                     section.drops.push_back(-StandardStep(m, g, PhaseTriple{})[p]);

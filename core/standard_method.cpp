@@ -102,10 +102,20 @@ PhaseTriple AfterSection(const StandardReceiver& receiver, double reactance,
     return voltage;
 }
 
+double PhaseVoltageOf(std::size_t phase, std::complex<double> voltage) {
+    // The drops are of currents fixed at U₀: summed past the supply's own
+    // voltage they turn the phasor over, and its length grows again.
+    if ((voltage * std::conj(Unit(static_cast<int>(phase)))).real() <= 0)
+        return 0;
+    return std::abs(voltage);
+}
+
 double ReceiverVoltageOf(Phase phase, const PhaseTriple& voltage) {
     if (phase == Phase::ABC)
-        return std::min({std::abs(voltage[0]), std::abs(voltage[1]), std::abs(voltage[2])});
-    return std::abs(voltage[static_cast<std::size_t>(phase)]);
+        return std::min({PhaseVoltageOf(0, voltage[0]), PhaseVoltageOf(1, voltage[1]),
+                         PhaseVoltageOf(2, voltage[2])});
+    const auto p = static_cast<std::size_t>(phase);
+    return PhaseVoltageOf(p, voltage[p]);
 }
 
 Phase PhaseOf(const LineState& state, int k) {
@@ -161,7 +171,7 @@ void ComputeLine(LineState& state) {
         std::array<double, 3> currents{}, voltages{};
         for (std::size_t p = 0; p < 3; ++p) {
             currents[p] = std::abs(results.phaseCurrent[i][p]);
-            voltages[p] = std::abs(results.pointVoltage[i][p]);
+            voltages[p] = PhaseVoltageOf(p, results.pointVoltage[i][p]);
         }
         state.PhaseCurrentofLine[k] = currents;
         state.CurrentofLine[k] = *std::max_element(currents.begin(), currents.end());

@@ -69,6 +69,10 @@ PhaseTriple AfterSection(const StandardReceiver& receiver, double reactance,
                          const PhaseTriple& current, std::complex<double> neutralCurrent,
                          PhaseTriple voltage);
 
+// A phase's voltage at a point, V: the phasor's length, or 0 where the
+// drops have turned it more than a right angle from the supply's phase
+// (more drop than the supply has: the line cannot keep that phase up).
+double PhaseVoltageOf(std::size_t phase, std::complex<double> voltage);
 // A receiver's voltage, V: that of its phase, the least of the three for an
 // ABC receiver.
 double ReceiverVoltageOf(Phase phase, const PhaseTriple& voltage);

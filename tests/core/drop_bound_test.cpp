@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drop bound held against every choice of small random lines: no
-// choice whose judged receivers keep their voltage is ever bounded above
-// its volume, from the supply or from any node on its way, even where a
-// neutral's drop raises the voltage or a wire so thin that the voltage
-// turns over passes.
+// choice whose receiver keeps its voltage is ever bounded above its
+// volume, from the supply or from any node on its way, even where a
+// neutral's drop raises the voltage, or where a wire so thin that the
+// voltage turns over leaves it long enough, turned over, to pass.
 
 #include "core/drop_bound.h"
 #include "tests/fixtures/named_cases.h"
@@ -38,10 +38,9 @@ Line RandomLine(std::mt19937_64& random) {
     const bool wide = random() % 3 == 0;       // drops turned far from the supply
     const bool overturned = random() % 4 == 0; // a thin wire may turn the voltage over
     for (int m = 0; m < Sections; ++m) {
-        DropSection section{.wireLength = 5 + 40 * unit(random),
-                            .gauges = {},
-                            .drops = {},
-                            .checked = m == Sections - 1 || random() % 2 == 0};
+        DropSection section{.wireLength = 5 + 40 * unit(random), .gauges = {}, .drops = {}};
+        // A draw left unused, so that each seed keeps the line it was chosen for.
+        random.discard(m == Sections - 1 ? 0 : 1);
         // A drop of R/S along the current, a reactance's part alike for
         // every size, and sometimes a neutral's that raises the voltage.
         const bool raising = random() % 5 == 0; // as a neutral's drop can
@@ -79,10 +78,9 @@ Line EdgeLine(unsigned seed) {
     line.supply = phasor(230, -2.1, 2.1);
     line.limit = 230 * (0.80 + 0.18 * unit(random));
     for (int m = 0; m < Sections; ++m) {
-        DropSection section{.wireLength = 5 + 40 * unit(random),
-                            .gauges = {},
-                            .drops = {},
-                            .checked = m == Sections - 1 || random() % 2 == 0};
+        DropSection section{.wireLength = 5 + 40 * unit(random), .gauges = {}, .drops = {}};
+        // A draw left unused, so that each seed keeps the line it was chosen for.
+        random.discard(m == Sections - 1 ? 0 : 1);
         const std::complex<double> current =
             (raising && random() % 4 == 0 ? phasor(0.5, 2.2, 4.1) : phasor(1, -turn, turn)) *
             line.supply / 230.0;
@@ -99,24 +97,23 @@ Line EdgeLine(unsigned seed) {
 
 // Every choice of the line: whether each passing one is bounded at most at
 // its volume, from the supply and from every node on its way. Counts the
-// passing choices and those that pass with the voltage turned over.
+// passing choices, and those long enough that fail for being turned over.
 ::testing::AssertionResult HoldsForEveryChoice(const Line& line, int& checked, int& overturned) {
     const DropBound bound(line.sections, line.supply, line.limit, 256);
     std::vector<int> sizes(Sections, 0);
     while (true) {
-        // The voltages on the way, each judged receiver's kept.
-        std::vector<std::complex<double>> voltage{line.supply};
-        bool passes = true;
+        std::vector<std::complex<double>> voltage{line.supply}; // on the way
         double volume = 0;
         for (int m = 0; m < Sections; ++m) {
             const DropSection& section = line.sections[static_cast<std::size_t>(m)];
             voltage.push_back(voltage.back() - section.drops[static_cast<std::size_t>(sizes[m])]);
-            passes = passes && (!section.checked || std::abs(voltage.back()) >= line.limit);
             volume += section.wireLength * section.gauges[static_cast<std::size_t>(sizes[m])];
         }
-        if (passes) {
+        const bool longEnough = std::abs(voltage.back()) >= line.limit;
+        const bool turnedOver = (voltage.back() * std::conj(line.supply)).real() <= 0;
+        overturned += longEnough && turnedOver ? 1 : 0;
+        if (longEnough && !turnedOver) {
             ++checked;
-            overturned += (voltage.back() * std::conj(line.supply)).real() < 0 ? 1 : 0;
             double head = 0;
             for (int j = 1; j <= Sections + 1; ++j) {
                 const double least = bound.Least(j, voltage[static_cast<std::size_t>(j - 1)]);
@@ -151,7 +148,7 @@ TEST(DropBound, NeverBoundsAPassingChoiceAboveItsVolume) {
         EXPECT_TRUE(HoldsForEveryChoice(line, checked, overturned)) << "line " << trial;
     }
     EXPECT_GT(checked, tests::Enough(100000));
-    EXPECT_GT(overturned, tests::Enough(10)) << "some lines pass with the voltage turned over";
+    EXPECT_GT(overturned, tests::Enough(10)) << "some would pass but for the voltage turned over";
     EXPECT_GT(bounded, tests::Enough(50)) << "the bound bounds most lines";
 }
 
@@ -163,8 +160,7 @@ TEST(DropBound, HoldsWhereTheImaginaryDropsKeepTheVoltageUp) {
     Line line{.sections = {}, .supply = 230, .limit = 218.5};
     for (int m = 0; m < Sections; ++m) {
         const bool square = m >= 3;
-        DropSection section{
-            .wireLength = 10, .gauges = {}, .drops = {}, .checked = m == Sections - 1};
+        DropSection section{.wireLength = 10, .gauges = {}, .drops = {}};
         for (const double s : square ? std::vector<double>{4, 10}
                                      : std::vector<double>(std::begin(Sizes), std::end(Sizes))) {
             section.gauges.push_back(s);
@@ -195,9 +191,6 @@ TEST_P(DropBoundAtItsEdges, NeverBoundsAPassingChoiceAboveItsVolume) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, DropBoundAtItsEdges,
                          ::testing::Values(EdgeCase{"TheConesWidth", 5},
-                                           EdgeCase{"AJumpAcrossBetweenReceivers", 14},
-                                           EdgeCase{"TheFirstSectionsDropOnTheWay", 51},
-                                           EdgeCase{"TheConesFarRoot", 647},
                                            EdgeCase{"LittleRoomLeft", 911}),
                          ::testing::PrintToStringParamName());
 

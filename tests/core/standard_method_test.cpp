@@ -375,5 +375,49 @@ TEST(ComputeLine, KeepsEveryPhasesVoltageAtEachPoint) {
     }
 }
 
+// The standard's currents are fixed at U₀, so the drops grow with the
+// wire's length whatever the voltage left: past the supply's own they turn
+// the phasor over, and its length grows again.
+struct PastCase {
+    const char* name;
+    double length;  // m of copper 1,5 mm² to 4 kW at unity power factor
+    double voltage; // V at the receiver
+};
+
+class DropsPastTheSupply : public ::testing::TestWithParam<PastCase> {};
+
+TEST_P(DropsPastTheSupply, LeaveAReceiverNoVoltageAndTheCheckSaysSo) {
+    const PastCase& row = GetParam();
+    LineState line = tests::EmptyLine(230, 1, true);
+    tests::Enter(line, 1, {4000, 230, row.length, 1.5, CopperResistivity});
+    line.Calculation.method = Method::Standard;
+    line.Calculation.reactance = 0;
+    RunCalculation(line, ",");
+    EXPECT_NEAR(line.VoltageonSink[1], row.voltage, 1e-9);
+    EXPECT_NEAR(line.PhaseVoltageonPoint[1][0], row.voltage, 1e-9);
+    EXPECT_TRUE(ReceiverTooLow(line, 1, LowestPermittedVoltage(line)));
+}
+
+// 2·0,0225·L/1,5·4000/230 V of drop: 208,7 V at 400 m, 443,5 V at 850 m,
+// where the phasor is −213,5 V, as long as a passing one.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DropsPastTheSupply,
+    ::testing::Values(
+        PastCase{.name = "StillShort", .length = 400, .voltage = 230 - 0.03 * 400 * 4000 / 230},
+        PastCase{.name = "PastItsOwnVoltage", .length = 850, .voltage = 0}),
+    ::testing::PrintToStringParamName());
+
+TEST(DropsPastTheSupply, TurnOverOnePhaseAndLeaveTheOthers) {
+    LineState line = tests::EmptyLine(230, 2, true);
+    tests::Enter(line, 1, {1000, 230, 10, 16, CopperResistivity});
+    tests::Enter(line, 2, {4000, 230, 850, 1.5, CopperResistivity});
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    RunCalculation(line, ",");
+    EXPECT_EQ(line.PhaseVoltageonPoint[2][1], 0) << "phase B, receiver 2's";
+    EXPECT_EQ(line.VoltageonSink[2], 0);
+    EXPECT_GT(line.PhaseVoltageonPoint[2][0], 225);
+    EXPECT_GT(line.PhaseVoltageonPoint[2][2], 225);
+}
+
 } // namespace
 } // namespace kvarnelis
