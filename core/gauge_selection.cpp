@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -210,9 +209,11 @@ void ThinWhilePassing(Trial& trial, std::vector<int>& gauges, const SelectionOpt
 // lowers it before it, and raises every current.
 class LeastVolume {
 public:
-    LeastVolume(Trial& trial, const SelectionOptions& options, const std::atomic<bool>* stop)
+    LeastVolume(Trial& trial, const SelectionOptions& options, SearchDeadline& deadline,
+                const std::atomic<bool>* stop)
         : trial_(trial)
         , options_(options)
+        , deadline_(deadline)
         , stop_(stop)
         , n_(trial.count())
         , usable_(static_cast<std::size_t>(n_) + 1)
@@ -506,12 +507,10 @@ public:
                                         : TailVolume(1, 1, 0);
         if (lowerBound_ == Infinite)
             return best_;
-        if (options_.seconds > 0)
-            deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                           std::chrono::duration<double>(options_.seconds));
         if (knapsack_)
             StartFromKnapsack();
-        path_.assign(static_cast<std::size_t>(n_) + 1, Infinite);
+        path_.assign(static_cast<std::size_t>(n_), Infinite);
+        next_.assign(static_cast<std::size_t>(n_), Infinite);
         Visit(1, 0, 0, TwoPort{}, SupplyVoltages(standardLine_.supply));
         if (stopped_)
             best_.clear();
@@ -641,17 +640,24 @@ private:
                const PhaseTriple& voltage) {
         if (stop_ && stop_->load(std::memory_order_relaxed))
             stopped_ = true;
-        if (!outOfTime_ && deadline_ && visits_++ % 16 == 0 && Clock::now() > *deadline_) {
-            // What is left unsearched lies below the nodes on the path, and
-            // each of those bounds its whole subtree: the least of them
-            // bounds everything not yet tried.
+        if (!outOfTime_ && deadline_.Passed()) {
+            // What is left unsearched is this node's subtree and, at each
+            // level above it, the children after the one on the path: their
+            // bounds are at least the next one's, for the children are
+            // tried in the order of their bounds. The least of these bounds
+            // everything not yet tried. (At this node's own level the next
+            // child's bound is at least this node's.)
             // The whole line's bounds hold for them as well, the knapsack's
             // for every choice that could beat the best.
             outOfTime_ = true;
             // At the supply nothing is fixed yet: only the line's bounds hold.
-            if (k > 1)
-                lowerBound_ =
-                    std::max(lowerBound_, *std::min_element(path_.begin(), path_.begin() + k - 1));
+            if (k > 1) {
+                const auto level = static_cast<std::size_t>(k - 2); // this node's
+                double least = path_[level];
+                for (std::size_t above = 0; above < level; ++above)
+                    least = std::min(least, next_[above]);
+                lowerBound_ = std::max(lowerBound_, least);
+            }
             if (knapsack_ && knapsack_->built())
                 lowerBound_ = std::max(lowerBound_, knapsack_->Tail(1, knapsack_->capacity()));
         }
@@ -719,11 +725,14 @@ private:
         }
         std::sort(children.begin(), children.end(),
                   [](const Child& a, const Child& b) { return a.bound < b.bound; });
-        for (const Child& child : children) {
+        for (std::size_t c = 0; c < children.size(); ++c) {
+            const Child& child = children[c];
             if (child.bound >= bestVolume_ * (1 - VolumeSlack))
                 break;
             choice_[k - 1] = child.gauge;
             path_[static_cast<std::size_t>(k - 1)] = child.bound;
+            next_[static_cast<std::size_t>(k - 1)] =
+                c + 1 < children.size() ? children[c + 1].bound : Infinite;
             if (k < n_) {
                 distinct_ += uses_[child.gauge]++ == 0 ? 1 : 0;
                 Visit(k + 1, child.volume, child.loop, child.port, child.voltage);
@@ -735,7 +744,6 @@ private:
             if (trial_.Passes())
                 Offer(choice_, child.volume);
         }
-        path_[static_cast<std::size_t>(k - 1)] = Infinite;
         choice_[k - 1] = Thickest;
     }
 
@@ -745,18 +753,18 @@ private:
         return static_cast<int>(std::find(usable.begin(), usable.end(), g) - usable.begin());
     }
 
-    using Clock = std::chrono::steady_clock;
     static constexpr int KnapsackCells = 2048;
     static constexpr int DropCells = 2048;
     static constexpr int KnapsackStarts = 2; // mended least choices, at most
 
     Trial& trial_;
     SelectionOptions options_;
-    std::optional<Clock::time_point> deadline_;
+    SearchDeadline& deadline_;
     bool outOfTime_ = false;
-    long visits_ = 0;
-    double lowerBound_ = 0;    // of every choice not yet tried
-    std::vector<double> path_; // the bound of the child on the path at each level
+    double lowerBound_ = 0; // of every choice not yet tried
+    // At each level, the bound of the child on the path and of the one
+    // after it (infinite where none is left).
+    std::vector<double> path_, next_;
     const std::atomic<bool>* stop_;
     bool stopped_ = false;
     int n_;
@@ -889,7 +897,7 @@ ThinnerFails WhyNotThinner(Trial& trial, const std::vector<int>& gauges, int sec
 namespace {
 
 GaugeProposal ProposeFor(const LineState& state, const SelectionOptions& given,
-                         const std::atomic<bool>* stop) {
+                         SearchDeadline& deadline, const std::atomic<bool>* stop) {
     SelectionOptions options = given;
     options.smallest = std::clamp(options.smallest, 0, Thickest);
     Trial trial(state, options);
@@ -906,7 +914,7 @@ GaugeProposal ProposeFor(const LineState& state, const SelectionOptions& given,
         if (uniform)
             gauges.assign(static_cast<std::size_t>(n), *uniform);
     } else {
-        LeastVolume search(trial, options, stop);
+        LeastVolume search(trial, options, deadline, stop);
         if (uniform) {
             std::vector<int> start(static_cast<std::size_t>(n), *uniform);
             ThinWhilePassing(trial, start, options);
@@ -965,22 +973,22 @@ double GapPercent(double volume, double leastPossible) {
 
 GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& options,
                             const std::atomic<bool>* stop) {
+    SearchDeadline deadline = SearchDeadline::In(options.seconds);
+    return ProposeGauges(state, options, deadline, stop);
+}
+
+GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& options,
+                            SearchDeadline& deadline, const std::atomic<bool>* stop) {
     if (!options.rateCurrent || !Protected(state))
-        return ProposeFor(state, options, stop);
+        return ProposeFor(state, options, deadline, stop);
     // The least In of the device's kind whose sections carry the line: the
     // head current grows a little with thicker wire, so each is tried.
-    // The time allowed is for all of them together.
+    // One deadline for all of them together.
     LineState rated = state;
     GaugeProposal proposal;
-    const auto start = std::chrono::steady_clock::now();
     for (const int current : RatedCurrents(state.Calculation.protection.device)) {
         rated.Calculation.protection.ratedCurrent = current;
-        SelectionOptions left = options;
-        if (options.seconds > 0) {
-            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-            left.seconds = std::max(options.seconds - spent.count(), 1e-3);
-        }
-        proposal = ProposeFor(rated, left, stop);
+        proposal = ProposeFor(rated, options, deadline, stop);
         if (proposal.stopped)
             return proposal;
         proposal.ratedCurrent = current;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/line_state.h"
+#include "core/search_deadline.h"
 
 #include <atomic>
 #include <optional>
@@ -103,6 +104,10 @@ double GapPercent(double volume, double leastPossible);
 // another thread ends it soon, with nothing proposed.
 GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& options,
                             const std::atomic<bool>* stop = nullptr);
+// The same, until this deadline rather than options.seconds: one for all
+// the ratings tried with rateCurrent.
+GaugeProposal ProposeGauges(const LineState& state, const SelectionOptions& options,
+                            SearchDeadline& deadline, const std::atomic<bool>* stop = nullptr);
 // In any order, with no margin and no limit on the sizes.
 GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smallest,
                             const std::atomic<bool>* stop = nullptr);

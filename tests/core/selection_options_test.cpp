@@ -181,6 +181,10 @@ struct HardLineCase {
     int smallest = Gauge1_5;
     bool doubleLength = false;
     std::vector<double> sizes = {}; // mm², the least choice, where the row says it
+    // Out of time at this look, the distance told is at most this, per cent:
+    // the untried children's bounds count, not only those on the path.
+    long look = 0;
+    double distance = 0;
 };
 
 LineState LineOf(const HardLineCase& row) {
@@ -216,6 +220,51 @@ TEST_P(HardLinesAgainstTrying, FindTheSameLeastVolume) {
     }
 }
 
+// What a proposal found out of time claims of the least holds: proven, it
+// is the least; otherwise the least lies within the distance it gives.
+::testing::AssertionResult HoldsAgainstTheLeast(const GaugeProposal& hurried, double volume,
+                                                double least) {
+    if (hurried.provenLeast) {
+        if (std::abs(volume - least) <= 1e-9 * least)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "proven at " << volume << ", the least " << least;
+    }
+    if (!hurried.gap)
+        return ::testing::AssertionFailure() << "neither proven nor with a distance";
+    if (volume <= least * (1 + *hurried.gap / 100) * (1 + 1e-12))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << volume << " more than " << *hurried.gap << " % above the least " << least;
+}
+
+// Out of time at each node in turn, from the supply to the search's end,
+// what the proposal claims of the least holds; and unless the bounds prove
+// the line at once, it claims a distance somewhere, not a proof.
+TEST_P(HardLinesAgainstTrying, OutOfTimeAtAnyNodeClaimOnlyWhatHolds) {
+    const HardLineCase& row = GetParam();
+    const LineState line = LineOf(row);
+    const SelectionOptions options{.smallest = row.smallest};
+    const std::optional<double> least = LeastByTrying(line, options);
+    ASSERT_TRUE(least);
+    int distances = 0;
+    bool provenAtOnce = false; // by the bounds, before the first node
+    for (long look = 1; look <= 5000; ++look) {
+        SearchDeadline deadline = SearchDeadline::AtLook(look);
+        const GaugeProposal hurried = ProposeGauges(line, options, deadline);
+        ASSERT_TRUE(hurried.found) << "at look " << look;
+        ASSERT_TRUE(HoldsAgainstTheLeast(hurried, VolumeOf(line, GaugesOf(hurried)), *least))
+            << "at look " << look;
+        distances += hurried.gap ? 1 : 0;
+        if (look == row.look) {
+            EXPECT_LE(hurried.gap.value_or(0), row.distance) << "at look " << look;
+        }
+        provenAtOnce = provenAtOnce || (look == 1 && hurried.provenLeast);
+        if (!deadline.Passed())
+            break; // the search ended before its time
+    }
+    EXPECT_TRUE(distances > 0 || provenAtOnce);
+}
+
 constexpr double Other = 0.05; // Ohm·mm²/m, neither copper nor aluminium
 const CalculationSettings StandardThreePhase{.method = Method::Standard,
                                              .system = SupplySystem::ThreePhase};
@@ -224,18 +273,24 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, HardLinesAgainstTrying,
     ::testing::Values(
         // Aluminium near its permissible currents: heat decides along the way.
-        HardLineCase{"HeatAlongTheWay",
-                     220,
-                     15,
-                     {{5200, 58.6, AluminiumResistivity},
-                      {5700, 33.7, Other},
-                      {2000, 24.0, AluminiumResistivity},
-                      {1800, 15.0, AluminiumResistivity}}},
-        HardLineCase{
-            "CopperAfterAnotherMaterial",
-            230,
-            5,
-            {{1500, 29.3, Other}, {2500, 4.2, CopperResistivity}, {3100, 8.6, CopperResistivity}}},
+        // Aluminium near its permissible currents: heat decides along the way.
+        HardLineCase{.name = "HeatAlongTheWay",
+                     .supply = 220,
+                     .deviation = 15,
+                     .receivers = {{5200, 58.6, AluminiumResistivity},
+                                   {5700, 33.7, Other},
+                                   {2000, 24.0, AluminiumResistivity},
+                                   {1800, 15.0, AluminiumResistivity}},
+                     .look = 3,
+                     .distance = 34},
+        HardLineCase{.name = "CopperAfterAnotherMaterial",
+                     .supply = 230,
+                     .deviation = 5,
+                     .receivers = {{1500, 29.3, Other},
+                                   {2500, 4.2, CopperResistivity},
+                                   {3100, 8.6, CopperResistivity}},
+                     .look = 4,
+                     .distance = 2.9},
         HardLineCase{"ThreePhaseReceiversAmongSinglePhaseOnes",
                      220,
                      10,
@@ -303,7 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    {3910, 38.2, CopperResistivity, Phase::C, 0.5, 1}},
                      .calculation = StandardThreePhase,
                      .doubleLength = true,
-                     .sizes = {2.5, 2.5, 2.5, 4}},
+                     .sizes = {2.5, 2.5, 2.5, 4},
+                     .look = 6,
+                     .distance = 34.2},
         HardLineCase{"StandardFromTheThinSizes",
                      230,
                      15,
@@ -488,23 +545,6 @@ TEST(SelectionOptions, WithTimeToSpareTheSearchEndsAsWithoutALimit) {
         EXPECT_TRUE(proposal.provenLeast) << (tapered ? "tapered" : "in any order");
         EXPECT_EQ(GaugesOf(proposal), GaugesOf(ProposeGauges(line, unlimited)));
     }
-}
-
-// What a proposal found out of time claims of the least holds: proven, it
-// is the least; otherwise the least lies within the distance it gives.
-::testing::AssertionResult HoldsAgainstTheLeast(const GaugeProposal& hurried, double volume,
-                                                double least) {
-    if (hurried.provenLeast) {
-        if (std::abs(volume - least) <= 1e-9 * least)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "proven at " << volume << ", the least " << least;
-    }
-    if (!hurried.gap)
-        return ::testing::AssertionFailure() << "neither proven nor with a distance";
-    if (volume <= least * (1 + *hurried.gap / 100) * (1 + 1e-12))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << volume << " more than " << *hurried.gap << " % above the least " << least;
 }
 
 // With no time at all the search stops before its first node, at the
