@@ -282,6 +282,16 @@ class Worker:
             path.write_text(original)
 
 
+def stale():
+    """The entries of equivalents.txt left behind by an edit: their file no
+    longer has a line of that text."""
+    for (name, before, after) in load_equivalents():
+        path = PROJECT / name
+        written = {line.strip() for line in path.read_text().split("\n")} if path.exists() else set()
+        if before not in written:
+            print(f"{name} | {before} | {after}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--scratch", default=str(PROJECT / "build" / "mutation"),
@@ -300,9 +310,14 @@ def main():
                         help="judge an earlier run's output LOG against equivalents.txt as it "
                              "stands now, planting nothing")
     parser.add_argument("--list", action="store_true", help="list the faults and stop")
+    parser.add_argument("--stale", action="store_true",
+                        help="list the entries of equivalents.txt whose line no file has "
+                             "any more, and stop")
     arguments = parser.parse_args()
     if arguments.relabel:
         return relabel(arguments.relabel)
+    if arguments.stale:
+        return stale()
 
     files = sorted(pathlib.Path(library, path.name) for library in LIBRARIES
                    for path in (PROJECT / library).glob("*.cpp"))
