@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <random>
 
 namespace kvarnelis {
@@ -166,6 +167,27 @@ TEST(DropBound, HoldsWhereTheImaginaryDropsKeepTheVoltageUp) {
             section.gauges.push_back(s);
             section.drops.push_back(square ? std::complex<double>(0.4, 40) / s
                                            : std::complex<double>(16 / s, 0));
+        }
+        line.sections.push_back(section);
+    }
+    int checked = 0, overturned = 0;
+    EXPECT_TRUE(HoldsForEveryChoice(line, checked, overturned));
+    EXPECT_GT(checked, 0);
+}
+
+TEST(DropBound, HoldsBeyondTheDipOfAWideCone) {
+    // Drops at 70° from the supply, as of a receiver at cos φ 0,34: as they
+    // grow, |V| dips below the limit and rises above it again long before
+    // the voltage turns over, so thin wire passes again beyond the dip,
+    // with a real drop of 38 V (the cone's far root) or more against the
+    // 16 V its near root allows. The largest real drops add up to 62 V,
+    // past the far root but not twice it.
+    Line line{.sections = {}, .supply = 230, .limit = 218.5};
+    for (int m = 0; m < Sections; ++m) {
+        DropSection section{.wireLength = 10, .gauges = {}, .drops = {}};
+        for (const double s : Sizes) {
+            section.gauges.push_back(s);
+            section.drops.push_back(std::polar(15 / s, -70 * std::numbers::pi / 180));
         }
         line.sections.push_back(section);
     }
