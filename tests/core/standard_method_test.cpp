@@ -407,6 +407,34 @@ INSTANTIATE_TEST_SUITE_P(
         PastCase{.name = "PastItsOwnVoltage", .length = 850, .voltage = 0}),
     ::testing::PrintToStringParamName());
 
+struct PhasorCase {
+    const char* name;
+    std::size_t phase;
+    double real, imaginary; // V, turned by the phase's own angle
+    double voltage;         // V
+};
+
+class PhaseVoltages : public ::testing::TestWithParam<PhasorCase> {};
+
+TEST_P(PhaseVoltages, AreThePhasorsLengthUpToARightAngleFromTheirPhase) {
+    const PhasorCase& row = GetParam();
+    const std::complex<double> turned(row.real, row.imaginary);
+    const double angle = 2 * std::numbers::pi / 3 * (row.phase == 1 ? -1 : row.phase == 2 ? 1 : 0);
+    EXPECT_NEAR(PhaseVoltageOf(row.phase, turned * std::polar(1.0, angle)), row.voltage, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PhaseVoltages,
+    ::testing::Values(PhasorCase{"AlongItsPhase", 0, 220, 0, 220},
+                      PhasorCase{"JustShortOfARightAngle", 0, 0.5, 200, std::hypot(0.5, 200)},
+                      PhasorCase{"JustPastIt", 0, -0.5, 200, 0},
+                      PhasorCase{"OnBJustShort", 1, 0.5, -200, std::hypot(0.5, 200)},
+                      PhasorCase{"OnBJustPast", 1, -0.5, -200, 0},
+                      PhasorCase{"OnCJustShort", 2, 0.5, 200, std::hypot(0.5, 200)},
+                      PhasorCase{"OnCJustPast", 2, -0.5, 200, 0},
+                      PhasorCase{"TurnedRightOver", 2, -213, 0, 0}),
+    ::testing::PrintToStringParamName());
+
 TEST(DropsPastTheSupply, TurnOverOnePhaseAndLeaveTheOthers) {
     LineState line = tests::EmptyLine(230, 2, true);
     tests::Enter(line, 1, {1000, 230, 10, 16, CopperResistivity});
