@@ -273,7 +273,6 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, HardLinesAgainstTrying,
     ::testing::Values(
         // Aluminium near its permissible currents: heat decides along the way.
-        // Aluminium near its permissible currents: heat decides along the way.
         HardLineCase{.name = "HeatAlongTheWay",
                      .supply = 220,
                      .deviation = 15,
