@@ -23,8 +23,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    // The clock is read at one look in this many, for it costs about as
-    // much as a node.
+    // The clock is read at one look in this many: a node of the search is
+    // cheap, and a reading would be a good share of it.
     static constexpr long LooksPerReading = 16;
 
     std::optional<Clock::time_point> at_;
