@@ -2,8 +2,8 @@
 // The drop bound held against every choice of small random lines: no
 // choice whose receiver keeps its voltage is ever bounded above its
 // volume, from the supply or from any node on its way, even where a
-// neutral's drop raises the voltage, or where a wire so thin that the
-// voltage turns over leaves it long enough, turned over, to pass.
+// neutral's drop raises the voltage. A choice of wire so thin that it turns
+// the voltage over does not pass, however long the phasor it leaves.
 
 #include "core/drop_bound.h"
 #include "tests/fixtures/named_cases.h"
