@@ -486,22 +486,29 @@ TEST(SelectionOptions, TheRatedCurrentIsTheLeastOfItsKindThatCarriesTheLine) {
               std::nullopt);
 }
 
+// A street of small receivers from 220 V, copper and aluminium by turns,
+// each up to tenths/10 m from the last.
+LineState RandomStreet(std::mt19937_64& random, int receivers, int deviation, int tenths) {
+    LineState line = tests::EmptyLine(220, receivers, true);
+    line.DeviationofVoltage = deviation;
+    for (int i = 1; i <= line.NumberofSink; ++i) {
+        tests::Enter(line, i,
+                     {.power = 50 + static_cast<int>(random() % 400),
+                      .sinkVoltage = 220,
+                      .length = 1 + static_cast<double>(random() % tenths) / 10,
+                      .gauge = 1.5,
+                      .resistivity = i % 3 ? CopperResistivity : AluminiumResistivity});
+    }
+    return line;
+}
+
 TEST(SelectionOptions, OutOfTimeTheBestFoundComesWithAProvenDistance) {
     std::mt19937_64 random(1912);
     int late = 0;
     // Tapered, for in any order the knapsack's bound proves most such lines
     // least before the search has begun.
     for (int trial = 0; trial < tests::Trials(10); ++trial) {
-        LineState line = tests::EmptyLine(220, 40 + static_cast<int>(random() % 10), true);
-        line.DeviationofVoltage = 5;
-        for (int i = 1; i <= line.NumberofSink; ++i) {
-            tests::Enter(line, i,
-                         {.power = 50 + static_cast<int>(random() % 400),
-                          .sinkVoltage = 220,
-                          .length = 1 + static_cast<double>(random() % 200) / 10,
-                          .gauge = 1.5,
-                          .resistivity = i % 3 ? CopperResistivity : AluminiumResistivity});
-        }
+        LineState line = RandomStreet(random, 40 + static_cast<int>(random() % 10), 5, 200);
         const SelectionOptions tapered{.smallest = Gauge1_5, .tapered = true};
         SelectionOptions hurry = tapered;
         hurry.seconds = 1e-4;
@@ -529,16 +536,7 @@ TEST(SelectionOptions, OutOfTimeTheBestFoundComesWithAProvenDistance) {
 TEST(SelectionOptions, AStreetOfFiftyReceiversInAnyOrderComesProven) {
     // As many receivers as a line holds, the search down to the last.
     std::mt19937_64 random(0);
-    LineState line = tests::EmptyLine(220, MaxElements, true);
-    line.DeviationofVoltage = 10;
-    for (int i = 1; i <= line.NumberofSink; ++i) {
-        tests::Enter(line, i,
-                     {.power = 50 + static_cast<int>(random() % 400),
-                      .sinkVoltage = 220,
-                      .length = 1 + static_cast<double>(random() % 80) / 10,
-                      .gauge = 1.5,
-                      .resistivity = i % 3 ? CopperResistivity : AluminiumResistivity});
-    }
+    LineState line = RandomStreet(random, MaxElements, 10, 80);
     const SelectionOptions anyOrder{.smallest = Gauge1_5};
     const GaugeProposal proposal = ProposeGauges(line, anyOrder);
     ASSERT_TRUE(proposal.found);
@@ -566,16 +564,7 @@ TEST(SelectionOptions, WithNoTimeToSearchTheBoundsAloneProveOrBoundTheLeast) {
     std::mt19937_64 random(1912);
     int proven = 0;
     for (int trial = 0; trial < tests::Trials(10); ++trial) {
-        LineState line = tests::EmptyLine(220, 40 + static_cast<int>(random() % 10), true);
-        line.DeviationofVoltage = 5;
-        for (int i = 1; i <= line.NumberofSink; ++i) {
-            tests::Enter(line, i,
-                         {.power = 50 + static_cast<int>(random() % 400),
-                          .sinkVoltage = 220,
-                          .length = 1 + static_cast<double>(random() % 200) / 10,
-                          .gauge = 1.5,
-                          .resistivity = i % 3 ? CopperResistivity : AluminiumResistivity});
-        }
+        LineState line = RandomStreet(random, 40 + static_cast<int>(random() % 10), 5, 200);
         const SelectionOptions anyOrder{.smallest = Gauge1_5};
         SelectionOptions hurry = anyOrder;
         hurry.seconds = 1e-9;
