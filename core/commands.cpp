@@ -65,6 +65,9 @@ void StartLine(LineState& state) {
     state.LineTitle.clear();
     state.LineObject.clear();
     state.Project = {};
+    // The method, the system and the protection as the program starts: a
+    // new line is judged as a new user's would be.
+    state.Calculation = {};
     // A name belongs to the element it was given: an element entered anew
     // starts without one.
     state.NameofSink.fill({});

@@ -85,6 +85,7 @@ protected:
         EXPECT_EQ(Find<toolkit::RadioGroup>("RadioGroupofMaterial")->itemIndex(), 0);
         EXPECT_DOUBLE_EQ(FloatSpin("FloatSpinEditofRandomMaterial")->value(), 0.0001);
         EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isChecked());
+        EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isEnabled());
         EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 1);
         EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 1);
         EXPECT_EQ(PaneText("MemoListofElement"), "Здесь будут отображены введенные данные");
@@ -98,6 +99,7 @@ protected:
         EXPECT_FALSE(State().DataEntered);
         EXPECT_FALSE(State().Calculated);
         EXPECT_FALSE(State().EnteredElement[1]);
+        EXPECT_EQ(State().Calculation, CalculationSettings{}) << "the simple method, one phase";
     }
 
     // Fills the editor and presses "Применить" for the element number shown.

@@ -146,6 +146,23 @@ TEST_F(Commands, ResetBringsBackTheStartingWindow) {
               (QStringList{"Для данного элемента параметры не введены", "Данные не введены"}));
 }
 
+TEST_F(Commands, ResetBringsBackTheMethodSystemAndProtectionToo) {
+    ChooseStandardMethod(true);
+    EnterLine(380, true, {{1000, 220, 50, Gauge2_5, Copper}});
+    ASSERT_FALSE(Find<QCheckBox>("CheckBoxLinewithN")->isEnabled());
+    Click("ToolButtonResetState");
+    ExpectTheStartingWindow();
+    EnterLine(220, true, {{1000, 220, 50, Gauge2_5, Copper}});
+    Click("ToolButtonStart");
+    EXPECT_EQ(PaneLines("MemoListofElement")[2], "Двойная длина провода учитывается")
+        << "listed in the simple method's words";
+    Trigger("MenuUndo");
+    Trigger("MenuUndo");
+    Trigger("MenuUndo");
+    Trigger("MenuUndo");
+    EXPECT_EQ(State().Calculation.method, Method::Standard) << "undo gives the settings back";
+}
+
 TEST_F(Commands, InstructionHasItsExactText) {
     Trigger("Menu21");
     ASSERT_EQ(messages.texts.size(), 1);
