@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace kvarnelis {
 
 namespace {
@@ -89,6 +91,61 @@ void Document::Restore(const LineSnapshot& snapshot, LineStep step) {
         file_.Belong(*snapshot.file);
     emit putBack(snapshot.editor, step);
     emit changed();
+}
+
+Document::UnsavedLine Document::LineOnShow() const {
+    return {RecordOf(line_), file_.path(), line_.DataEntered};
+}
+
+std::vector<Document::UnsavedLine> Document::UnsavedInHistory() const {
+    const auto step = [this](int i) {
+        return static_cast<const LineStepCommand*>(history_->command(i));
+    };
+    const auto lineOf = [](const LineSnapshot& snapshot, const std::string& path) {
+        LineState state;
+        PutBack(state, snapshot.inputs, LineStep::Element);
+        return UnsavedLine{RecordOf(state), path, snapshot.inputs.DataEntered};
+    };
+    // The lines that nothing later in the history replaces: the one each
+    // reset or opening threw away, and the one the last step left.
+    std::vector<UnsavedLine> lines;
+    const int count = history_->count();
+    for (int i = 0; i < count; ++i) {
+        if (step(i)->changesFile())
+            lines.push_back(lineOf(step(i)->before(), step(i)->before().file.value_or("")));
+    }
+    if (count > 0) {
+        // The last step's file is that of the last change of file before
+        // it, or, with none, the one the line belongs to now.
+        std::string path = file_.path();
+        for (int i = count - 1; i >= 0; --i) {
+            if (step(i)->changesFile()) {
+                path = step(i)->after().file.value_or("");
+                break;
+            }
+        }
+        lines.push_back(lineOf(step(count - 1)->after(), path));
+    }
+    std::vector<UnsavedLine> unsaved;
+    const UnsavedLine shown = LineOnShow();
+    for (const UnsavedLine& line : lines) {
+        const bool lost = line.path.empty() ? LineDocument::HoldsEntry(line.line, line.dataEntered)
+                                            : file_.Differs(line.path, line.line);
+        const auto known = [&](const std::vector<UnsavedLine>& list) {
+            return std::find(list.begin(), list.end(), line) != list.end();
+        };
+        if (lost && line != shown && !known(unsaved) && !known(letGo_))
+            unsaved.push_back(line);
+    }
+    return unsaved;
+}
+
+void Document::SavedAside(const UnsavedLine& line) {
+    file_.Held(line.path, line.line);
+}
+
+void Document::LetGo(const UnsavedLine& line) {
+    letGo_.push_back(line);
 }
 
 void Document::NameFileInHistory(const std::string& path) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QUndoStack;
 
@@ -34,6 +35,24 @@ public:
     // Whether throwing the line away would lose something.
     bool NeedsSaving() const;
     QUndoStack* history() const { return history_; }
+
+    // A line that only the history still holds, which would be lost with
+    // the program: one set aside by a reset or an opening, or left by undo
+    // on the redo side, that differs from what its file holds, or that has
+    // no file and has something entered. The line on show is not one.
+    struct UnsavedLine {
+        LineRecord line;
+        std::string path; // UTF-8, empty for a line of no file
+        bool dataEntered = false;
+        bool operator==(const UnsavedLine&) const = default;
+    };
+    std::vector<UnsavedLine> UnsavedInHistory() const;
+    // `line` was written to its file, or the user chose to let it go: it is
+    // no longer asked about.
+    void SavedAside(const UnsavedLine& line);
+    void LetGo(const UnsavedLine& line);
+    // The line on show, as UnsavedInHistory names a line.
+    UnsavedLine LineOnShow() const;
 
     // What the editor shows, which every step keeps beside the line and undo
     // gives back through putBack(). Without it a step keeps the editor at
@@ -88,6 +107,7 @@ private:
     std::function<EditorFields()> editor_;
     bool inStep_ = false;
     int typingRun_ = 0;
+    std::vector<UnsavedLine> letGo_;
 };
 
 } // namespace kvarnelis

@@ -52,6 +52,8 @@ public:
     // for the line before or after the step, as "Сохранить как…" names a
     // new one for every line since the file was last changed.
     bool changesFile() const { return after_.file.has_value(); }
+    const LineSnapshot& before() const { return before_; }
+    const LineSnapshot& after() const { return after_; }
     void setFile(bool after, const std::string& path) { (after ? after_ : before_).file = path; }
 
     void undo() override;

@@ -24,8 +24,21 @@ bool LineDocument::Changed(const LineRecord& line) const {
 }
 
 bool LineDocument::NeedsSaving(const LineRecord& line, bool dataEntered) const {
+    return hasFile() ? Changed(line) : HoldsEntry(line, dataEntered);
+}
+
+bool LineDocument::HoldsEntry(const LineRecord& line, bool dataEntered) {
     // A name given is something to lose as well.
-    return hasFile() ? Changed(line) : dataEntered || !line.title.empty() || !line.object.empty();
+    return dataEntered || !line.title.empty() || !line.object.empty();
+}
+
+bool LineDocument::Differs(const std::string& path, const LineRecord& line) const {
+    const auto held = held_.find(path);
+    return held != held_.end() && line != held->second;
+}
+
+void LineDocument::Held(const std::string& path, LineRecord line) {
+    held_[path] = std::move(line);
 }
 
 std::string LineDocument::SaveQuestion() const {

@@ -33,6 +33,16 @@ public:
     // differs from it, or a line of no file with an element entered.
     bool NeedsSaving(const LineRecord& line, bool dataEntered) const;
 
+    // Whether a line of no file has something to lose: an element entered
+    // or a name given.
+    static bool HoldsEntry(const LineRecord& line, bool dataEntered);
+    // Whether `line` differs from what the file at path holds, as last read
+    // or written this session.
+    bool Differs(const std::string& path, const LineRecord& line) const;
+    // The file at path now holds `line`, the line on show staying where it
+    // belongs.
+    void Held(const std::string& path, LineRecord line);
+
     // What the user is asked before the changes are thrown away.
     std::string SaveQuestion() const;
 

@@ -40,6 +40,16 @@ QString FileNameWithin(QString base, const QString& suffix) {
     return base + suffix;
 }
 
+QString PathForTitle(QString title, const QString& suffix) {
+    title = title.trimmed();
+    if (title.isEmpty())
+        return QDir::currentPath();
+    // A name may hold what a file name cannot.
+    for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
+        title.replace(c, QLatin1Char('_'));
+    return QDir::current().filePath(FileNameWithin(title, suffix));
+}
+
 std::optional<QString> WriteRefusal(const QString& path) {
     const QFileInfo info(path);
     const QString folder = QDir::toNativeSeparators(info.absolutePath());

@@ -27,6 +27,11 @@ std::optional<QString> WriteRefusal(const QString& path);
 // character.
 QString FileNameWithin(QString base, const QString& suffix);
 
+// A path in the current folder named after a line's title with suffix
+// (".pdf"), what a file name cannot hold replaced; the folder alone for no
+// title.
+QString PathForTitle(QString title, const QString& suffix);
+
 // Writes the whole file or nothing: the bytes go to a file beside it, which
 // replaces it only once all are written, so a failure leaves a file already
 // there as it was. Why it failed, in Russian, or nothing.

@@ -24,14 +24,37 @@ namespace kvarnelis::ui {
 
 namespace {
 
-toolkit::FileQuestion LineFileQuestion(toolkit::FileChoice choice, const QString& current) {
+// The dialog for a line file; a line never saved is offered its title as
+// the file's name.
+toolkit::FileQuestion LineFileQuestion(toolkit::FileChoice choice, const QString& current,
+                                       const std::string& title = {}) {
     const QString extension = QString::fromUtf8(LineFileExtension);
+    const QString start =
+        !current.isEmpty() ? QFileInfo(current).absolutePath()
+        : choice == toolkit::FileChoice::Save
+            ? toolkit::PathForTitle(QString::fromStdString(title), QStringLiteral(".") + extension)
+            : QDir::currentPath();
     return {.choice = choice,
             .caption = choice == toolkit::FileChoice::Open ? QStringLiteral("Открыть линию")
                                                            : QStringLiteral("Сохранить линию"),
             .filter = QStringLiteral("Файлы линии (*.%1);;Все файлы (*)").arg(extension),
             .defaultSuffix = extension,
-            .start = current.isEmpty() ? QDir::currentPath() : QFileInfo(current).absolutePath()};
+            .start = start};
+}
+
+// What the user is asked of a line that only the history holds.
+QString HistoryQuestion(const Document::UnsavedLine& line) {
+    const QString lost = QStringLiteral("осталась только в истории правки и пропадёт с выходом из "
+                                        "программы");
+    if (!line.path.empty())
+        return QStringLiteral("Сохранить изменения в «%1»? Эта линия %2.")
+            .arg(QDir::toNativeSeparators(QString::fromStdString(line.path)), lost);
+    if (!line.line.title.empty())
+        return QStringLiteral("Сохранить линию «%1»? Она %2.")
+            .arg(QString::fromStdString(line.line.title), lost);
+    return QStringLiteral("Сохранить введённую линию (приёмников: %1)? Она %2.")
+        .arg(line.line.receivers)
+        .arg(lost);
 }
 
 QString Shown(const QString& path) {
@@ -82,8 +105,8 @@ void TBase::MenuSaveFileClick() {
 }
 
 void TBase::MenuSaveFileAsClick() {
-    const QString path =
-        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, lineFilePath()));
+    const QString path = toolkit::ChooseFile(
+        LineFileQuestion(toolkit::FileChoice::Save, lineFilePath(), lineState().LineTitle));
     if (!path.isEmpty())
         SaveLineFile(path);
 }
@@ -91,8 +114,8 @@ void TBase::MenuSaveFileAsClick() {
 bool TBase::SaveLine() {
     if (document_->file().hasFile())
         return SaveLineFile(lineFilePath());
-    const QString path =
-        toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, lineFilePath()));
+    const QString path = toolkit::ChooseFile(
+        LineFileQuestion(toolkit::FileChoice::Save, lineFilePath(), lineState().LineTitle));
     return !path.isEmpty() && SaveLineFile(path);
 }
 
@@ -103,6 +126,7 @@ bool TBase::MaySaveChanges() {
     case toolkit::SaveAnswer::Save:
         return SaveLine();
     case toolkit::SaveAnswer::Discard:
+        document_->LetGo(document_->LineOnShow());
         return true;
     case toolkit::SaveAnswer::Cancel:
         break;
@@ -110,8 +134,46 @@ bool TBase::MaySaveChanges() {
     return false;
 }
 
+bool TBase::MayLoseHistory() {
+    for (const Document::UnsavedLine& line : document_->UnsavedInHistory()) {
+        switch (toolkit::AskToSave(HistoryQuestion(line))) {
+        case toolkit::SaveAnswer::Save:
+            if (!SaveAside(line))
+                return false;
+            break;
+        case toolkit::SaveAnswer::Discard:
+            document_->LetGo(line);
+            break;
+        case toolkit::SaveAnswer::Cancel:
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TBase::SaveAside(const Document::UnsavedLine& line) {
+    QString path = QString::fromStdString(line.path);
+    if (path.isEmpty()) {
+        path = toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, {}, line.line.title));
+        if (path.isEmpty())
+            return false;
+    }
+    const std::string text = WriteLineFile(line.line);
+    if (const auto fault = toolkit::WriteFileWhole(
+            path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
+        toolkit::ShowMessage(
+            QStringLiteral("Не удалось сохранить «%1»: %2.").arg(Shown(path), *fault));
+        return false;
+    }
+    if (line.path.empty())
+        document_->LetGo(line);
+    else
+        document_->SavedAside(line);
+    return true;
+}
+
 void TBase::closeEvent(QCloseEvent* event) {
-    if (MaySaveChanges())
+    if (MaySaveChanges() && MayLoseHistory())
         event->accept();
     else
         event->ignore();

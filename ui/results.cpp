@@ -120,13 +120,8 @@ QString TBase::SuggestedReportPath() const {
         return file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
                QStringLiteral(".pdf");
     }
-    QString name = QString::fromStdString(lineState().LineTitle).trimmed();
-    if (name.isEmpty())
-        return QDir::currentPath();
-    // A name may hold what a file name cannot.
-    for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
-        name.replace(c, QLatin1Char('_'));
-    return QDir::current().filePath(toolkit::FileNameWithin(name, QStringLiteral(".pdf")));
+    return toolkit::PathForTitle(QString::fromStdString(lineState().LineTitle),
+                                 QStringLiteral(".pdf"));
 }
 
 void TBase::MenuPrintReportClick() {

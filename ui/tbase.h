@@ -126,6 +126,11 @@ private:
     // When throwing the line away would lose something, asks whether to
     // save first; false when the user cancels or the saving fails.
     bool MaySaveChanges();
+    // The same for every line that only the history holds, before the
+    // program ends; false when the user cancels or a saving fails.
+    bool MayLoseHistory();
+    // Writes such a line to its own file, or to one the user chooses.
+    bool SaveAside(const Document::UnsavedLine& line);
     // The line read from a file in state, and in the controls.
     void ShowLine(LineState& state, const LineRecord& line);
     // The title after the line's file, and the changed mark in it.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -295,6 +296,95 @@ std::vector<PromptCase> PromptCases() {
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedChanges, ::testing::ValuesIn(PromptCases()),
                          ::testing::PrintToStringParamName());
+
+// A line that only the history holds, after a reset or another line
+// opened, is asked about before the program ends, by its file or as a line
+// of none.
+struct HistoryCase {
+    const char* name;
+    bool saved;          // the line had a file, and was changed after saving
+    bool openedInstead;  // another line opened, discarding it, rather than a reset
+    SaveAnswer answer;   // to the question at closing, where one comes
+};
+
+class LineOnlyInHistory : public LineFiles, public ::testing::WithParamInterface<HistoryCase> {};
+
+TEST_P(LineOnlyInHistory, IsAskedAboutAtClosing) {
+    const HistoryCase& row = GetParam();
+    QString path = Path("new.kvl");
+    if (row.saved) {
+        path = SavedLine();
+        Spin("SpinEditVoltageofLine")->setValue(230);
+    } else {
+        EnterLine(230, false, ThreeElementLine);
+    }
+    {
+        QFile file(Path("other.kvl"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        LineRecord other = RecordOf(State());
+        other.supply = 380;
+        file.write(QByteArray::fromStdString(WriteLineFile(other)));
+    }
+    if (row.openedInstead) {
+        dialogs.answers.push_back(SaveAnswer::Discard);
+        dialogs.paths.push_back(Path("other.kvl"));
+        Trigger("MenuOpenFile");
+    } else {
+        Click("ToolButtonResetState");
+    }
+    window->show();
+    ASSERT_FALSE(window->isWindowModified()) << "the line on show has nothing to lose";
+    const qsizetype asked = dialogs.saveQuestions.size();
+
+    dialogs.answers.push_back(row.answer);
+    if (!row.saved)
+        dialogs.paths.push_back(path);
+    Trigger("Menu11");
+
+    if (row.openedInstead) {
+        EXPECT_EQ(dialogs.saveQuestions.size(), asked) << "the user let it go once already";
+        EXPECT_FALSE(window->isVisible());
+        return;
+    }
+    const QString lost = "осталась только в истории правки и пропадёт с выходом из программы.";
+    EXPECT_EQ(dialogs.saveQuestions.mid(asked),
+              QStringList{row.saved ? "Сохранить изменения в «" + QDir::toNativeSeparators(path) +
+                                          "»? Эта линия " + lost
+                                    : "Сохранить введённую линию (приёмников: 3)? Она " + lost});
+    EXPECT_EQ(window->isVisible(), row.answer == SaveAnswer::Cancel);
+    const bool written = row.answer == SaveAnswer::Save;
+    if (row.saved) {
+        EXPECT_EQ(FileLine(path).supply, written ? 230 : 110);
+    } else {
+        ASSERT_EQ(QFileInfo::exists(path), written);
+    }
+    if (written) {
+        EXPECT_EQ(FileLine(path).receivers, 3);
+        EXPECT_EQ(State().VoltageofLine, 220) << "the line on show stays the reset one";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LineOnlyInHistory,
+    ::testing::Values(HistoryCase{"ChangedFileSaved", true, false, SaveAnswer::Save},
+                      HistoryCase{"ChangedFileLetGo", true, false, SaveAnswer::Discard},
+                      HistoryCase{"ChangedFileKept", true, false, SaveAnswer::Cancel},
+                      HistoryCase{"NoFileSavedAs", false, false, SaveAnswer::Save},
+                      HistoryCase{"NoFileKept", false, false, SaveAnswer::Cancel},
+                      HistoryCase{"DiscardedForAnotherAsksNoMore", true, true, SaveAnswer::Save}),
+    ::testing::PrintToStringParamName());
+
+TEST_F(LineFiles, SaveAsOffersTheTitleOfALineNeverSaved) {
+    EnterLine(230, false, ThreeElementLine);
+    Trigger("MenuLineTable");
+    auto* title = window->findChild<QLineEdit*>("LineTitleEdit");
+    ASSERT_NE(title, nullptr);
+    title->setText("Фидер 3: улица");
+    emit title->editingFinished();
+    Trigger("MenuSaveFileAs");
+    ASSERT_EQ(dialogs.fileQuestions.size(), 1u);
+    EXPECT_EQ(dialogs.fileQuestions[0].start, QDir::current().filePath("Фидер 3_ улица.kvl"));
+}
 
 struct BadOpenCase {
     const char* name;
