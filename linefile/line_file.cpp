@@ -104,6 +104,22 @@ struct Place {
     }
 };
 
+// A value as a message quotes it: at most QuotedLength characters of it,
+// so that a file's huge value makes no huge message.
+constexpr std::size_t QuotedLength = 60;
+std::string Shortened(const std::string& text) {
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size(); ++end) {
+        // A character starts at every byte that does not continue one.
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == QuotedLength)
+            return text.substr(0, end) + "…";
+    }
+    return text;
+}
+std::string Quoted(const Json& value) {
+    return Shortened(value.dump());
+}
+
 // Raised with the first fault; caught once, in ReadLineFile.
 struct Fault {
     std::string text;
@@ -127,7 +143,7 @@ void NoOtherFields(const Json& object, std::initializer_list<const char*> keys, 
 long long WholeNumber(const Json& object, const char* key, Place place) {
     const Json& value = Field(object, key, place);
     if (!value.is_number_integer())
-        throw Fault{place.Of(key) + " должно быть целым числом, а в файле " + value.dump()};
+        throw Fault{place.Of(key) + " должно быть целым числом, а в файле " + Quoted(value)};
     return value.get<long long>();
 }
 
@@ -135,14 +151,14 @@ long long WholeNumber(const Json& object, const char* key, Place place) {
 int Integer(const Json& object, const char* key, Place place, ValueField field) {
     const long long number = WholeNumber(object, key, place);
     if (const auto fault = ValueFault(field, static_cast<double>(number), "."))
-        throw Fault{place.Of(key) + " равно " + object.at(key).dump() + ", а " + *fault};
+        throw Fault{place.Of(key) + " равно " + Quoted(object.at(key)) + ", а " + *fault};
     return static_cast<int>(number);
 }
 
 double Real(const Json& object, const char* key, Place place) {
     const Json& value = Field(object, key, place);
     if (!value.is_number())
-        throw Fault{place.Of(key) + " должно быть числом, а в файле " + value.dump()};
+        throw Fault{place.Of(key) + " должно быть числом, а в файле " + Quoted(value)};
     return value.get<double>();
 }
 
@@ -150,7 +166,7 @@ double Real(const Json& object, const char* key, Place place) {
 double RealOf(const Json& object, const char* key, Place place, ValueField field) {
     const double number = Real(object, key, place);
     if (const auto fault = ValueFault(field, number, "."))
-        throw Fault{place.Of(key) + " равно " + object.at(key).dump() + ", а " + *fault};
+        throw Fault{place.Of(key) + " равно " + Quoted(object.at(key)) + ", а " + *fault};
     return number;
 }
 
@@ -169,7 +185,7 @@ T NamedOf(const Json& object, const char* key, Place place,
     for (const auto& entry : names)
         choices.push_back("«" + std::string(entry.second) + "»");
     throw Fault{place.Of(key) + " должно быть " + ChoiceList(choices) + ", а в файле " +
-                found->dump()};
+                Quoted(*found)};
 }
 
 // A real field of version 3, held to its rule, or its default when absent.
@@ -185,7 +201,7 @@ std::string LineText(const Json& group, const char* key, const char* what, Place
     if (found == group.end())
         return {};
     if (!found->is_string())
-        throw Fault{place.Of(key) + " должно быть текстом в кавычках, а в файле " + found->dump()};
+        throw Fault{place.Of(key) + " должно быть текстом в кавычках, а в файле " + Quoted(*found)};
     const std::string text = found->get<std::string>();
     if (const auto fault = LineTextFault(text, maxLength))
         throw Fault{place.Of(key) + " (" + what + ") не подходит: " + *fault};
@@ -199,7 +215,7 @@ Element ReadElement(const Json& entry, Place place, long long version) {
     }
     if (!entry.is_object()) {
         throw Fault{"элемент №" + std::to_string(place.element) +
-                    " должен быть набором полей в фигурных скобках, а в файле " + entry.dump()};
+                    " должен быть набором полей в фигурных скобках, а в файле " + Quoted(entry)};
     }
     Element element;
     element.power = Integer(entry, PowerKey, place, ValueField::Power);
@@ -215,7 +231,7 @@ Element ReadElement(const Json& entry, Place place, long long version) {
         for (const MaterialEntry& known : Materials)
             names.push_back("«" + std::string(known.fileName) + "»");
         throw Fault{place.Of(MaterialKey) + " должно быть " + ChoiceList(names) + ", а в файле " +
-                    material.dump()};
+                    Quoted(material)};
     }
     const bool other = named->material == Material::Other;
     if (version < 3)
@@ -251,7 +267,7 @@ Protection ReadProtection(const Json& file) {
     const Place place{.element = 0, .group = ProtectionKey};
     if (!found->is_object())
         throw Fault{Place{}.Of(ProtectionKey) +
-                    " должно быть набором полей в фигурных скобках, а в файле " + found->dump()};
+                    " должно быть набором полей в фигурных скобках, а в файле " + Quoted(*found)};
     const Json& group = *found;
     NoOtherFields(group, {DeviceKey, RatedCurrentKey, SourceLoopKey, DisconnectionKey}, place);
     const Json& device = Field(group, DeviceKey, place);
@@ -265,14 +281,14 @@ Protection ReadProtection(const Json& file) {
     }
     if (protection.device == ProtectionDevice::None)
         throw Fault{place.Of(DeviceKey) + " должно быть " + ChoiceList(names) + ", а в файле " +
-                    device.dump()};
+                    Quoted(device)};
     const long long rated = WholeNumber(group, RatedCurrentKey, place);
     const auto currents = RatedCurrents(protection.device);
     if (std::find(currents.begin(), currents.end(), rated) == currents.end()) {
         std::vector<std::string> listed;
         for (const int current : currents)
             listed.push_back(std::to_string(current));
-        throw Fault{place.Of(RatedCurrentKey) + " равно " + group.at(RatedCurrentKey).dump() +
+        throw Fault{place.Of(RatedCurrentKey) + " равно " + Quoted(group.at(RatedCurrentKey)) +
                     ", а " + std::string(DeviceOf(protection.device).item) + " бывает на " +
                     ChoiceList(listed) + " А"};
     }
@@ -282,7 +298,7 @@ Protection ReadProtection(const Json& file) {
     const double time = Real(group, DisconnectionKey, place);
     if (time != 0.4 && time != 5)
         throw Fault{place.Of(DisconnectionKey) + " должно быть 0.4 или 5, а в файле " +
-                    group.at(DisconnectionKey).dump()};
+                    Quoted(group.at(DisconnectionKey))};
     protection.time = time == 5 ? DisconnectionTime::Distribution : DisconnectionTime::Final;
     return protection;
 }
@@ -327,7 +343,7 @@ LineRecord ReadLine(const Json& file) {
     const Json& doubleLength = Field(file, DoubleLengthKey, line);
     if (!doubleLength.is_boolean()) {
         throw Fault{line.Of(DoubleLengthKey) + " должно быть true или false, а в файле " +
-                    doubleLength.dump()};
+                    Quoted(doubleLength)};
     }
     record.doubleLength = doubleLength.get<bool>();
     record.deviation = Integer(file, DeviationKey, line, ValueField::Deviation);
@@ -335,7 +351,7 @@ LineRecord ReadLine(const Json& file) {
     const Json& elements = Field(file, ElementsKey, line);
     if (!elements.is_array())
         throw Fault{line.Of(ElementsKey) + " должно быть списком в квадратных скобках, а в файле " +
-                    elements.dump()};
+                    Quoted(elements)};
     if (elements.size() > static_cast<std::size_t>(MaxElements)) {
         throw Fault{"элементов в файле " + std::to_string(elements.size()) +
                     ", а в линии их не больше " + std::to_string(MaxElements)};
@@ -360,6 +376,57 @@ LineRecord ReadLine(const Json& file) {
     return record;
 }
 
+// How deep the brackets of a JSON text nest, outside its strings, up to
+// one past `limit`: counted before anything parses, since the JSON library
+// recurses once per level when it copies or writes a value.
+int NestingDepth(std::string_view bytes, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return depth;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return depth;
+}
+
+// A line file nests three levels: the file, its elements, an element.
+constexpr int MaxNesting = 64;
+
+// The JSON of a file, with the first key given twice in one object, if
+// any: the JSON library would keep the last of them without a word.
+Json ParseNotingRepeats(std::string_view bytes, std::string& repeated) {
+    std::vector<std::vector<std::string>> keys; // of each object open
+    const Json::parser_callback_t note = [&](int, Json::parse_event_t event,
+                                             Json& parsed) {
+        using Event = Json::parse_event_t;
+        if (event == Event::object_start) {
+            keys.emplace_back();
+        } else if (event == Event::object_end) {
+            keys.pop_back();
+        } else if (event == Event::key && !keys.empty()) {
+            std::vector<std::string>& seen = keys.back();
+            const std::string key = parsed.get<std::string>();
+            if (repeated.empty() && std::find(seen.begin(), seen.end(), key) != seen.end())
+                repeated = key;
+            seen.push_back(key);
+        }
+        return true;
+    };
+    return Json::parse(bytes.begin(), bytes.end(), note);
+}
+
 } // namespace
 
 ReadResult ReadLineFile(std::string_view bytes) {
@@ -370,9 +437,14 @@ ReadResult ReadLineFile(std::string_view bytes) {
     // A line file is text, and no text holds a zero byte.
     if (bytes.find('\0') != std::string_view::npos)
         return {std::nullopt, "это не файл линии: в нём есть нулевой байт, а файл линии — текст"};
+    if (NestingDepth(bytes, MaxNesting) > MaxNesting)
+        return {std::nullopt, "это не файл линии: скобки в нём вложены глубже " +
+                                  std::to_string(MaxNesting) +
+                                  " уровней, а в файле линии их три"};
     Json file;
+    std::string repeated;
     try {
-        file = Json::parse(bytes.begin(), bytes.end());
+        file = ParseNotingRepeats(bytes, repeated);
     } catch (const Json::parse_error& error) {
         // error.byte counts from 1; the line is the one a text editor shows.
         const std::size_t end = std::min<std::size_t>(error.byte, bytes.size());
@@ -383,6 +455,10 @@ ReadResult ReadLineFile(std::string_view bytes) {
     } catch (const Json::exception&) {
         return {std::nullopt, "это не файл линии: в нём число, которое не умещается в double"};
     }
+    if (!repeated.empty())
+        return {std::nullopt, "поле «" + Shortened(repeated) +
+                                  "» записано в одном месте дважды, и какое из значений верное, "
+                                  "не понять"};
     try {
         return {ReadLine(file), {}};
     } catch (const Fault& fault) {
@@ -393,6 +469,8 @@ ReadResult ReadLineFile(std::string_view bytes) {
 bool IsLineFile(std::string_view bytes) {
     // A line of a newer version, or one with a fault in a value, is a line
     // file all the same.
+    if (NestingDepth(bytes, MaxNesting) > MaxNesting)
+        return false;
     const Json file = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!file.is_object())
         return false;

@@ -343,6 +343,13 @@ TEST(LineFile, TellsALineFileOfAnyVersionOrFaultFromAnotherFile) {
         EXPECT_FALSE(IsLineFile(other)) << other;
 }
 
+TEST(LineFile, CountsNoBracketInsideATextAsNesting) {
+    const std::string title = std::string(150, '[') + R"(\"{)";
+    const ReadResult read = ReadLineFile(VersionThree(R"("title": ")" + title + R"(", )"));
+    ASSERT_TRUE(read.line) << read.fault;
+    EXPECT_EQ(read.line->title, std::string(150, '[') + "\"{");
+}
+
 struct BadFileCase {
     const char* name;
     std::string text;
@@ -592,7 +599,29 @@ INSTANTIATE_TEST_SUITE_P(
                                     ", " + Element(CopperFields + R"(, "material": "copper")");
                             return ValidFile(elements);
                         }(),
-                    .fault = "элементов в файле 51, а в линии их не больше 50"}),
+                    .fault = "элементов в файле 51, а в линии их не больше 50"},
+        // Brackets nested far deeper than any line's, which the JSON library
+        // would recurse into once per level and overflow the stack.
+        BadFileCase{.name = "BracketsNestedEightyThousandDeep",
+                    .text = VersionThree(R"("title": )" + std::string(80000, '[') +
+                                         std::string(80000, ']') + ", "),
+                    .fault = "это не файл линии: скобки в нём вложены глубже 64 уровней, а в "
+                             "файле линии их три"},
+        BadFileCase{.name = "AKeyGivenTwice",
+                    .text = ValidFile(Element(CopperFields + R"(, "material": "copper")"),
+                                      R"("supply_voltage_V": 220, "receivers": 1,
+                                 "double_length": true, "deviation_percent": 5, "receivers": 2)"),
+                    .fault = "поле «receivers» записано в одном месте дважды, и какое из "
+                             "значений верное, не понять"},
+        BadFileCase{.name = "AKeyOfAnElementGivenTwice",
+                    .text = ValidFile(Element(CopperFields + R"(, "material": "copper", )" +
+                                              R"("power_VA": 7)")),
+                    .fault = "поле «power_VA» записано в одном месте дважды, и какое из "
+                             "значений верное, не понять"},
+        BadFileCase{.name = "AHugeValueIsQuotedShort",
+                    .text = VersionThree("", R"(, "phase": ")" + std::string(100000, 'A') + "\""),
+                    .fault = "у элемента №1 поле «phase» должно быть «A», «B», «C» или «ABC», а в "
+                             "файле \"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA…"}),
     ::testing::PrintToStringParamName());
 
 } // namespace
