@@ -2,7 +2,7 @@
 #include "cli/command_line.h"
 
 #include "cli/line_commands.h"
-#include "cli/output_guard.h"
+#include "disk/output_guard.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
 #include "linetable/table_block.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace kvarnelis::cli {
+namespace kvarnelis {
 
 // What a command writes: its option, the ending its file must have, and
 // what the file is called in a message.
@@ -15,13 +15,21 @@ struct OutputKind {
     const char* suffix; // ".pdf", in any letter case
     const char* what;   // "отчёт", "таблица"
     const char* whatTo; // after "записывает": "отчёт", "таблицу"
+    // Only a line is ever written over another line, and only when told.
+    bool mayReplaceLine = false;
 };
 
 // Why `output` may not be written from the line files `inputs`, before
-// anything is read or written: it does not end in the kind's suffix, it is
-// one of the inputs (also through a link), it is a line file already, or its
-// folder is missing. A command never replaces a line.
+// anything is read or written: its name is empty, it does not end in the
+// kind's suffix, it is one of the inputs (also through a link), it is a line
+// file already, or its folder is missing. A command never replaces a line
+// unless its kind may and it is told to.
 std::optional<QString> OutputRefusal(const OutputKind& kind, const QStringList& inputs,
-                                     const QString& output);
+                                     const QString& output, bool replaceLine = false);
 
-} // namespace kvarnelis::cli
+// The part of it that the window's own dialogs need, whatever the name's
+// ending: `output` is the line's own file, or another line file.
+std::optional<QString> LineOverwriteRefusal(const char* what, const QStringList& inputs,
+                                            const QString& output);
+
+} // namespace kvarnelis

@@ -91,7 +91,7 @@ report::ReportContent TBase::CurrentReport() const {
 }
 
 bool TBase::SaveReportPdf(const QString& path) {
-    if (!HaveResults())
+    if (!HaveResults() || RefusedOverLine("отчёт", path))
         return false;
     if (const auto fault = report::WriteReportPdf(path, CurrentReport())) {
         toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")

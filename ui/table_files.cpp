@@ -5,6 +5,7 @@
 #include "ui/tbase.h"
 
 #include "disk/disk_files.h"
+#include "disk/output_guard.h"
 #include "linetable/table_csv.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/files.h"
@@ -37,6 +38,8 @@ toolkit::FileQuestion CsvQuestion(toolkit::FileChoice choice, const QString& lin
 } // namespace
 
 bool TBase::ExportTableCsv(const QString& path) {
+    if (RefusedOverLine("таблица", path))
+        return false;
     const std::string text = TableCsv(lineState());
     if (const auto fault = toolkit::WriteFileWhole(
             path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
@@ -45,6 +48,18 @@ bool TBase::ExportTableCsv(const QString& path) {
         return false;
     }
     return true;
+}
+
+bool TBase::RefusedOverLine(const char* what, const QString& path) {
+    // The line's own file, even before it was first saved, and any other
+    // line file: what is written there would take a line's place.
+    const QStringList inputs =
+        document_->file().hasFile() ? QStringList{lineFilePath()} : QStringList{};
+    const auto refusal = LineOverwriteRefusal(what, inputs, path);
+    if (refusal)
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(path), *refusal));
+    return refusal.has_value();
 }
 
 bool TBase::ImportTableCsv(const QString& path) {

@@ -161,6 +161,9 @@ private:
     void MenuLineTableClick();
     void MenuExportCsvClick();
     void MenuImportCsvClick();
+    // Says so and returns true when path is the line's own file or another
+    // line file, which a table or a report of `what` must not replace.
+    bool RefusedOverLine(const char* what, const QString& path);
     // A change made in the table, as one step named after element `named`
     // (or the one on show); the editor shows elements first..last anew
     // where it shows one of them.

@@ -386,6 +386,52 @@ TEST_F(LineFiles, SaveAsOffersTheTitleOfALineNeverSaved) {
     EXPECT_EQ(dialogs.fileQuestions[0].start, QDir::current().filePath("Фидер 3_ улица.kvl"));
 }
 
+// "Экспорт в CSV…" and "Сохранить отчёт…" never write over the line's own
+// file or another line file.
+struct OverLineCase {
+    const char* name;
+    const char* command; // the menu item
+    const char* target;  // "line.kvl", the open line's file, or "other.kvl"
+    const char* says;    // with %1 for the path
+};
+
+class OverALine : public LineFiles, public ::testing::WithParamInterface<OverLineCase> {};
+
+TEST_P(OverALine, IsRefusedAndTheLineFileStays) {
+    const OverLineCase& row = GetParam();
+    SavedLine();
+    Click("ToolButtonStart");
+    QFile::copy(Path("line.kvl"), Path("other.kvl"));
+    const QString target = Path(row.target);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    messages.take();
+
+    dialogs.paths.push_back(target);
+    Trigger(row.command);
+    const QString shown = QDir::toNativeSeparators(target);
+    EXPECT_EQ(messages.take(), QStringList{"Не удалось сохранить «" + shown + "»: " +
+                                           QString::fromUtf8(row.says).arg(shown) + "."});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OverALine,
+    ::testing::Values(
+        OverLineCase{"CsvOverItsOwnFile", "MenuExportCsv", "line.kvl",
+                     "«%1» — это сам файл линии: таблица не записывается на его место"},
+        OverLineCase{"CsvOverAnotherLine", "MenuExportCsv", "other.kvl",
+                     "«%1» — файл линии: таблица не записывается на его место"},
+        OverLineCase{"ReportOverItsOwnFile", "MenuSaveReport", "line.kvl",
+                     "«%1» — это сам файл линии: отчёт не записывается на его место"},
+        OverLineCase{"ReportOverAnotherLine", "MenuSaveReport", "other.kvl",
+                     "«%1» — файл линии: отчёт не записывается на его место"}),
+    ::testing::PrintToStringParamName());
+
 struct BadOpenCase {
     const char* name;
     const char* file; // made in the folder first unless empty
