@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "proposal/proposal_text.h"
 
+#include "core/commands.h"
 #include "core/number_text.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace kvarnelis {
 
@@ -56,6 +59,66 @@ QString Sections(const std::vector<int>& sections) {
     for (const int i : sections)
         parts << QStringLiteral("№%1").arg(i);
     return parts.join(QStringLiteral(", "));
+}
+
+// "участка №3" or "участков №3, №4", as the count goes.
+QString Numbered(const std::vector<int>& numbers, const QString& one, const QString& many) {
+    return (numbers.size() == 1 ? one : many) + QLatin1Char(' ') + Sections(numbers);
+}
+
+// The check's findings beyond the voltage and the heat of the phase
+// conductors, which the proposal words itself: one clause for each kind.
+QStringList OtherFindings(const LineState& line, const std::vector<CheckFinding>& findings) {
+    std::vector<int> neutrals, belowRated, faults;
+    QStringList clauses;
+    for (const CheckFinding& finding : findings) {
+        switch (finding.kind) {
+        case CheckFinding::NeutralOverheated:
+            neutrals.push_back(finding.element);
+            break;
+        case CheckFinding::LineAboveRated:
+            clauses << QStringLiteral("ток линии %1 больше номинального тока защиты %2 А")
+                           .arg(Two(finding.value) + QStringLiteral(" А"))
+                           .arg(line.Calculation.protection.ratedCurrent);
+            break;
+        case CheckFinding::RatedAboveSection:
+            belowRated.push_back(finding.element);
+            break;
+        case CheckFinding::FaultCurrentTooLow:
+            faults.push_back(finding.element);
+            break;
+        case CheckFinding::ReceiverTooLow:
+        case CheckFinding::SectionOverheated:
+            break;
+        }
+    }
+    if (!neutrals.empty())
+        clauses << QStringLiteral("перегревается нейтраль %1")
+                       .arg(Numbered(neutrals, QStringLiteral("участка"),
+                                     QStringLiteral("участков")));
+    if (!belowRated.empty())
+        clauses << QStringLiteral("номинальный ток защиты %1 А больше допустимого тока %2")
+                       .arg(line.Calculation.protection.ratedCurrent)
+                       .arg(Numbered(belowRated, QStringLiteral("участка"),
+                                     QStringLiteral("участков")));
+    if (!faults.empty())
+        clauses << QStringLiteral("ток короткого замыкания у %1 меньше тока срабатывания защиты")
+                       .arg(Numbered(faults, QStringLiteral("приёмника"),
+                                     QStringLiteral("приёмников")));
+    return clauses;
+}
+
+bool HasFinding(const std::vector<CheckFinding>& findings, CheckFinding::Kind kind) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [kind](const CheckFinding& finding) { return finding.kind == kind; });
+}
+
+// The line as the proposal leaves it, calculated.
+LineState ProposedLine(const LineState& line, const GaugeProposal& proposal) {
+    LineState proposed = line;
+    ApplyGauges(proposed, proposal);
+    RunCalculation(proposed, ".");
+    return proposed;
 }
 
 QString GaugeText(double gauge) {
@@ -140,12 +203,41 @@ QString ReasonText(ThinnerFails reason) {
     return {};
 }
 
+std::vector<CheckFinding> ProposedFindings(const LineState& line, const GaugeProposal& proposal) {
+    return CheckFindings(ProposedLine(line, proposal));
+}
+
+bool ProposalPasses(const LineState& line, const GaugeProposal& proposal) {
+    return proposal.found && ProposedFindings(line, proposal).empty();
+}
+
 QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
     const QString thickest = QString::fromUtf8(GaugeList.back().text);
+    const LineState proposed = ProposedLine(line, proposal);
+    const std::vector<CheckFinding> findings = CheckFindings(proposed);
     if (!proposal.found && proposal.ratedCurrent) {
-        return QStringLiteral("Подобрать нельзя: даже аппарат на %1 А этого вида не выдерживает "
-                              "ток линии с подходящими сечениями.")
-            .arg(*proposal.ratedCurrent);
+        const QStringList clauses = OtherFindings(proposed, findings);
+        return QStringLiteral("Подобрать нельзя: даже с аппаратом этого вида на %1 А и %2 мм.кв. "
+                              "на всех участках %3.")
+            .arg(*proposal.ratedCurrent)
+            .arg(thickest, clauses.isEmpty()
+                               ? QStringLiteral("линия не проходит проверку")
+                               : clauses.join(QStringLiteral(", а ")));
+    }
+    if (proposal.found && !findings.empty()) {
+        // The sections pass what they can mend; what stays is no matter of
+        // the cross-section, as a head current above In.
+        QStringList clauses = OtherFindings(proposed, findings);
+        if (clauses.isEmpty())
+            clauses << QStringLiteral("линия не проходит проверку");
+        QString summary = QStringLiteral("Подобрать сечения нельзя: и с предложенными сечениями "
+                                         "%1.")
+                              .arg(clauses.join(QStringLiteral(", а ")));
+        if (HasFinding(findings, CheckFinding::LineAboveRated))
+            summary += QStringLiteral(" Сечением этого не исправить: возьмите аппарат защиты на "
+                                      "больший номинальный ток (его можно подобрать вместе с "
+                                      "сечениями) или уменьшите нагрузку.");
+        return summary;
     }
     if (!proposal.found) {
         QStringList faults;
@@ -159,6 +251,7 @@ QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
                           .arg(proposal.sectionsOverheated.size() == 1 ? QStringLiteral("участок")
                                                                        : QStringLiteral("участки"),
                                Sections(proposal.sectionsOverheated));
+        faults << OtherFindings(proposed, findings);
         if (faults.isEmpty())
             faults << QStringLiteral("линия всё равно не проходит проверку");
         return QStringLiteral("Подобрать сечения нельзя: даже при %1 мм.кв. на всех участках %2.")

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "core/gauge_selection.h"
+#include "core/line_check.h"
 #include "core/line_state.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace kvarnelis {
 
@@ -37,6 +40,12 @@ QString ProposalCell(const LineState& line, const GaugeProposal& proposal, int r
 
 // Whether the cell holds words, set to the left, rather than a number.
 bool ProposalCellIsWords(const GaugeProposal& proposal, int row, ProposalColumn column);
+
+// What the check still finds on the line as the proposal leaves it, with
+// the In proposed: on the thickest wire everywhere where nothing was found.
+std::vector<CheckFinding> ProposedFindings(const LineState& line, const GaugeProposal& proposal);
+// Whether a choice was found and the line it leaves passes the check.
+bool ProposalPasses(const LineState& line, const GaugeProposal& proposal);
 
 // The summary under the table: the lowest voltage against the limit and
 // the conductor now and as proposed; or, when nothing passes, what stays

@@ -141,6 +141,10 @@ void FitOnScreen(QMessageBox& box) {
     grid->addWidget(scroll, row, column, rows, columns);
 }
 
+QString Sentence(const QString& text) {
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
 QString BoxLineBreaks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

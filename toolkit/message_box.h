@@ -49,6 +49,10 @@ SaveQuestionHandler SetSaveQuestionHandler(SaveQuestionHandler handler);
 std::unique_ptr<QMessageBox> CreateSaveQuestionBox(const QString& question,
                                                    QWidget* parent = nullptr);
 
+// A reason ended as a sentence: with a full stop, unless it already ends
+// in one, as "…50 мм.кв." does.
+QString Sentence(const QString& text);
+
 // The text with every CR LF, lone CR and lone LF turned into the LF the
 // box's label breaks on.
 QString BoxLineBreaks(QString text);

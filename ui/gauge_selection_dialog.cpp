@@ -213,7 +213,7 @@ void GaugeSelectionDialog::ShowProposal() {
     searching_ = false;
     model_->setProposal(proposal);
     summary_->setText(SelectionSummary(line_, this->proposal()));
-    apply_->setEnabled(this->proposal().found);
+    apply_->setEnabled(ProposalPasses(line_, this->proposal()));
     table_->setEnabled(true);
     progress_->hide();
     unsetCursor();

@@ -67,7 +67,7 @@ bool TBase::OpenLineFile(const QString& path) {
     const auto read = ReadLineFromDisk(path);
     if (const auto* fault = std::get_if<QString>(&read)) {
         toolkit::ShowMessage(
-            QStringLiteral("Не удалось открыть «%1»: %2.").arg(Shown(path), *fault));
+            QStringLiteral("Не удалось открыть «%1»: %2").arg(Shown(path), toolkit::Sentence(*fault)));
         return false;
     }
     const LineRecord& line = std::get<LineRecord>(read);
@@ -84,7 +84,7 @@ bool TBase::SaveLineFile(const QString& path) {
     if (const auto fault = toolkit::WriteFileWhole(
             path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
         toolkit::ShowMessage(
-            QStringLiteral("Не удалось сохранить «%1»: %2.").arg(Shown(path), *fault));
+            QStringLiteral("Не удалось сохранить «%1»: %2").arg(Shown(path), toolkit::Sentence(*fault)));
         return false;
     }
     document_->Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
@@ -162,7 +162,7 @@ bool TBase::SaveAside(const Document::UnsavedLine& line) {
     if (const auto fault = toolkit::WriteFileWhole(
             path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
         toolkit::ShowMessage(
-            QStringLiteral("Не удалось сохранить «%1»: %2.").arg(Shown(path), *fault));
+            QStringLiteral("Не удалось сохранить «%1»: %2").arg(Shown(path), toolkit::Sentence(*fault)));
         return false;
     }
     if (line.path.empty())

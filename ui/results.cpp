@@ -94,8 +94,8 @@ bool TBase::SaveReportPdf(const QString& path) {
     if (!HaveResults() || RefusedOverLine("отчёт", path))
         return false;
     if (const auto fault = report::WriteReportPdf(path, CurrentReport())) {
-        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")
-                                 .arg(QDir::toNativeSeparators(path), *fault));
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2")
+                                 .arg(QDir::toNativeSeparators(path), toolkit::Sentence(*fault)));
         return false;
     }
     return true;

@@ -43,8 +43,8 @@ bool TBase::ExportTableCsv(const QString& path) {
     const std::string text = TableCsv(lineState());
     if (const auto fault = toolkit::WriteFileWhole(
             path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
-        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")
-                                 .arg(QDir::toNativeSeparators(path), *fault));
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2")
+                                 .arg(QDir::toNativeSeparators(path), toolkit::Sentence(*fault)));
         return false;
     }
     return true;
@@ -57,8 +57,8 @@ bool TBase::RefusedOverLine(const char* what, const QString& path) {
         document_->file().hasFile() ? QStringList{lineFilePath()} : QStringList{};
     const auto refusal = LineOverwriteRefusal(what, inputs, path);
     if (refusal)
-        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2.")
-                                 .arg(QDir::toNativeSeparators(path), *refusal));
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2")
+                                 .arg(QDir::toNativeSeparators(path), toolkit::Sentence(*refusal)));
     return refusal.has_value();
 }
 
@@ -76,8 +76,8 @@ bool TBase::ImportTableCsv(const QString& path) {
         QString why = QString::fromStdString(*fault);
         if (!why.isEmpty())
             why[0] = why[0].toLower(); // it follows a colon
-        toolkit::ShowMessage(QStringLiteral("Не удалось импортировать «%1»: %2.")
-                                 .arg(QDir::toNativeSeparators(path), why));
+        toolkit::ShowMessage(QStringLiteral("Не удалось импортировать «%1»: %2")
+                                 .arg(QDir::toNativeSeparators(path), toolkit::Sentence(why)));
         return false;
     }
     ChangeFromTable(

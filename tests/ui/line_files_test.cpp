@@ -466,7 +466,7 @@ TEST_P(BadFileAtTheWindow, IsRefusedWithAMessageAndTheLineStays) {
     }
     EXPECT_FALSE(window->OpenLineFile(path));
     EXPECT_EQ(messages.take(), QStringList{"Не удалось открыть «" + QDir::toNativeSeparators(path) +
-                                           "»: " + bad.fault + "."});
+                                           "»: " + bad.fault});
     EXPECT_EQ(RecordOf(State()), before);
     EXPECT_TRUE(State().Calculated) << "nothing half-loaded";
     EXPECT_EQ(PaneText("MemoListofElement"), elements);
@@ -482,27 +482,39 @@ INSTANTIATE_TEST_SUITE_P(
                     .content = R"({"format": "kvarnelis-line", "version": 1,
                                       "supply_voltage_V": 0})",
                     .fault = "поле «supply_voltage_V» равно 0, а напряжение сети бывает целым от 1 "
-                             "до 1000 В"},
-        BadOpenCase{.name = "Empty", .file = "empty.kvl", .content = "", .fault = "файл пуст"},
+                             "до 1000 В."},
+        BadOpenCase{.name = "Empty", .file = "empty.kvl", .content = "", .fault = "файл пуст."},
         BadOpenCase{.name = "Binary",
                     .file = "binary.kvl",
                     .content = "\x7f"
                                "ELF\2\1\1\0\0\0\0\0\0\0\0\0",
-                    .fault = "это не файл линии: в нём есть нулевой байт, а файл линии — текст",
+                    .fault = "это не файл линии: в нём есть нулевой байт, а файл линии — текст.",
                     .size = 16},
         BadOpenCase{.name = "ZeroByteAfterAGoodLine",
                     .file = "zero.kvl",
                     .content = VALID_LINE "\0garbage",
-                    .fault = "это не файл линии: в нём есть нулевой байт, а файл линии — текст",
+                    .fault = "это не файл линии: в нём есть нулевой байт, а файл линии — текст.",
                     .size = sizeof(VALID_LINE "\0garbage") - 1},
         BadOpenCase{.name = "GarbageAfterAGoodLine",
                     .file = "garbage.kvl",
                     .content = VALID_LINE "garbage",
-                    .fault = "это не файл линии: текст не читается как JSON (ошибка в строке 1)"},
+                    .fault = "это не файл линии: текст не читается как JSON (ошибка в строке 1)."},
         BadOpenCase{.name = "Folder",
                     .file = "folder.kvl",
                     .content = nullptr,
-                    .fault = "это папка, а не файл"}),
+                    .fault = "это папка, а не файл."},
+        // A reason that ends in a full stop of its own gets no second one.
+        BadOpenCase{.name = "ACrossSectionOffTheList",
+                    .file = "gauge.kvl",
+                    .content = R"({"format": "kvarnelis-line", "version": 1,
+                                      "supply_voltage_V": 220, "receivers": 1,
+                                      "double_length": true, "deviation_percent": 5,
+                                      "elements": [{"power_VA": 100, "rated_voltage_V": 220,
+                                      "length_m": 1, "cross_section_mm2": 3,
+                                      "material": "copper"}]})",
+                    .fault = "у элемента №1 поле «cross_section_mm2» равно 3, а сечение провода "
+                             "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, "
+                             "4, 6, 10, 16, 25, 35, 50 мм.кв."}),
     ::testing::PrintToStringParamName());
 
 TEST_F(LineFiles, OpeningAFileThatIsNotThereSaysSo) {
