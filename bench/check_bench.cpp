@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
     const double byProgram = static_cast<double>(clock.nsecsElapsed()) / 1e3 / files.size();
 
     clock.restart();
-    const kvarnelis::cli::CommandResult inProcess = kvarnelis::cli::CheckLines(files, {}, ",");
+    kvarnelis::cli::KeptOutput inProcess;
+    kvarnelis::cli::CheckLines(files, {}, ",", inProcess);
     const double byWork = static_cast<double>(clock.nsecsElapsed()) / 1e3 / files.size();
     std::printf("--check of 1000 files of 50 elements: %.1f us a file; reading, calculating and "
                 "listing them here: %.1f us a file (%zu bytes); ratio %.2f\n",

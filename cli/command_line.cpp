@@ -10,10 +10,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -21,15 +24,39 @@ namespace kvarnelis::cli {
 
 namespace {
 
-void Print(const std::string& text, std::FILE* stream) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+// Whether the whole text reached the stream; errno tells why not.
+bool Print(const std::string& text, std::FILE* stream) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && written;
 }
 
 int Fail(const QString& text) {
     Print("Кварнелис: " + text.toStdString() + "\n", stderr);
     return Refused;
 }
+
+// Standard output and error as a command writes them, each part at once.
+// A failed write to standard output is said once, on standard error.
+class StandardOutput : public Output {
+public:
+    bool Out(const std::string& text) override {
+        if (failed_)
+            return false;
+        if (Print(text, stdout))
+            return true;
+        failed_ = true;
+        const QString why = errno == ENOSPC ? QStringLiteral("на диске не хватает места")
+                                            : QString::fromLocal8Bit(std::strerror(errno));
+        Fail(QStringLiteral("не удалось записать стандартный вывод: %1").arg(why));
+        return false;
+    }
+    void Err(const std::string& text) override { Print(text, stderr); }
+    bool failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
+};
 
 // An option as it is typed: -o, --output.
 QString Dashed(const QString& name) {
@@ -136,16 +163,29 @@ int RunCommandLine(int argc, char** argv) {
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Для --select: записать линию с подобранными сечениями в файл."),
         QStringLiteral("ФАЙЛ"));
+    const QCommandLineOption overwrite(
+        QStringLiteral("overwrite"),
+        QStringLiteral("Для --select -o: записать линию и на место уже существующего файла."));
     const QCommandLineOption csv(
         QStringLiteral("csv"),
         QStringLiteral("Записать таблицу рассчитанной линии ФАЙЛ в файл CSV."));
     parser.addOptions({check, deviation, method, protection, report, noAppendix, select, uniform,
-                       smallest, anyOrder, maxSizes, margin, rateCurrent, output, csv});
+                       smallest, anyOrder, maxSizes, margin, rateCurrent, output, overwrite, csv});
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Файл линии (*.kvl)."),
                                  QStringLiteral("[ФАЙЛ…]"));
+    // The names as given, byte for byte: one that Qt cannot give back as
+    // those bytes is no name to open or write, and is said so by its bytes.
+    QStringList arguments;
+    UnusableNames unusable;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        arguments << QFile::decodeName(bytes);
+        if (QFile::encodeName(arguments.back()) != bytes)
+            unusable.insert(arguments.back(), ShownBytes(bytes));
+    }
     // A mistyped option is refused as a file is, with status 2; status 1
     // means a problem in a line.
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(arguments))
         return Fail(parser.errorText());
     if (parser.isSet(help))
         parser.showHelp(Passed);
@@ -173,11 +213,40 @@ int RunCommandLine(int argc, char** argv) {
         belonging << noAppendix.names();
     if (&command == &select)
         belonging << uniform.names() << smallest.names() << anyOrder.names() << maxSizes.names()
-                  << margin.names() << rateCurrent.names() << method.names() << output.names();
+                  << margin.names() << rateCurrent.names() << method.names() << output.names()
+                  << overwrite.names();
     for (const QString& name : parser.optionNames()) {
         if (!belonging.contains(name))
             return Fail(QStringLiteral("параметр %1 не относится к %2")
                             .arg(Dashed(name), Dashed(command.names().constFirst())));
+    }
+    // An option given twice, as "--deviation 5 --deviation 15", is refused:
+    // which of the two was meant, the program cannot tell.
+    const QStringList givenNames = parser.optionNames();
+    for (const QCommandLineOption* option :
+         {&check, &deviation, &method, &protection, &report, &noAppendix, &select, &uniform,
+          &smallest, &anyOrder, &maxSizes, &margin, &rateCurrent, &output, &overwrite, &csv}) {
+        const auto given = std::count_if(
+            givenNames.begin(), givenNames.end(),
+            [&](const QString& name) { return option->names().contains(name); });
+        if (given > 1)
+            return Fail(QStringLiteral("параметр %1 задан больше одного раза")
+                            .arg(Dashed(option->names().constLast())));
+    }
+    if (parser.isSet(overwrite) && !parser.isSet(output))
+        return Fail(QStringLiteral("--overwrite относится к -o: без него записывать нечего"));
+    // A name that cannot be used: for --check one line not read among the
+    // others, for any other command the command refused.
+    QStringList usedNames = files;
+    if (parser.isSet(output))
+        usedNames << parser.value(output);
+    if (!parser.isSet(check)) {
+        for (const QString& name : usedNames) {
+            if (unusable.contains(name))
+                return Fail(QStringLiteral("имя «%1» не в кодировке UTF-8, и файл по нему не "
+                                           "открыть и не записать; переименуйте файл")
+                                .arg(unusable.value(name)));
+        }
     }
 
     // The method given in place of the file's own, for --check and --select.
@@ -212,7 +281,9 @@ int RunCommandLine(int argc, char** argv) {
                                            "током из их ряда, например C16, или none")
                                 .arg(code));
         }
-        result = CheckLines(files, given, separator);
+        StandardOutput out;
+        const int status = CheckLines(files, given, separator, out, unusable);
+        return out.failed() ? Refused : status;
     } else if (parser.isSet(select)) {
         if (files.size() != 1)
             return Fail(QStringLiteral("для --select нужен один файл линии"));
@@ -249,7 +320,8 @@ int RunCommandLine(int argc, char** argv) {
         }
         result =
             SelectGauges(files[0], options, givenMethod,
-                         parser.isSet(output) ? std::optional(parser.value(output)) : std::nullopt);
+                         parser.isSet(output) ? std::optional(parser.value(output)) : std::nullopt,
+                         parser.isSet(overwrite));
     } else if (files.size() != 2) {
         return Fail(parser.isSet(report)
                         ? QStringLiteral("для --report нужны файл линии и файл отчёта")
@@ -264,9 +336,10 @@ int RunCommandLine(int argc, char** argv) {
                      ? WriteReport(files[0], files[1], !parser.isSet(noAppendix), separator)
                      : ExportCsv(files[0], files[1]);
     }
-    Print(result.out, stdout);
-    Print(result.err, stderr);
-    return result.status;
+    StandardOutput out;
+    const bool written = out.Out(result.out);
+    out.Err(result.err);
+    return written ? result.status : Refused;
 }
 
 } // namespace kvarnelis::cli

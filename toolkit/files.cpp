@@ -11,6 +11,9 @@ namespace kvarnelis::toolkit {
 
 FileBytes ReadFileStart(const QString& path, qint64 maxBytes) {
     const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return {std::nullopt, QStringLiteral("это ссылка на «%1», а такого файла нет")
+                                  .arg(QDir::toNativeSeparators(info.symLinkTarget()))};
     if (!info.exists())
         return {std::nullopt, QStringLiteral("такого файла нет")};
     if (info.isDir())
@@ -19,6 +22,9 @@ FileBytes ReadFileStart(const QString& path, qint64 maxBytes) {
     // may never come; only a file on disk is read.
     if (!info.isFile())
         return {std::nullopt, QStringLiteral("это не обычный файл, а канал или устройство")};
+    // Qt reports a file closed to reading as a plain failure to open.
+    if (!info.isReadable())
+        return {std::nullopt, QStringLiteral("нет прав на чтение файла")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {std::nullopt, file.error() == QFileDevice::PermissionsError
@@ -55,6 +61,14 @@ std::optional<QString> WriteRefusal(const QString& path) {
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     if (!info.absoluteDir().exists())
         return QStringLiteral("нет папки «%1»").arg(folder);
+    // A link to nothing is written through, to where it points.
+    if (info.isSymLink() && !info.exists()) {
+        const QFileInfo target(info.symLinkTarget());
+        if (!target.absoluteDir().exists())
+            return QStringLiteral("это ссылка на «%1», а папки «%2» нет")
+                .arg(QDir::toNativeSeparators(target.absoluteFilePath()),
+                     QDir::toNativeSeparators(target.absolutePath()));
+    }
     if (info.isDir())
         return QStringLiteral("на этом месте папка");
     // The new bytes go to a file beside the old one, which takes its place:
