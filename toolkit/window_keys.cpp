@@ -3,9 +3,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace kvarnelis::toolkit {
 
@@ -13,9 +12,11 @@ namespace {
 
 class KeysToWindow : public QObject {
 public:
-    KeysToWindow(QObject* parent, QList<QKeySequence> keys)
-        : QObject(parent)
-        , keys_(std::move(keys)) {}
+    KeysToWindow(QWidget* field, QList<QKeySequence> undo, QList<QKeySequence> redo)
+        : QObject(field)
+        , field_(field)
+        , undo_(std::move(undo))
+        , redo_(std::move(redo)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -23,7 +24,13 @@ protected:
         if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        if (std::find(keys_.begin(), keys_.end(), pressed) == keys_.end())
+        const bool undo = undo_.contains(pressed);
+        if (!undo && !redo_.contains(pressed))
+            return QObject::eventFilter(watched, event);
+        // Typing of the field's own is undone and redone in the field, as
+        // in any; only with none the key is the window's.
+        const auto* edit = field_->findChild<QLineEdit*>();
+        if (edit && (undo ? edit->isUndoAvailable() : edit->isRedoAvailable()))
             return QObject::eventFilter(watched, event);
         // The override left unaccepted lets the window's shortcut have the
         // key; a key press that still arrives, because the command is
@@ -33,13 +40,16 @@ protected:
     }
 
 private:
-    QList<QKeySequence> keys_;
+    QWidget* field_;
+    QList<QKeySequence> undo_;
+    QList<QKeySequence> redo_;
 };
 
 } // namespace
 
-void LeaveKeysToWindow(QWidget* field, const QList<QKeySequence>& keys) {
-    field->installEventFilter(new KeysToWindow(field, keys));
+void LeaveKeysToWindow(QWidget* field, const QList<QKeySequence>& undo,
+                       const QList<QKeySequence>& redo) {
+    field->installEventFilter(new KeysToWindow(field, undo, redo));
 }
 
 } // namespace kvarnelis::toolkit

@@ -116,9 +116,8 @@ void TBase::BindHandlers() {
 }
 
 void TBase::LeaveUndoKeysToWindow() {
-    const QList<QKeySequence> keys = MenuUndo->shortcuts() + MenuRedo->shortcuts();
     for (QAbstractSpinBox* field : findChildren<QAbstractSpinBox*>())
-        toolkit::LeaveKeysToWindow(field, keys);
+        toolkit::LeaveKeysToWindow(field, MenuUndo->shortcuts(), MenuRedo->shortcuts());
 }
 
 void TBase::resizeEvent(QResizeEvent* event) {

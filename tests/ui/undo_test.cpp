@@ -200,7 +200,7 @@ TEST_F(Undo, AndRedoKeepToTheFileTheLineWasSavedAsLast) {
     EXPECT_EQ(window->lineFilePath(), QFileInfo(b).absoluteFilePath());
 }
 
-TEST_F(Undo, TheKeysUndoTheLineEvenWhileAFieldHasTheFocus) {
+TEST_F(Undo, TheKeysUndoAFieldsOwnTypingFirstAndThenTheLine) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QSpinBox* supply = Spin("SpinEditVoltageofLine");
@@ -208,24 +208,32 @@ TEST_F(Undo, TheKeysUndoTheLineEvenWhileAFieldHasTheFocus) {
     supply->selectAll();
     QTest::keyClicks(supply, "380");
     Click("BitBtnAcceptPropertyofElement");
-    supply->setFocus();
+    QSpinBox* power = Spin("SpinEditPowerofSink");
+    const QString shown = power->text();
+    power->setFocus();
+    power->selectAll();
+    QTest::keyClicks(power, "5");
 
-    // The field's own undo would take back its typing; the line's takes
-    // back the element accepted since.
-    QTest::keyClick(supply, Qt::Key_Z, Qt::ControlModifier);
+    // The field's typing is its own to undo, and the element stays.
+    QTest::keyClick(power, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(power->text(), shown);
+    EXPECT_TRUE(State().EnteredElement[1]);
+    // With nothing of its own left, the key undoes the line's step.
+    QTest::keyClick(power, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(State().EnteredElement[1]) << "the element accepted is taken back";
+    // Redo the same way: the field's own first, then the line's.
+    QTest::keyClick(power, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(power->text(), "5");
     EXPECT_FALSE(State().EnteredElement[1]);
-    EXPECT_EQ(supply->text(), "380");
-    QTest::keyClick(supply, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(State().VoltageofLine, 220);
-    // With nothing left to undo, the field's own undo does not step in.
+    QTest::keyClick(power, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(State().EnteredElement[1]);
+
+    // In a field of the line's own, undoing its typing changes the line.
+    supply->setFocus();
     QTest::keyClick(supply, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(supply->text(), "220");
-
-    QTest::keyClick(supply, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(State().VoltageofLine, 380);
-    QTest::keyClick(supply, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(State().VoltageofLine, 220);
     EXPECT_TRUE(State().EnteredElement[1]);
-    EXPECT_EQ(State().VoltageofLine, 380);
 }
 
 } // namespace
