@@ -92,7 +92,9 @@ Phase PhaseOfCell(const Cell& cell, const LineState& state) {
             continue;
         const auto phase = static_cast<Phase>(p);
         if (phase != Phase::A && state.Calculation.system == SupplySystem::SinglePhase)
-            throw cell.Wrong("на однофазной линии все приёмники на фазе «A»");
+            throw cell.Wrong("на однофазной линии все приёмники на фазе «A»: чтобы ввести фазы "
+                             "B, C и ABC, сначала выберите в «Параметры расчёта…» систему "
+                             "«Трёхфазная с нулевым проводом»");
         return phase;
     }
     throw cell.Wrong("фаза — это «A», «B», «C» или «ABC»");
@@ -152,15 +154,17 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k,
             EditCell(state, k, TableColumn::Resistivity, value, otherResistivity);
             break;
         }
-        // Left empty, the standard method's inputs stay as they are: a
-        // cell of a table file that had none.
+        // On a line of the standard method an empty cos φ or phase is
+        // refused, as an empty length is: a default would judge a three-phase
+        // workshop as a single-phase receiver without a word. Otherwise they
+        // stay as they are, as a cell of a table file that had none.
         case TableColumn::PowerFactor:
-            if (!cell.text.empty())
+            if (!cell.text.empty() || state.Calculation.method == Method::Standard)
                 EditCell(state, k, TableColumn::PowerFactor,
                          Value(cell, ValueField::PowerFactor, separator), otherResistivity);
             break;
         case TableColumn::Phase:
-            if (!cell.text.empty())
+            if (!cell.text.empty() || state.Calculation.method == Method::Standard)
                 EditCell(state, k, TableColumn::Phase, PhaseOfCell(cell, state), otherResistivity);
             break;
         case TableColumn::NeutralGauge:

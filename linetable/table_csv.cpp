@@ -7,6 +7,7 @@
 #include "linetable/table_columns.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace kvarnelis {
 
@@ -24,6 +25,47 @@ std::string Quoted(const std::string& cell, char separator) {
         quoted += c;
     }
     return quoted + '"';
+}
+
+// A spreadsheet takes a cell that starts so for a formula, and a line file
+// from elsewhere could plant one through a name: such a cell is written
+// after an apostrophe, which the spreadsheet shows as text and the import
+// takes off again. A name that starts with an apostrophe gets one more, so
+// that it comes back as it was.
+bool LooksLikeFormula(std::string_view cell) {
+    return !cell.empty() && std::string_view("=+-@\t\r'").find(cell.front()) != std::string_view::npos;
+}
+
+// The header's title for cos φ by its meaning: as written, with the Cyrillic
+// "ф" or a Latin "f" a file in Windows-1251 can hold, with the "?" that
+// stands for φ where it could not, without the space, or in words.
+bool MeansPowerFactor(std::string_view cell) {
+    // Spaces out, and the letters that can occur in small ones: Latin,
+    // Cyrillic А..Я and the Greek Φ.
+    std::string title;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const auto c = static_cast<unsigned char>(cell[i]);
+        const auto next = i + 1 < cell.size() ? static_cast<unsigned char>(cell[i + 1]) : 0;
+        if (c == ' ') {
+            continue;
+        } else if (c == 0xD0 && next >= 0x90 && next <= 0x9F) { // А..П
+            title += {'\xD0', static_cast<char>(next + 0x20)};
+            ++i;
+        } else if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) { // Р..Я
+            title += {'\xD1', static_cast<char>(next - 0x20)};
+            ++i;
+        } else if (c == 0xCE && next == 0xA6) { // Φ
+            title += "φ";
+            ++i;
+        } else {
+            title += static_cast<char>(std::tolower(c));
+        }
+    }
+    for (const char* known : {"cosφ", "cosф", "cosf", "cos?", "коэффициентмощности"}) {
+        if (title == known)
+            return true;
+    }
+    return false;
 }
 
 void AddRow(std::string& text, const std::vector<std::string>& cells) {
@@ -53,8 +95,14 @@ std::string TableCsv(const LineState& state) {
     AddRow(text, cells);
     for (int k = 1; k <= ElementsInUse(state); ++k) {
         cells.clear();
-        for (const TableColumn column : TableColumns(state))
-            cells.push_back(CellText(state, k, column, ","));
+        for (const TableColumn column : TableColumns(state)) {
+            std::string cell = CellText(state, k, column, ",");
+            // Numbers are the program's own, and a negative margin must stay
+            // a number: only words are guarded.
+            if (ColumnHoldsWords(column) && LooksLikeFormula(cell))
+                cell.insert(0, 1, '\'');
+            cells.push_back(std::move(cell));
+        }
         AddRow(text, cells);
     }
     return text;
@@ -138,8 +186,8 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
         if (named)
             table.columns.insert(table.columns.begin(), TableColumn::Name);
         const std::size_t after = from + table.columns.size();
-        standard = after < rows[r].size() &&
-                   TrimmedCell(rows[r][after]) == ColumnTitle(TableColumn::PowerFactor);
+        standard = after < rows[r].size() && MeansPowerFactor(TrimmedCell(rows[r][after]));
+        table.header = true;
         ++r;
     }
     if (standard) {
@@ -176,6 +224,10 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
                    " файла есть данные, а выше неё строка без данных: введённые элементы "
                    "идут подряд от первого";
         }
+        // The apostrophe that guarded a name against a spreadsheet's
+        // formulas is no part of it.
+        if (named && input[0].starts_with('\''))
+            input[0].erase(0, 1);
         table.entered.push_back(input);
     }
     if (table.entered.empty())
@@ -191,11 +243,16 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
 
 std::optional<std::string> ImportTableCsv(LineState& state, std::string_view text,
                                           double otherResistivity,
-                                          std::string_view decimalSeparator) {
+                                          std::string_view decimalSeparator, std::string* note) {
     auto read = ReadTableCsv(text, state.Calculation.method);
     if (const auto* fault = std::get_if<std::string>(&read))
         return *fault;
     const TableFile& table = std::get<TableFile>(read);
+    // A header that names none of the standard method's columns leaves them
+    // at their defaults; the user is told which.
+    const bool missing = state.Calculation.method == Method::Standard &&
+                         std::find(table.columns.begin(), table.columns.end(),
+                                   TableColumn::PowerFactor) == table.columns.end();
     LineState work = state;
     for (int k = 1; k <= MaxElements; ++k) {
         StoreElement(work, k, {});
@@ -208,6 +265,15 @@ std::optional<std::string> ImportTableCsv(LineState& state, std::string_view tex
         return fault;
     work.NumberofSink = table.rows;
     state = work;
+    if (note) {
+        note->clear();
+        if (missing)
+            *note = "В файле нет столбцов «" + std::string(ColumnTitle(TableColumn::PowerFactor)) +
+                    "», «" + std::string(ColumnTitle(TableColumn::Phase)) + "» и «" +
+                    std::string(ColumnTitle(TableColumn::NeutralGauge)) +
+                    "», и они не прочитаны: у каждого приёмника cos φ 1,00, фаза по его номеру, "
+                    "а нулевой провод того же сечения, что и фазный. Проверьте их в таблице.";
+    }
     return std::nullopt;
 }
 

@@ -29,6 +29,7 @@ struct TableFile {
     std::vector<TableColumn> columns; // of each row's cells
     CellBlock entered;
     int rows = 0;
+    bool header = false; // whether a header row named the columns
 
     bool operator==(const TableFile&) const = default;
 };
@@ -38,7 +39,8 @@ struct TableFile {
 // material. A first row that does not start with a number is a header; one
 // that starts with "№", as TableCsv's own, puts the number column first.
 // The standard method's inputs follow the resistivity where the header names
-// "cos φ" there, or, with no header, where method is the standard one; the
+// cos φ there, by its meaning ("cos φ", "cos ф", "cosf", "коэффициент
+// мощности", in any case), or, with no header, where method is the standard one; the
 // names before the power where the header names "Название" there.
 // Columns after the inputs, as the results, are passed over. A file of
 // another shape gives its fault's message.
@@ -48,9 +50,11 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text,
 // The line with its elements replaced by the rows of a table file, N the
 // number of rows; the settings stay, and a file with no header is read as
 // the line's method shows the table. Checked whole as a paste is: on a
-// fault the state is left as it was and the message comes back.
+// fault the state is left as it was and the message comes back. In note,
+// what of the line's columns the file did not hold and was not read.
 std::optional<std::string> ImportTableCsv(LineState& state, std::string_view text,
                                           double otherResistivity,
-                                          std::string_view decimalSeparator);
+                                          std::string_view decimalSeparator,
+                                          std::string* note = nullptr);
 
 } // namespace kvarnelis

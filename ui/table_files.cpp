@@ -65,13 +65,15 @@ bool TBase::RefusedOverLine(const char* what, const QString& path) {
 bool TBase::ImportTableCsv(const QString& path) {
     const auto text = ReadTableTextFromDisk(path);
     std::optional<std::string> fault;
+    std::string note;
     LineState imported = lineState();
     if (const auto* unread = std::get_if<QString>(&text))
         fault = unread->toStdString();
     else
         fault =
             kvarnelis::ImportTableCsv(imported, std::get<std::string>(text),
-                                      FloatSpinEditofRandomMaterial->value(), decimalSeparator_);
+                                      FloatSpinEditofRandomMaterial->value(), decimalSeparator_,
+                                      &note);
     if (fault) {
         QString why = QString::fromStdString(*fault);
         if (!why.isEmpty())
@@ -83,6 +85,8 @@ bool TBase::ImportTableCsv(const QString& path) {
     ChangeFromTable(
         LineStep::TableImport, std::nullopt, 1, MaxElements,
         [&](LineState& line) { line = std::move(imported); }, QFileInfo(path).fileName());
+    if (!note.empty())
+        toolkit::ShowMessage(QString::fromStdString(note));
     return true;
 }
 

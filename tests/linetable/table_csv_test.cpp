@@ -90,20 +90,85 @@ TEST(TableCsv, KeepsTheStandardMethodsInputsWhateverTheLineItGoesInto) {
 }
 
 TEST(TableCsv, WithNoHeaderIsReadAsTheLinesMethodShowsTheTable) {
-    const std::string rows = "600;220;20,5;2,5;Алюминий;;0,9;ABC;1,5\r\n300;230;5;4;Медь\r\n";
+    const std::string rows = "600;220;20,5;2,5;Алюминий;;0,9;ABC;1,5\r\n300;230;5;4;Медь;;1;B\r\n";
     LineState line = tests::OneElementLine();
     line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    // The standard method's cos φ and phase left out are refused, as an
+    // empty length is, rather than taken as 1 and the phase of the number.
+    LineState before = line;
+    EXPECT_EQ(ImportTableCsv(line, "600;220;20,5;2,5;Алюминий;;0,9;ABC\r\n300;230;5;4;Медь\r\n",
+                             0.3, ","),
+              "В строке №2, в столбце «cos φ» стоит «», а коэффициент мощности задаётся числом");
+    EXPECT_EQ(ImportTableCsv(line, "300;230;5;4;Медь;;0,8;\r\n", 0.3, ","),
+              "В строке №1, в столбце «Фаза» стоит «», а фаза — это «A», «B», «C» или «ABC»");
+    EXPECT_EQ(InputsOf(line), InputsOf(before)) << "nothing taken";
     ASSERT_EQ(ImportTableCsv(line, rows, 0.3, ","), std::nullopt);
     EXPECT_EQ(ElementAt(line, 1),
               (Element{600, 220, 20.5, 2.5, AluminiumResistivity, 0.9, Phase::ABC, 1.5}));
     EXPECT_EQ(ElementAt(line, 2), (Element{300, 230, 5, 4, CopperResistivity}))
-        << "the standard method's inputs left out take their defaults";
+        << "the phase of its number, and the neutral as the phase where left empty";
     // A table file of the simple method's columns, results and all, into a
     // line of the standard method.
     LineState simple = tests::CopperOverloadLine();
     RunCalculation(simple, ",");
     ASSERT_EQ(ImportTableCsv(line, TableCsv(simple), 0.3, ","), std::nullopt);
     EXPECT_EQ(Entered(line), Entered(simple));
+}
+
+// A name a spreadsheet would take for a formula is written after an
+// apostrophe, and comes back exactly as it was.
+TEST(TableCsv, GuardsNamesAgainstFormulasAndGivesThemBackExactly) {
+    LineState line = tests::TwoElementLine();
+    line.NameofSink[1] = "=1+1";
+    line.NameofSink[2] = "'кавычка";
+    const std::string csv = TableCsv(line);
+    EXPECT_NE(csv.find(";'=1+1;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";''кавычка;"), std::string::npos) << csv;
+    for (const char* start : {"+", "-", "@"}) {
+        LineState other = line;
+        other.NameofSink[1] = std::string(start) + "A1";
+        EXPECT_NE(TableCsv(other).find(";'" + std::string(start) + "A1;"), std::string::npos);
+    }
+    LineState back = tests::OneElementLine();
+    ASSERT_EQ(ImportTableCsv(back, csv, 0.3, ","), std::nullopt);
+    EXPECT_EQ(back.NameofSink[1], "=1+1");
+    EXPECT_EQ(back.NameofSink[2], "'кавычка");
+}
+
+// The header's cos φ by its meaning, as a file in Windows-1251 must spell
+// it; a file without the standard method's columns is read and says so.
+class PowerFactorTitle : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PowerFactorTitle, IsReadByItsMeaning) {
+    LineState line = tests::OneElementLine();
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    const std::string csv = "№;Мощность, ВА;Напряжение, В;Длина, м;Сечение, мм.кв.;Материал;"
+                            "Уд. сопротивление;" +
+                            std::string(GetParam()) + ";Фаза;Сечение N\r\n1;600;220;20;2,5;Медь;;0,8;C;\r\n";
+    std::string note = "unchanged";
+    ASSERT_EQ(ImportTableCsv(line, csv, 0.3, ",", &note), std::nullopt);
+    EXPECT_EQ(line.PowerFactorofSink[1], 0.8);
+    EXPECT_EQ(line.PhaseofSink[1], Phase::C);
+    EXPECT_EQ(note, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, PowerFactorTitle,
+                         ::testing::Values("cos φ", "cos ф", "COS Ф", "cos f", "cosφ", "cos ?",
+                                           "Коэффициент мощности"));
+
+TEST(TableCsv, SaysWhichOfTheLinesColumnsAFileDidNotHold) {
+    LineState line = tests::OneElementLine();
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    std::string note;
+    ASSERT_EQ(ImportTableCsv(line, Header + "1;600;220;20;2,5;Медь;\r\n", 0.3, ",", &note),
+              std::nullopt);
+    EXPECT_EQ(note, "В файле нет столбцов «cos φ», «Фаза» и «Сечение N, мм.кв.», и они не "
+                    "прочитаны: у каждого приёмника cos φ 1,00, фаза по его номеру, а нулевой "
+                    "провод того же сечения, что и фазный. Проверьте их в таблице.");
+    line.Calculation.method = Method::Simple;
+    ASSERT_EQ(ImportTableCsv(line, Header + "1;600;220;20;2,5;Медь;\r\n", 0.3, ",", &note),
+              std::nullopt);
+    EXPECT_EQ(note, "") << "the simple method has no such columns";
 }
 
 TEST(TableCsv, RowsNotEnteredComeBackAsN) {
@@ -133,7 +198,8 @@ TEST(TableCsv, ReadsCommasAndDecimalPointsWithQuotedTitles) {
               (TableFile{Unnamed,
                          {{"600", "220", "20.5", "2.5", "Алюминий", "0.0271"},
                           {"300", "220", "5", "4", "другой", "0.05"}},
-                         2}));
+                         2,
+                         true}));
 }
 
 TEST(TableCsv, SplitsQuotedCellsAsASpreadsheetWritesThem) {
