@@ -3,6 +3,7 @@
 
 #include "core/entry_ranges.h"
 #include "core/protection.h"
+#include "toolkit/float_spin_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,12 +33,12 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A number field as the window's: "0.25" and "0,25" alike, whatever the
+// locale's separator.
 QDoubleSpinBox* Field(const char* name, RealRange range, QWidget* parent) {
-    auto* field = new QDoubleSpinBox(parent);
+    auto* field = new toolkit::FloatSpinEdit(range.minimum, range.maximum, range.step,
+                                             range.decimals, range.minimum, parent);
     field->setObjectName(QString::fromLatin1(name));
-    field->setRange(range.minimum, range.maximum);
-    field->setSingleStep(range.step);
-    field->setDecimals(range.decimals);
     // A value typed is one step once it is finished, not one a key.
     field->setKeyboardTracking(false);
     return field;

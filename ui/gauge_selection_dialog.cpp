@@ -4,6 +4,7 @@
 #include "core/protection.h"
 #include "core/wire_tables.h"
 #include "proposal/proposal_text.h"
+#include "toolkit/float_spin_edit.h"
 #include "ui/gauge_proposal_model.h"
 
 #include <QApplication>
@@ -60,11 +61,9 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     maxSizes_->addItem(QStringLiteral("без ограничения"), 0);
     for (const int sizes : {2, 3, 4})
         maxSizes_->addItem(QString::number(sizes), sizes);
-    margin_ = new QDoubleSpinBox(this);
+    // Percent, 0..5 in steps of 0,1, typed with either separator.
+    margin_ = new toolkit::FloatSpinEdit(0, 5, 0.1, 1, 0, this);
     margin_->setObjectName(QStringLiteral("SelectMargin"));
-    margin_->setRange(0, 5);
-    margin_->setSingleStep(0.1);
-    margin_->setDecimals(1);
     // A margin typed is one search once it is finished, not one a key.
     margin_->setKeyboardTracking(false);
     rateCurrent_ = new QCheckBox(QStringLiteral("Подобрать номинальный ток"), this);

@@ -2,6 +2,7 @@
 // "Параметры расчёта…" at the window: each change one step, the results then
 // not current, the double-length box kept but off with the standard method.
 
+#include "tests/support/locale_guard.h"
 #include "tests/ui/base_window.h"
 #include "toolkit/modal_dialog.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,31 @@ TEST_F(CalculationSettings, EachChangeIsOneStepAndTheResultsAreThenNotCurrent) {
         Trigger("MenuUndo");
     EXPECT_EQ(State().Calculation, kvarnelis::CalculationSettings{});
     EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isEnabled());
+}
+
+// Every number field takes a typed point and a typed comma alike, as the
+// window's own do, whatever the locale's separator.
+TEST_F(CalculationSettings, NumberFieldsTakeEitherSeparator) {
+    for (const QLocale& locale : {QLocale(QLocale::Russian), QLocale::c()}) {
+        LocaleGuard guard(locale);
+        for (const char* typed : {"0.25", "0,25"}) {
+            InCalculationSettings([&](QDialog& dialog) {
+                dialog.findChild<QRadioButton*>("MethodStandard")->click();
+                dialog.findChild<QComboBox*>("ProtectionDevice")->setCurrentIndex(2);
+                dialog.findChild<QCheckBox*>("SourceLoopUnknown")->setChecked(false);
+                for (const char* name : {"Reactance", "DemandFactor", "SourceLoop"}) {
+                    auto* field = dialog.findChild<QDoubleSpinBox*>(name);
+                    field->selectAll();
+                    QTest::keyClicks(field, typed);
+                    QTest::keyClick(field, Qt::Key_Return);
+                }
+            });
+            EXPECT_EQ(State().Calculation.reactance, 0.25) << typed;
+            EXPECT_EQ(State().Calculation.demandFactor, 0.25) << typed;
+            EXPECT_EQ(State().Calculation.protection.sourceLoop, 0.25) << typed;
+            Click("ToolButtonResetState");
+        }
+    }
 }
 
 TEST_F(CalculationSettings, TheSelectionOpensByTheStandardMethodToo) {
