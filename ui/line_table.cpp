@@ -28,21 +28,25 @@ void TBase::MenuLineTableClick() {
         tableWindow_ =
             new LineTableWindow(*document_, *this, QString::fromStdString(decimalSeparator_), this);
         // The program's commands work from the table's window too, by the
-        // same keys: the menu's and the toolbar's.
-        QList<QAction*> commands;
-        for (QObject* owner :
-             {static_cast<QObject*>(menuBar()), static_cast<QObject*>(findChild<QToolBar*>())}) {
-            for (QAction* command : owner->findChildren<QAction*>()) {
-                if (!command->shortcuts().isEmpty())
-                    commands << command;
-            }
-        }
-        tableWindow_->addActions(commands);
+        // same keys.
+        tableWindow_->addActions(CommandsWithKeys());
         toolkit::MoveBeside(*tableWindow_, *this);
     }
     tableWindow_->show();
     tableWindow_->raise();
     tableWindow_->activateWindow();
+}
+
+QList<QAction*> TBase::CommandsWithKeys() const {
+    QList<QAction*> commands;
+    for (QObject* owner :
+         {static_cast<QObject*>(menuBar()), static_cast<QObject*>(findChild<QToolBar*>())}) {
+        for (QAction* command : owner->findChildren<QAction*>()) {
+            if (!command->shortcuts().isEmpty())
+                commands << command;
+        }
+    }
+    return commands;
 }
 
 void TBase::ChangeFromTable(LineStep step, std::optional<int> named, int first, int last,

@@ -59,6 +59,8 @@ void TBase::MenuVoltageProfileClick() {
             QStringLiteral("График напряжения — %1").arg(QString::fromUtf8(ProgramName)));
         // Closing the main window ends the program, whether this is open or not.
         profileWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+        // The program's commands work from here too, by the same keys.
+        profileWindow_->addActions(CommandsWithKeys());
         profileWindow_->resize(profileWindow_->sizeHint());
         // Beside the main window, where the screen leaves room, and on it.
         toolkit::MoveBeside(*profileWindow_, *this);

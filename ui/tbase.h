@@ -159,6 +159,9 @@ private:
 
     // The line's table (line_table.cpp).
     void MenuLineTableClick();
+    // The menu's and the toolbar's commands that have keys, which every
+    // window of the program takes.
+    QList<QAction*> CommandsWithKeys() const;
     void MenuExportCsvClick();
     void MenuImportCsvClick();
     // Says so and returns true when path is the line's own file or another

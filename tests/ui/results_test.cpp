@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace kvarnelis::tests {
 namespace {
@@ -62,6 +63,25 @@ TEST_F(Results, TheProfileWindowFollowsEveryCompletedCalculation) {
     // A second choice of the command raises the one window.
     Trigger("MenuVoltageProfile");
     EXPECT_EQ(window->findChildren<report::ProfileView*>().size(), 1);
+}
+
+TEST_F(Results, TheProgramsKeysWorkInTheProfileWindowToo) {
+    EnterLine(110, false, ThreeElementLine);
+    Trigger("MenuVoltageProfile");
+    QWidget* profile = window->profileWindow();
+    ASSERT_NE(profile, nullptr);
+    QApplication::setActiveWindow(profile);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(profile));
+    int dialogs = 0;
+    const toolkit::ModalRunner previous = toolkit::SetModalRunner([&](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    QTest::keySequence(profile, Qt::Key_F9);
+    EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
+    QTest::keySequence(profile, Qt::Key_F6);
+    EXPECT_EQ(dialogs, 1) << "the cross-section selection";
+    toolkit::SetModalRunner(previous);
 }
 
 TEST_F(Results, TheProfileWindowOpensOnTheScreen) {
