@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/profile_chart.h"
 
+#include "toolkit/fonts.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
@@ -58,6 +60,7 @@ void DrawVoltageProfile(QPainter& painter, const QRectF& area, const VoltageProf
     // Its own font, whatever the painter holds, so that it reads alike in
     // the window, on paper and in the report's PDF.
     QFont font = QGuiApplication::font();
+    font.setFamily(toolkit::TextFamily());
     font.setPointSizeF(9);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());

@@ -228,6 +228,7 @@ Measures MeasuresOf(QPagedPaintDevice& device, const QFont& base, const ReportCo
     // PDF as one character, and a path copied from the report would not be
     // the path.
     m.text = base;
+    m.text.setFamily(toolkit::TextFamily());
     m.text.setStyleStrategy(QFont::PreferNoShaping);
     m.text.setPointSizeF(10);
     m.heading = m.text;

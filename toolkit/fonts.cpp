@@ -15,4 +15,8 @@ QString FixedPitchFamily() {
     return installed.contains(designed) || !installed.contains(twin) ? designed : twin;
 }
 
+QString TextFamily() {
+    return QStringLiteral("Liberation Sans");
+}
+
 } // namespace kvarnelis::toolkit

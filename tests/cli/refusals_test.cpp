@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -235,7 +236,12 @@ TEST_F(Folder, NamesAFullDisk) {
     QDir(folder.path()).mkdir("диск");
     const QString script = QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$1\" && shift && "
                                           "exec \"$@\"");
-    if (Kvarnelis({"--check", line}, {"unshare", "-m", "sh", "-c", script, "sh", disk}).status != 1)
+    // Whether a namespace with the disk can be made at all, told apart from
+    // anything the program answers: the probe runs "true" in it.
+    QProcess probe;
+    probe.start("unshare", {"-m", "sh", "-c", script, "sh", disk, "true"});
+    if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
         GTEST_SKIP() << "no disk of its own can be mounted here";
     const Finished run = Kvarnelis({"--report", line, disk + "/отчёт.pdf"},
                                    {"unshare", "-m", "sh", "-c", script, "sh", disk});
