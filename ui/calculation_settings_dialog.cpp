@@ -76,11 +76,13 @@ CalculationSettingsDialog::CalculationSettingsDialog(const Document& document, A
     lineVoltage_->setSizePolicy(keep);
     reactance_ = Field("Reactance", ReactanceRange, standardSettings_);
     reactance_->setSuffix(QStringLiteral(" Ом/км"));
+    // The hints break where they are written, not by word wrapping: a label
+    // that wraps asks the layout for a height it does not give at first,
+    // and the hint was drawn over the row below it.
     auto* reactanceHint = new QLabel(
-        QStringLiteral("0,08 Ом/км — кабели и самонесущий изолированный провод; у голых проводов "
-                       "воздушной линии около 0,30 Ом/км."),
+        QStringLiteral("0,08 Ом/км — кабели и самонесущий изолированный провод;\nу голых "
+                       "проводов воздушной линии около 0,30 Ом/км."),
         standardSettings_);
-    reactanceHint->setWordWrap(true);
     demandFactor_ = Field("DemandFactor", DemandFactorRange, standardSettings_);
     auto* settings = new QFormLayout(standardSettings_);
     settings->addRow(QStringLiteral("Сеть"), singlePhase_);
@@ -107,10 +109,9 @@ CalculationSettingsDialog::CalculationSettingsDialog(const Document& document, A
     loop->addWidget(sourceLoopUnknown_);
     loop->addStretch();
     auto* loopHint = new QLabel(
-        QStringLiteral("Zвн — сопротивление петли фаза–нуль от источника до начала линии, как его "
-                       "измеряет прибор. Если оно не известно, ток КЗ считается от 0,8·U₀."),
+        QStringLiteral("Zвн — сопротивление петли фаза–нуль от источника до начала линии,\nкак "
+                       "его измеряет прибор. Если оно не известно, ток КЗ считается\nот 0,8·U₀."),
         protection);
-    loopHint->setWordWrap(true);
     disconnectionTime_ = new QComboBox(protection);
     disconnectionTime_->setObjectName(QStringLiteral("DisconnectionTime"));
     disconnectionTime_->addItems(

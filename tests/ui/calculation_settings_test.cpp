@@ -6,6 +6,7 @@
 #include "tests/ui/base_window.h"
 #include "toolkit/modal_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -81,6 +82,30 @@ TEST_F(CalculationSettings, NumberFieldsTakeEitherSeparator) {
             Click("ToolButtonResetState");
         }
     }
+}
+
+// With every setting of the dialog in view, each text gets the height it
+// needs and none is drawn over another.
+TEST_F(CalculationSettings, ClipsNoneOfItsTexts) {
+    InCalculationSettings([](QDialog& dialog) {
+        dialog.findChild<QRadioButton*>("MethodStandard")->click();
+        dialog.findChild<QRadioButton*>("SystemThreePhase")->click();
+        dialog.findChild<QComboBox*>("ProtectionDevice")->setCurrentIndex(2);
+        dialog.show();
+        QApplication::processEvents();
+        QList<QRect> placed;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QRect drawn(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+            EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            for (const QRect& other : placed)
+                EXPECT_FALSE(drawn.intersects(other)) << label->text().toStdString();
+            placed << drawn;
+        }
+        dialog.hide();
+    });
 }
 
 TEST_F(CalculationSettings, TheSelectionOpensByTheStandardMethodToo) {
