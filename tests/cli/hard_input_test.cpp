@@ -256,6 +256,38 @@ TEST_F(HardInput, SelectFailsALineWhoseHeadCurrentNoCrossSectionMends) {
     EXPECT_FALSE(QFile::exists(output));
 }
 
+// Where nothing passes, the summary names the check that stays failed and
+// where, rather than "the line does not pass" or a device's rating.
+TEST_F(HardInput, SelectNamesTheCheckThatNothingMends) {
+    // Copper of 1,5 mm² at 230 V behind a C16, by the simple method.
+    const auto line = [&](const char* name, int count, int power, int length) {
+        QByteArray elements;
+        for (int k = 0; k < count; ++k)
+            elements += QByteArray(k ? ", " : "") + R"({"power_VA": )" + QByteArray::number(power) +
+                        R"(, "rated_voltage_V": 230, "length_m": )" + QByteArray::number(length) +
+                        R"(, "cross_section_mm2": 1.5, "material": "copper"})";
+        return Put(name, R"({"format": "kvarnelis-line", "version": 3, "supply_voltage_V": 230,
+            "receivers": )" + QByteArray::number(count) +
+                             R"(, "double_length": true, "deviation_percent": 15,
+            "protection": {"device": "C", "rated_current_A": 16, "disconnection_s": 0.4},
+            "elements": [)" + elements + "]}");
+    };
+    const Finished far = Kvarnelis({"--select", line("far.kvl", 2, 100, 1000)});
+    EXPECT_EQ(far.status, 1);
+    EXPECT_TRUE(far.out.contains(QRegularExpression(
+        "Подобрать сечения нельзя: даже при 50[,.]0 мм.кв. на всех участках ток короткого "
+        "замыкания у приёмника №2 меньше тока срабатывания защиты\\.")))
+        << far.out.toStdString();
+
+    const Finished rated =
+        Kvarnelis({"--select", line("big.kvl", 3, 12000, 10), "--rated-current"});
+    EXPECT_EQ(rated.status, 1);
+    EXPECT_TRUE(rated.out.contains(QRegularExpression(
+        "Подобрать нельзя: даже с аппаратом этого вида на 125 А и 50[,.]0 мм.кв. на всех "
+        "участках ток линии [0-9,.]+ А больше номинального тока защиты 125 А\\.")))
+        << rated.out.toStdString();
+}
+
 TEST_F(HardInput, MessagesNameTheirRealCause) {
     // A name with a line break stays on one line of the header.
     const QString broken = PutLine("два\nслова.kvl", Passing());
