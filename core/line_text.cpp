@@ -36,4 +36,14 @@ std::optional<std::string> LineTextFault(std::string_view text, int maxLength) {
     return std::nullopt;
 }
 
+std::string ShortenedText(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t end = 0; end < text.size(); ++end) {
+        // A character starts at every byte that does not continue one.
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == QuotedLength)
+            return std::string(text.substr(0, end)) + "…";
+    }
+    return std::string(text);
+}
+
 } // namespace kvarnelis

@@ -18,4 +18,9 @@ inline constexpr int MaxElementNameLength = 60;
 // end or a tab too: each is one line of the report).
 std::optional<std::string> LineTextFault(std::string_view text, int maxLength = MaxLineTextLength);
 
+// A value as a message quotes it: at most QuotedLength characters of UTF-8
+// text, then "…", so that a huge value in a file makes no huge message.
+inline constexpr std::size_t QuotedLength = 60;
+std::string ShortenedText(std::string_view text);
+
 } // namespace kvarnelis

@@ -104,20 +104,9 @@ struct Place {
     }
 };
 
-// A value as a message quotes it: at most QuotedLength characters of it,
-// so that a file's huge value makes no huge message.
-constexpr std::size_t QuotedLength = 60;
-std::string Shortened(const std::string& text) {
-    std::size_t end = 0;
-    for (std::size_t characters = 0; end < text.size(); ++end) {
-        // A character starts at every byte that does not continue one.
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == QuotedLength)
-            return text.substr(0, end) + "…";
-    }
-    return text;
-}
+// A value as a message quotes it, cut short.
 std::string Quoted(const Json& value) {
-    return Shortened(value.dump());
+    return ShortenedText(value.dump());
 }
 
 // Raised with the first fault; caught once, in ReadLineFile.
@@ -456,7 +445,7 @@ ReadResult ReadLineFile(std::string_view bytes) {
         return {std::nullopt, "это не файл линии: в нём число, которое не умещается в double"};
     }
     if (!repeated.empty())
-        return {std::nullopt, "поле «" + Shortened(repeated) +
+        return {std::nullopt, "поле «" + ShortenedText(repeated) +
                                   "» записано в одном месте дважды, и какое из значений верное, "
                                   "не понять"};
     try {

@@ -26,7 +26,8 @@ struct Cell {
 
     Fault Wrong(const std::string& why) const {
         return {"В строке №" + std::to_string(element) + ", в столбце «" +
-                std::string(ColumnTitle(column)) + "» стоит «" + text + "», а " + why};
+                std::string(ColumnTitle(column)) + "» стоит «" + ShortenedText(text) + "», а " +
+                why};
     }
 };
 

@@ -152,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
                  .calculation = SinglePhase}),
     ::testing::PrintToStringParamName());
 
+// A cell of a hundred thousand nines.
+const std::string& HugeNumber() {
+    static const std::string nines(100000, '9');
+    return nines;
+}
+
 struct BadCase {
     const char* name;
     const char* text;
@@ -178,8 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
                 .k = 2,
                 .column = 1,
                 .message = "В строке №2, в столбце «Название» стоит "
-                           "«xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx», а в "
+                           "«xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…», а в "
                            "тексте 61 знаков, а можно не больше 60"},
+        // A huge value is quoted short, so that its message stays a line.
+        BadCase{.name = "AHugeValue",
+                .text = HugeNumber().c_str(),
+                .k = 1,
+                .column = 4,
+                .message = "В строке №1, в столбце «Длина, м» стоит "
+                           "«999999999999999999999999999999999999999999999999999999999999…», а "
+                           "длина провода задаётся числом"},
         BadCase{
             .name = "OutOfRange",
             .text = "100\t220\t1000,5",
