@@ -25,29 +25,14 @@ namespace {
 
 using tests::PrintTo;
 
-class HardInput : public ::testing::Test {
+class HardInput : public InFolder {
 protected:
-    QString Put(const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-    QString PutLine(const QString& name, const LineState& line) {
-        return Put(name, QByteArray::fromStdString(WriteLineFile(RecordOf(line))));
-    }
-    static QByteArray Bytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
     // The program given one argument as raw bytes, written as printf's
     // octal escapes, after the others.
     Finished WithRawName(const QStringList& arguments, const QString& printfName) {
         return Kvarnelis(QStringList{printfName} + arguments,
                          {"sh", "-c", "name=$(printf \"$1\"); shift; exec \"$0\" \"$@\" \"$name\""});
     }
-    QTemporaryDir folder;
 };
 
 // Brackets nested 80,000 deep crashed every command that read them.

@@ -23,23 +23,8 @@
 namespace kvarnelis::tests {
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-class Folder : public ::testing::Test {
+class Folder : public InFolder {
 protected:
-    QString Put(const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-    QString PutLine(const QString& name, const LineState& line) {
-        return Put(name, QByteArray::fromStdString(WriteLineFile(RecordOf(line))));
-    }
     // Every file of the folder and its bytes.
     std::map<QString, QByteArray> Contents() const {
         std::map<QString, QByteArray> contents;
@@ -49,7 +34,6 @@ protected:
                                  : QByteArray("<not a file>");
         return contents;
     }
-    QTemporaryDir folder;
 };
 
 // An output that is not the command's kind of file, or that is a line, is
