@@ -5,7 +5,7 @@
 
 #include "core/commands.h"
 #include "core/element.h"
-#include "core/gauge_selection.h"
+#include "selection/gauge_selection.h"
 #include "core/ladder.h"
 #include "core/standard_method.h"
 #include "core/wire_tables.h"

@@ -2,7 +2,7 @@
 #include "bench/hard_lines.h"
 
 #include "core/element.h"
-#include "core/gauge_selection.h"
+#include "selection/gauge_selection.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 // OPTIONS, when given, runs only the options whose name starts with it.
 
 #include "bench/hard_lines.h"
-#include "core/gauge_selection.h"
+#include "selection/gauge_selection.h"
 
 #include <algorithm>
 #include <chrono>

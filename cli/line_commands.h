@@ -4,7 +4,7 @@
 #include "core/calculation_settings.h"
 #include "core/protection.h"
 
-#include "core/gauge_selection.h"
+#include "selection/gauge_selection.h"
 #include "core/line_state.h"
 
 #include <QMap>

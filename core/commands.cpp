@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/commands.h"
 
+#include "core/compute_line.h"
 #include "core/element_entry.h"
 #include "core/ladder.h"
 #include "core/line_check.h"

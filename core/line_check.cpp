@@ -3,6 +3,7 @@
 
 #include "core/number_text.h"
 #include "core/protection.h"
+#include "core/wire.h"
 #include "core/wire_tables.h"
 
 #include <optional>
@@ -39,9 +40,6 @@ bool FaultCurrentTooLow(const LineState& state, int k) {
            state.FaultCurrentofSink[k] < TripCurrent(state.Calculation.protection);
 }
 
-double NeutralGauge(const LineState& state, int i) {
-    return NeutralGauge(state.NeutralGaugeofLine[i], state.GaugeofLine[i]);
-}
 
 namespace {
 

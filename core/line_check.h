@@ -21,8 +21,6 @@ bool ReceiverTooLow(const LineState& state, int i, double lowest);
 // none where the table does not judge it.
 std::optional<int> SectionPermissible(const LineState& state, int i);
 bool SectionOverheated(const LineState& state, int i);
-// The cross-section of section i's neutral, mm²: the phase's when not given.
-double NeutralGauge(const LineState& state, int i);
 // With the standard method: section i's neutral, copper or aluminium of a
 // listed cross-section, carrying more than its permissible current.
 bool NeutralOverheated(const LineState& state, int i);

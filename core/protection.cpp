@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/protection.h"
 
-#include "core/line_check.h"
-#include "core/standard_method.h"
+#include "core/wire.h"
 
 #include <algorithm>
 #include <array>

@@ -54,10 +54,6 @@ struct StandardResults {
 // The supply's phase-to-neutral voltages: U₀ at 0°, −120° and +120°, V.
 PhaseTriple SupplyVoltages(double supply);
 
-// ρ₁, the resistivity at the service temperature, Ohm·mm²/m: the standard's
-// 0,0225 for copper and 0,036 for aluminium, 1,25 times any other.
-double ServiceResistivity(double resistivity);
-
 // The voltages and currents of the line, summed along it in phasors: no
 // iteration, as the standard's loads take their current at U₀.
 StandardResults ComputeStandard(const StandardLine& line);
@@ -85,9 +81,5 @@ StandardLine StandardLineOf(const LineState& state);
 // The receiver's phase as the standard method takes it.
 Phase PhaseOf(const LineState& state, int k);
 
-// The calculation of the line's method into the state's results: the
-// ladder, or the standard method's currents and voltages; and with a
-// protective device, the fault loops (protection.h).
-void ComputeLine(LineState& state);
 
 } // namespace kvarnelis

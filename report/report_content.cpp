@@ -4,7 +4,7 @@
 #include "report/report.h"
 
 #include "core/commands.h"
-#include "core/gauge_selection.h"
+#include "selection/gauge_selection.h"
 #include "core/line_check.h"
 #include "core/listings.h"
 #include "core/number_text.h"

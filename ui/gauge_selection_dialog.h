@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/gauge_selection.h"
+#include "selection/gauge_selection.h"
 #include "core/line_state.h"
 
 #include <QDialog>

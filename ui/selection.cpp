@@ -5,7 +5,7 @@
 #include "ui/tbase.h"
 
 #include "core/commands.h"
-#include "core/gauge_selection.h"
+#include "selection/gauge_selection.h"
 #include "toolkit/message_box.h"
 #include "toolkit/modal_dialog.h"
 #include "ui/gauge_selection_dialog.h"

@@ -38,12 +38,13 @@ EQUIVALENTS = HERE / "equivalents.txt"
 # Each library with its test programs: its own first, then those of the
 # libraries that use it.
 LIBRARIES = {
-    "core": ["core_tests", "linetable_tests", "linefile_tests"],
+    "core": ["core_tests", "selection_tests", "linetable_tests", "linefile_tests"],
+    "selection": ["selection_tests"],
     "linefile": ["linefile_tests"],
     "linetable": ["linetable_tests"],
 }
-TEST_FOLDERS = {"core_tests": "core", "linefile_tests": "linefile",
-                "linetable_tests": "linetable"}
+TEST_FOLDERS = {"core_tests": "core", "selection_tests": "selection",
+                "linefile_tests": "linefile", "linetable_tests": "linetable"}
 
 
 def code_mask(line):

@@ -2,10 +2,12 @@
 // The standard method's calculation by hand: the cases a designer checks
 // with a pencil. The phasors in general are held against ngspice.
 
+#include "core/compute_line.h"
 #include "core/standard_method.h"
 
 #include "core/commands.h"
 #include "core/line_check.h"
+#include "core/wire.h"
 #include "core/wire_tables.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"

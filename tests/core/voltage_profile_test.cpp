@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/compute_line.h"
 #include "core/voltage_profile.h"
 
 #include "core/ladder.h"

@@ -2,6 +2,7 @@
 #include "tests/spice/spice_ac.h"
 
 #include "core/entry_ranges.h"
+#include "core/wire.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 // and 64). 1e-5 of a few hundred volts is still below the hundredth the
 // listing shows; a neutral or a reactance left out misses by far more.
 
+#include "core/wire.h"
 #include "tests/spice/spice_ac.h"
 
 #include <gtest/gtest.h>

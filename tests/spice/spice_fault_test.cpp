@@ -14,6 +14,7 @@
 #include "core/commands.h"
 #include "core/line_check.h"
 #include "core/standard_method.h"
+#include "core/wire.h"
 #include "core/wire_tables.h"
 #include "tests/spice/spice_line.h"
 

@@ -4,7 +4,7 @@
 // What the selection's tests share: the sizes they name, a proposal's sizes
 // and their conductor, and the feeder of known answers.
 
-#include "core/gauge_selection.h"
+#include "selection/gauge_selection.h"
 #include "core/wire_tables.h"
 #include "tests/fixtures/sample_lines.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/search_deadline.h"
+#include "selection/search_deadline.h"
 
 #include "tests/fixtures/named_cases.h"
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/gauge_selection.h"
+#include "selection/gauge_selection.h"
 
-#include "core/drop_bound.h"
+#include "core/compute_line.h"
+#include "selection/drop_bound.h"
 #include "core/element_entry.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
 #include "core/protection.h"
 #include "core/standard_method.h"
 #include "core/value_rules.h"
-#include "core/volume_bound.h"
+#include "selection/volume_bound.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>
@@ -1012,36 +1013,6 @@ void ApplyGauges(LineState& state, const GaugeProposal& proposal) {
     if (proposal.ratedCurrent)
         state.Calculation.protection.ratedCurrent = *proposal.ratedCurrent;
     MarkResultsStale(state);
-}
-
-ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gauges) {
-    ConductorAmount amount;
-    const int n = ElementsInUse(state);
-    for (int i = 1; i <= n; ++i) {
-        const double gauge = gauges.empty() ? state.GaugeofLine[i] : GaugeList[gauges[i - 1]].value;
-        // By the standard method each phase of the line and its neutral; by
-        // the simple one the wire once or twice.
-        double section = state.DoubleLength * gauge; // mm², of all its conductors
-        if (state.Calculation.method == Method::Standard) {
-            const double neutral = NeutralGauge(state.NeutralGaugeofLine[i], gauge);
-            section =
-                (state.Calculation.system == SupplySystem::ThreePhase ? 3 : 1) * gauge + neutral;
-        }
-        // mm² · m = cm³, a thousandth of a dm³.
-        const double dm3 = state.LengthofLine[i] * section / 1000;
-        switch (RecogniseMaterial(state.ResistivityofLine[i])) {
-        case Material::Copper:
-            amount.copperKg += dm3 * CopperDensity;
-            break;
-        case Material::Aluminium:
-            amount.aluminiumKg += dm3 * AluminiumDensity;
-            break;
-        case Material::Other:
-            amount.otherDm3 += dm3;
-            break;
-        }
-    }
-    return amount;
 }
 
 } // namespace kvarnelis

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/volume_bound.h"
+#include "selection/volume_bound.h"
 
-#include "core/knapsack_table.h"
+#include "selection/knapsack_table.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "core/line_state.h"
-#include "core/search_deadline.h"
+#include "core/wire.h"
+#include "selection/search_deadline.h"
 
 #include <atomic>
 #include <optional>
@@ -116,19 +117,5 @@ GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smalle
 // cross-section and accepted again, with the In proposed: the results are
 // no longer current.
 void ApplyGauges(LineState& state, const GaugeProposal& proposal);
-
-// The conductor of sections 1..N, both conductors where the double length
-// is counted: copper and aluminium in kg, any other material in dm³.
-struct ConductorAmount {
-    double copperKg = 0;
-    double aluminiumKg = 0;
-    double otherDm3 = 0;
-};
-inline constexpr double CopperDensity = 8.89;    // kg/dm³
-inline constexpr double AluminiumDensity = 2.70; // kg/dm³
-// With each section's cross-section GaugeList[gauges[i - 1]], or as the
-// state holds it when gauges is empty: by the standard method every phase
-// of the line and its neutral, by the simple one the wire once or twice.
-ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gauges = {});
 
 } // namespace kvarnelis

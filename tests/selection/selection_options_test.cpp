@@ -3,13 +3,14 @@
 // held against trying every choice: the same least volume every time, and
 // the reasons each section gives.
 
-#include "core/gauge_selection.h"
+#include "core/compute_line.h"
+#include "selection/gauge_selection.h"
 
 #include "core/ladder.h"
 #include "core/line_check.h"
 #include "core/protection.h"
 #include "core/standard_method.h"
-#include "tests/core/selection_cases.h"
+#include "tests/selection/selection_cases.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
 #include "tests/fixtures/trials.h"

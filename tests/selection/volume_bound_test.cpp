@@ -3,7 +3,7 @@
 // no choice that keeps the far receiver up and has less volume than the
 // best is ever cut, by the whole line's tables or by a node's.
 
-#include "core/volume_bound.h"
+#include "selection/volume_bound.h"
 #include "tests/fixtures/trials.h"
 
 #include <gtest/gtest.h>

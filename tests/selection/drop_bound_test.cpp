@@ -5,7 +5,7 @@
 // neutral's drop raises the voltage. A choice of wire so thin that it turns
 // the voltage over does not pass, however long the phasor it leaves.
 
-#include "core/drop_bound.h"
+#include "selection/drop_bound.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/trials.h"
 

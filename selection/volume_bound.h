@@ -4,7 +4,7 @@
 // program's own ladder: receivers as resistances, sections as resistances.
 #pragma once
 
-#include "core/knapsack_table.h"
+#include "selection/knapsack_table.h"
 
 #include <limits>
 #include <vector>
