@@ -189,11 +189,22 @@ std::string ColumnsText(std::size_t count) {
     return CountedText(count, "столбец", "столбца", "столбцов");
 }
 
+std::vector<bool> ProblemRows(const LineState& state) {
+    const int rows = ElementsInUse(state);
+    std::vector<bool> marked(static_cast<std::size_t>(rows) + 1, false);
+    if (!state.Calculated)
+        return marked;
+    for (const CheckFinding& finding : CheckFindings(state)) {
+        if (finding.kind != CheckFinding::LineAboveRated && finding.element >= 1 &&
+            finding.element <= rows)
+            marked[static_cast<std::size_t>(finding.element)] = true;
+    }
+    return marked;
+}
+
 bool RowHasProblem(const LineState& state, int k) {
-    return state.Calculated && k <= ElementsInUse(state) &&
-           (ReceiverTooLow(state, k, LowestPermittedVoltage(state)) ||
-            SectionOverheated(state, k) || NeutralOverheated(state, k) ||
-            RatedAboveSection(state, k) || FaultCurrentTooLow(state, k));
+    const std::vector<bool> marked = ProblemRows(state);
+    return k >= 1 && k < static_cast<int>(marked.size()) && marked[static_cast<std::size_t>(k)];
 }
 
 } // namespace kvarnelis

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvarnelis {
 
@@ -99,10 +100,12 @@ std::string ColumnsText(std::size_t count);
 std::string CellText(const LineState& state, int k, TableColumn column,
                      std::string_view decimalSeparator);
 
-// Whether the check reports a problem for row k: its receiver below the
-// lowest permitted voltage, or its section or its neutral above its
-// permissible current.
-// Only while the results are current.
+// The rows the check marks, row k at [k], 0..N: any finding of the check
+// for receiver k or for section k, but the head current above In, which
+// is the whole line's and no one row's. None while the results are not
+// current.
+std::vector<bool> ProblemRows(const LineState& state);
+// One row of them, 1..N.
 bool RowHasProblem(const LineState& state, int k);
 
 } // namespace kvarnelis

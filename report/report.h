@@ -21,7 +21,7 @@ struct ReportTable {
     QStringList titles;
     QList<bool> words; // of each column: words, set to the left, not numbers
     QList<QStringList> rows;
-    QList<bool> problems;
+    QList<bool> problems; // of each row: any finding of the check for it, as ProblemRows
 };
 
 // Who designed the line and who checked it, for whom: the block the report

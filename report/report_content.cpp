@@ -281,6 +281,7 @@ ReportTable TableOf(const LineState& state, std::string_view separator) {
         table.titles << QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
         table.words << ColumnHoldsWords(column);
     }
+    const std::vector<bool> problems = ProblemRows(state);
     for (int k = 1; k <= ElementsInUse(state); ++k) {
         QStringList row;
         for (const TableColumn column : TableColumns(state)) {
@@ -294,7 +295,7 @@ ReportTable TableOf(const LineState& state, std::string_view separator) {
             row << cell;
         }
         table.rows << row;
-        table.problems << RowHasProblem(state, k);
+        table.problems << problems[static_cast<std::size_t>(k)];
     }
     return table;
 }

@@ -18,7 +18,8 @@ LineTableModel::LineTableModel(const Document& document, LineTableHost& host,
     , host_(host)
     , decimalSeparator_(decimalSeparator.toStdString())
     , rows_(ElementsInUse(document.line()))
-    , layout_(LayoutOf(document.line())) {}
+    , layout_(LayoutOf(document.line()))
+    , problems_(ProblemRows(document.line())) {}
 
 int LineTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
@@ -33,7 +34,7 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
         return {};
     const int k = index.row() + 1;
     const TableColumn column = this->column(index.column());
-    const bool problem = RowHasProblem(line(), k);
+    const bool problem = k < static_cast<int>(problems_.size()) && problems_[k];
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdString(CellText(line(), k, column, decimalSeparator_));
@@ -136,6 +137,8 @@ bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 void LineTableModel::Refresh() {
+    // The check's marks once a change, not once a cell.
+    problems_ = ProblemRows(line());
     const int rows = ElementsInUse(line());
     if (LayoutOf(line()) != layout_) {
         beginResetModel();

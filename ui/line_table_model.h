@@ -76,6 +76,7 @@ private:
     std::string decimalSeparator_;
     int rows_ = 0;
     TableLayout layout_; // of the columns shown
+    std::vector<bool> problems_; // the rows the check marks, by ProblemRows
 };
 
 } // namespace kvarnelis::ui
