@@ -2,9 +2,11 @@
 #include "cli/command_line.h"
 
 #include "cli/line_commands.h"
-#include "disk/output_guard.h"
+#include "core/entry_ranges.h"
+#include "core/number_text.h"
 #include "core/value_rules.h"
 #include "core/wire_tables.h"
+#include "disk/output_guard.h"
 #include "linetable/table_block.h"
 #include "toolkit/translation.h"
 
@@ -14,11 +16,13 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace kvarnelis::cli {
 
@@ -81,6 +85,297 @@ bool WantsCommandLine(int argc, char** argv) {
     return false;
 }
 
+namespace {
+
+enum class Command { Check, Report, Select, Csv };
+
+// An option of the command line: its names, its help, the name of its value
+// (none for a flag), and the commands it belongs to. A command's own option
+// belongs to that command alone; an option of no command is refused.
+struct OptionRow {
+    QStringList names; // the last is the long one, by which the code asks
+    QString help;
+    QString valueName;
+    std::vector<Command> commands;
+};
+
+// Every option, in the order the help lists them.
+std::vector<OptionRow> OptionRows() {
+    using enum Command;
+    const QString margin =
+        QStringLiteral("Для --select: запас по напряжению над допустимым, от %1 до %2 % "
+                       "напряжения сети с шагом %3.")
+            .arg(MarginRange.minimum)
+            .arg(MarginRange.maximum)
+            .arg(QString::fromStdString(ShortestText(MarginRange.step, ",")));
+    return {
+        {{QStringLiteral("check")},
+         QStringLiteral("Рассчитать и проверить линии из файлов ФАЙЛ… (вместо файла можно "
+                        "назвать папку: все файлы *.kvl в ней): введённые данные, результат и "
+                        "проверка, как в окне; для нескольких линий в конце строка итога. Код "
+                        "выхода 0 — проблем нет, 1 — проблемы найдены, 2 — файл не прочитан."),
+         {},
+         {Check}},
+        {{QStringLiteral("deviation")},
+         QStringLiteral("Для --check: допустимое отклонение напряжения, %1 % вместо "
+                        "записанного в файле.")
+             .arg(QString::fromStdString(DeviationChoices())),
+         QStringLiteral("ПРОЦЕНТ"),
+         {Check}},
+        {{QStringLiteral("method")},
+         QStringLiteral("Для --check и --select: метод расчёта вместо записанного в файле: simple "
+                        "— приёмники как постоянные сопротивления, standard — по МЭК 60364-5-52."),
+         QStringLiteral("МЕТОД"),
+         {Check, Select}},
+        {{QStringLiteral("protection")},
+         QStringLiteral("Для --check: защита в начале линии вместо записанной в файле: B, C или "
+                        "D — автоматический выключатель, gG — предохранитель, и номинальный ток, "
+                        "например C16; none — без защиты."),
+         QStringLiteral("ЗАЩИТА"),
+         {Check}},
+        {{QStringLiteral("report")},
+         QStringLiteral("Записать отчёт о рассчитанной линии ФАЙЛ в PDF-файл ОТЧЁТ."),
+         {},
+         {Report}},
+        {{QStringLiteral("no-appendix")},
+         QStringLiteral("Для --report: без приложения с листингами."),
+         {},
+         {Report}},
+        {{QStringLiteral("select")},
+         QStringLiteral("Подобрать сечения для линии ФАЙЛ и вывести их таблицей. Код выхода "
+                        "1 — подобрать нельзя."),
+         {},
+         {Select}},
+        {{QStringLiteral("uniform")},
+         QStringLiteral("Для --select: одно сечение на всю линию."),
+         {},
+         {Select}},
+        {{QStringLiteral("smallest")},
+         QStringLiteral("Для --select: наименьшее сечение, мм.кв. (по умолчанию 1,5)."),
+         QStringLiteral("СЕЧЕНИЕ"),
+         {Select}},
+        {{QStringLiteral("any-order")},
+         QStringLiteral("Для --select: сечения в любом порядке; без этого они не растут к концу "
+                        "линии."),
+         {},
+         {Select}},
+        {{QStringLiteral("max-sizes")},
+         QStringLiteral("Для --select: не больше стольких разных сечений на линии, от %1 до %2.")
+             .arg(MaxSizesRange.minimum)
+             .arg(MaxSizesRange.maximum),
+         QStringLiteral("ЧИСЛО"),
+         {Select}},
+        {{QStringLiteral("margin")}, margin, QStringLiteral("ПРОЦЕНТ"), {Select}},
+        {{QStringLiteral("rated-current")},
+         QStringLiteral("Для --select: подобрать и номинальный ток аппарата защиты линии — "
+                        "наименьший его вида, который выдерживает ток линии."),
+         {},
+         {Select}},
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("Для --select: записать линию с подобранными сечениями в файл."),
+         QStringLiteral("ФАЙЛ"),
+         {Select}},
+        {{QStringLiteral("overwrite")},
+         QStringLiteral("Для --select -o: записать линию и на место уже существующего файла."),
+         {},
+         {Select}},
+        {{QStringLiteral("csv")},
+         QStringLiteral("Записать таблицу рассчитанной линии ФАЙЛ в файл CSV."),
+         {},
+         {Csv}},
+    };
+}
+
+// The command line as parsed: what every command's function reads.
+struct Given {
+    const QCommandLineParser& parser;
+    QStringList files;
+    UnusableNames unusable;
+    std::string separator; // the locale's decimal separator
+
+    bool Has(const char* name) const { return parser.isSet(QString::fromLatin1(name)); }
+    QString Value(const char* name) const { return parser.value(QString::fromLatin1(name)); }
+};
+
+// The method given in place of the file's own, for --check and --select;
+// false when it is none of the two, as said.
+bool ReadMethod(const Given& given, std::optional<Method>& method) {
+    if (!given.Has("method"))
+        return true;
+    const QString name = given.Value("method");
+    if (name != QStringLiteral("simple") && name != QStringLiteral("standard")) {
+        Fail(QStringLiteral("метод «%1» неизвестен: simple или standard").arg(name));
+        return false;
+    }
+    method = name == QStringLiteral("simple") ? Method::Simple : Method::Standard;
+    return true;
+}
+
+// What a command leaves that it did not print as it went: printed now.
+int Printed(const CommandResult& result) {
+    StandardOutput out;
+    const bool written = out.Out(result.out);
+    out.Err(result.err);
+    return written ? result.status : Refused;
+}
+
+int RunCheck(const Given& given) {
+    LineOverride instead;
+    if (!ReadMethod(given, instead.method))
+        return Refused;
+    if (given.files.isEmpty())
+        return Fail(QStringLiteral("для --check нужен хотя бы один файл линии"));
+    if (given.Has("deviation")) {
+        bool number = false;
+        const int value = given.Value("deviation").toInt(&number);
+        if (!number || ValueFault(ValueField::Deviation, value, "."))
+            return Fail(QStringLiteral("отклонение «%1» не из списка: %2")
+                            .arg(given.Value("deviation"),
+                                 QString::fromStdString(DeviationChoices())));
+        instead.deviation = value;
+    }
+    if (given.Has("protection")) {
+        const QString code = given.Value("protection");
+        instead.protection = DeviceNamed(code.toStdString());
+        if (!instead.protection)
+            return Fail(QStringLiteral("защита «%1» неизвестна: B, C, D или gG с номинальным "
+                                       "током из их ряда, например C16, или none")
+                            .arg(code));
+    }
+    StandardOutput out;
+    const int status = CheckLines(given.files, instead, given.separator, out, given.unusable);
+    return out.failed() ? Refused : status;
+}
+
+int RunSelect(const Given& given) {
+    std::optional<Method> method;
+    if (!ReadMethod(given, method))
+        return Refused;
+    if (given.files.size() != 1)
+        return Fail(QStringLiteral("для --select нужен один файл линии"));
+    int least = DefaultGaugeIndex;
+    if (given.Has("smallest")) {
+        const auto size = ReadDecimal(given.Value("smallest").toStdString());
+        const auto item = size ? GaugeItemOf(*size) : std::nullopt;
+        if (!item)
+            return Fail(QStringLiteral("сечения «%1» нет в списке").arg(given.Value("smallest")));
+        least = *item;
+    }
+    const bool uniform = given.Has("uniform");
+    SelectionOptions options{.way = uniform ? SelectionWay::Uniform : SelectionWay::PerSection,
+                             .smallest = least,
+                             .tapered = !uniform && !given.Has("any-order"),
+                             .rateCurrent = given.Has("rated-current"),
+                             // As the dialog: the best found within a second, with its
+                             // distance from the least where the proof was not done.
+                             .seconds = 1};
+    if (given.Has("max-sizes")) {
+        bool number = false;
+        options.maxSizes = given.Value("max-sizes").toInt(&number);
+        if (!number || options.maxSizes < MaxSizesRange.minimum ||
+            options.maxSizes > MaxSizesRange.maximum)
+            return Fail(QStringLiteral("число сечений «%1» не подходит: от %2 до %3")
+                            .arg(given.Value("max-sizes"))
+                            .arg(MaxSizesRange.minimum)
+                            .arg(MaxSizesRange.maximum));
+    }
+    if (given.Has("margin")) {
+        const auto percent = ReadDecimal(given.Value("margin").toStdString());
+        if (!percent || *percent < MarginRange.minimum || *percent > MarginRange.maximum ||
+            !HoldsDecimals(*percent, MarginRange.decimals))
+            return Fail(QStringLiteral("запас «%1» не подходит: от %2 до %3 % с шагом %4")
+                            .arg(given.Value("margin"))
+                            .arg(MarginRange.minimum)
+                            .arg(MarginRange.maximum)
+                            .arg(QString::fromStdString(ShortestText(MarginRange.step, ","))));
+        options.margin = *percent;
+    }
+    return Printed(SelectGauges(
+        given.files[0], options, method,
+        given.Has("output") ? std::optional(given.Value("output")) : std::nullopt,
+        given.Has("overwrite")));
+}
+
+int RunFileOut(const Given& given, Command command) {
+    const bool report = command == Command::Report;
+    if (given.files.size() != 2)
+        return Fail(report ? QStringLiteral("для --report нужны файл линии и файл отчёта")
+                           : QStringLiteral("для --csv нужны файл линии и файл CSV"));
+    const OutputKind kind = report ? OutputKind{"--report", ".pdf", "отчёт", "отчёт"}
+                                   : OutputKind{"--csv", ".csv", "таблица", "таблицу"};
+    if (const auto refusal = OutputRefusal(kind, {given.files[0]}, given.files[1]))
+        return Fail(*refusal);
+    return Printed(report ? WriteReport(given.files[0], given.files[1], !given.Has("no-appendix"),
+                                        given.separator)
+                          : ExportCsv(given.files[0], given.files[1]));
+}
+
+// Each command by its option, and the function that runs it.
+struct CommandRow {
+    Command command;
+    const char* option;
+    int (*run)(const Given&);
+};
+constexpr CommandRow CommandRows[] = {
+    {Command::Check, "check", RunCheck},
+    {Command::Report, "report", [](const Given& given) { return RunFileOut(given, Command::Report); }},
+    {Command::Select, "select", RunSelect},
+    {Command::Csv, "csv", [](const Given& given) { return RunFileOut(given, Command::Csv); }},
+};
+
+// Why the options given do not make one command: none or several, an
+// option of another command or one given twice, "--overwrite" with no
+// output, or a name that cannot be used; nothing when they do.
+std::optional<QString> Refusal(const QCommandLineParser& parser, const std::vector<OptionRow>& rows,
+                               const CommandRow*& chosen, const UnusableNames& unusable) {
+    int commands = 0;
+    for (const CommandRow& row : CommandRows) {
+        if (parser.isSet(QString::fromLatin1(row.option))) {
+            ++commands;
+            chosen = &row;
+        }
+    }
+    if (commands != 1)
+        return QStringLiteral("укажите одну команду: --check, --report, --select или --csv; "
+                              "подробнее — kvarnelis --help");
+    const QStringList givenNames = parser.optionNames();
+    for (const QString& name : givenNames) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const OptionRow& option) { return option.names.contains(name); });
+        if (row == rows.end() || std::find(row->commands.begin(), row->commands.end(),
+                                           chosen->command) == row->commands.end())
+            return QStringLiteral("параметр %1 не относится к %2")
+                .arg(Dashed(name), Dashed(QString::fromLatin1(chosen->option)));
+    }
+    // An option given twice, as "--deviation 5 --deviation 15", is refused:
+    // which of the two was meant, the program cannot tell.
+    for (const OptionRow& row : rows) {
+        const auto times = std::count_if(givenNames.begin(), givenNames.end(),
+                                         [&](const QString& name) { return row.names.contains(name); });
+        if (times > 1)
+            return QStringLiteral("параметр %1 задан больше одного раза")
+                .arg(Dashed(row.names.constLast()));
+    }
+    if (parser.isSet(QStringLiteral("overwrite")) && !parser.isSet(QStringLiteral("output")))
+        return QStringLiteral("--overwrite относится к -o: без него записывать нечего");
+    // A name that cannot be used: for --check one line not read among the
+    // others, for any other command the command refused.
+    if (chosen->command != Command::Check) {
+        QStringList names = parser.positionalArguments();
+        if (parser.isSet(QStringLiteral("output")))
+            names << parser.value(QStringLiteral("output"));
+        for (const QString& name : names) {
+            if (unusable.contains(name))
+                return QStringLiteral("имя «%1» не в кодировке UTF-8, и файл по нему не открыть "
+                                      "и не записать; переименуйте файл")
+                    .arg(unusable.value(name));
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int RunCommandLine(int argc, char** argv) {
     // The report draws its profile and lays out its text, which takes fonts
     // and so a GUI application; offscreen, since there may be no display.
@@ -103,76 +398,12 @@ int RunCommandLine(int argc, char** argv) {
                        "Без параметров или с одним файлом линии открывает окно программы."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption check(
-        QStringLiteral("check"),
-        QStringLiteral("Рассчитать и проверить линии из файлов ФАЙЛ… (вместо файла можно "
-                       "назвать папку: все файлы *.kvl в ней): введённые данные, результат и "
-                       "проверка, как в окне; для нескольких линий в конце строка итога. Код "
-                       "выхода 0 — проблем нет, 1 — проблемы найдены, 2 — файл не прочитан."));
-    const QCommandLineOption deviation(
-        QStringLiteral("deviation"),
-        QStringLiteral("Для --check: допустимое отклонение напряжения, %1 % вместо "
-                       "записанного в файле.")
-            .arg(QString::fromStdString(DeviationChoices())),
-        QStringLiteral("ПРОЦЕНТ"));
-    const QCommandLineOption method(
-        QStringLiteral("method"),
-        QStringLiteral("Для --check и --select: метод расчёта вместо записанного в файле: simple — "
-                       "приёмники как постоянные сопротивления, standard — по МЭК 60364-5-52."),
-        QStringLiteral("МЕТОД"));
-    const QCommandLineOption protection(
-        QStringLiteral("protection"),
-        QStringLiteral("Для --check: защита в начале линии вместо записанной в файле: B, C или "
-                       "D — автоматический выключатель, gG — предохранитель, и номинальный ток, "
-                       "например C16; none — без защиты."),
-        QStringLiteral("ЗАЩИТА"));
-    const QCommandLineOption report(
-        QStringLiteral("report"),
-        QStringLiteral("Записать отчёт о рассчитанной линии ФАЙЛ в PDF-файл ОТЧЁТ."));
-    const QCommandLineOption noAppendix(
-        QStringLiteral("no-appendix"),
-        QStringLiteral("Для --report: без приложения с листингами."));
-    const QCommandLineOption select(
-        QStringLiteral("select"),
-        QStringLiteral("Подобрать сечения для линии ФАЙЛ и вывести их таблицей. Код выхода "
-                       "1 — подобрать нельзя."));
-    const QCommandLineOption uniform(QStringLiteral("uniform"),
-                                     QStringLiteral("Для --select: одно сечение на всю линию."));
-    const QCommandLineOption smallest(
-        QStringLiteral("smallest"),
-        QStringLiteral("Для --select: наименьшее сечение, мм.кв. (по умолчанию 1,5)."),
-        QStringLiteral("СЕЧЕНИЕ"));
-    const QCommandLineOption anyOrder(
-        QStringLiteral("any-order"),
-        QStringLiteral("Для --select: сечения в любом порядке; без этого они не растут к концу "
-                       "линии."));
-    const QCommandLineOption maxSizes(
-        QStringLiteral("max-sizes"),
-        QStringLiteral("Для --select: не больше стольких разных сечений на линии, от 2 до 4."),
-        QStringLiteral("ЧИСЛО"));
-    const QCommandLineOption margin(
-        QStringLiteral("margin"),
-        QStringLiteral("Для --select: запас по напряжению над допустимым, от 0 до 5 % напряжения "
-                       "сети с шагом 0,1."),
-        QStringLiteral("ПРОЦЕНТ"));
-    const QCommandLineOption rateCurrent(
-        QStringLiteral("rated-current"),
-        QStringLiteral("Для --select: подобрать и номинальный ток аппарата защиты линии — "
-                       "наименьший его вида, который выдерживает ток линии."));
-    const QCommandLineOption output(
-        QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Для --select: записать линию с подобранными сечениями в файл."),
-        QStringLiteral("ФАЙЛ"));
-    const QCommandLineOption overwrite(
-        QStringLiteral("overwrite"),
-        QStringLiteral("Для --select -o: записать линию и на место уже существующего файла."));
-    const QCommandLineOption csv(
-        QStringLiteral("csv"),
-        QStringLiteral("Записать таблицу рассчитанной линии ФАЙЛ в файл CSV."));
-    parser.addOptions({check, deviation, method, protection, report, noAppendix, select, uniform,
-                       smallest, anyOrder, maxSizes, margin, rateCurrent, output, overwrite, csv});
+    const std::vector<OptionRow> rows = OptionRows();
+    for (const OptionRow& row : rows)
+        parser.addOption(QCommandLineOption(row.names, row.help, row.valueName));
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Файл линии (*.kvl)."),
                                  QStringLiteral("[ФАЙЛ…]"));
+
     // The names as given, byte for byte: one that Qt cannot give back as
     // those bytes is no name to open or write, and is said so by its bytes.
     QStringList arguments;
@@ -192,154 +423,13 @@ int RunCommandLine(int argc, char** argv) {
     if (parser.isSet(version))
         parser.showVersion();
 
-    const QStringList files = parser.positionalArguments();
-    const int commands = int(parser.isSet(check)) + int(parser.isSet(report)) +
-                         int(parser.isSet(select)) + int(parser.isSet(csv));
-    if (commands != 1)
-        return Fail(QStringLiteral("укажите одну команду: --check, --report, --select или --csv; "
-                                   "подробнее — kvarnelis --help"));
-    const std::string separator = QLocale().decimalPoint().toStdString();
-
-    // Each command and the options that belong to it; any other is refused,
-    // not passed over.
-    const QCommandLineOption& command = parser.isSet(check)    ? check
-                                        : parser.isSet(select) ? select
-                                        : parser.isSet(report) ? report
-                                                               : csv;
-    QStringList belonging = command.names();
-    if (&command == &check)
-        belonging << deviation.names() << method.names() << protection.names();
-    if (&command == &report)
-        belonging << noAppendix.names();
-    if (&command == &select)
-        belonging << uniform.names() << smallest.names() << anyOrder.names() << maxSizes.names()
-                  << margin.names() << rateCurrent.names() << method.names() << output.names()
-                  << overwrite.names();
-    for (const QString& name : parser.optionNames()) {
-        if (!belonging.contains(name))
-            return Fail(QStringLiteral("параметр %1 не относится к %2")
-                            .arg(Dashed(name), Dashed(command.names().constFirst())));
-    }
-    // An option given twice, as "--deviation 5 --deviation 15", is refused:
-    // which of the two was meant, the program cannot tell.
-    const QStringList givenNames = parser.optionNames();
-    for (const QCommandLineOption* option :
-         {&check, &deviation, &method, &protection, &report, &noAppendix, &select, &uniform,
-          &smallest, &anyOrder, &maxSizes, &margin, &rateCurrent, &output, &overwrite, &csv}) {
-        const auto given = std::count_if(
-            givenNames.begin(), givenNames.end(),
-            [&](const QString& name) { return option->names().contains(name); });
-        if (given > 1)
-            return Fail(QStringLiteral("параметр %1 задан больше одного раза")
-                            .arg(Dashed(option->names().constLast())));
-    }
-    if (parser.isSet(overwrite) && !parser.isSet(output))
-        return Fail(QStringLiteral("--overwrite относится к -o: без него записывать нечего"));
-    // A name that cannot be used: for --check one line not read among the
-    // others, for any other command the command refused.
-    QStringList usedNames = files;
-    if (parser.isSet(output))
-        usedNames << parser.value(output);
-    if (!parser.isSet(check)) {
-        for (const QString& name : usedNames) {
-            if (unusable.contains(name))
-                return Fail(QStringLiteral("имя «%1» не в кодировке UTF-8, и файл по нему не "
-                                           "открыть и не записать; переименуйте файл")
-                                .arg(unusable.value(name)));
-        }
-    }
-
-    // The method given in place of the file's own, for --check and --select.
-    std::optional<Method> givenMethod;
-    if (parser.isSet(method)) {
-        const QString name = parser.value(method);
-        if (name != QStringLiteral("simple") && name != QStringLiteral("standard"))
-            return Fail(QStringLiteral("метод «%1» неизвестен: simple или standard").arg(name));
-        givenMethod = name == QStringLiteral("simple") ? Method::Simple : Method::Standard;
-    }
-
-    CommandResult result;
-    if (parser.isSet(check)) {
-        if (files.isEmpty())
-            return Fail(QStringLiteral("для --check нужен хотя бы один файл линии"));
-        LineOverride given;
-        if (parser.isSet(deviation)) {
-            bool number = false;
-            const int value = parser.value(deviation).toInt(&number);
-            if (!number || ValueFault(ValueField::Deviation, value, "."))
-                return Fail(
-                    QStringLiteral("отклонение «%1» не из списка: %2")
-                        .arg(parser.value(deviation), QString::fromStdString(DeviationChoices())));
-            given.deviation = value;
-        }
-        given.method = givenMethod;
-        if (parser.isSet(protection)) {
-            const QString code = parser.value(protection);
-            given.protection = DeviceNamed(code.toStdString());
-            if (!given.protection)
-                return Fail(QStringLiteral("защита «%1» неизвестна: B, C, D или gG с номинальным "
-                                           "током из их ряда, например C16, или none")
-                                .arg(code));
-        }
-        StandardOutput out;
-        const int status = CheckLines(files, given, separator, out, unusable);
-        return out.failed() ? Refused : status;
-    } else if (parser.isSet(select)) {
-        if (files.size() != 1)
-            return Fail(QStringLiteral("для --select нужен один файл линии"));
-        int least = DefaultGaugeIndex;
-        if (parser.isSet(smallest)) {
-            const auto size = ReadDecimal(parser.value(smallest).toStdString());
-            const auto item = size ? GaugeItemOf(*size) : std::nullopt;
-            if (!item)
-                return Fail(
-                    QStringLiteral("сечения «%1» нет в списке").arg(parser.value(smallest)));
-            least = *item;
-        }
-        SelectionOptions options{.way = parser.isSet(uniform) ? SelectionWay::Uniform
-                                                              : SelectionWay::PerSection,
-                                 .smallest = least,
-                                 .tapered = !parser.isSet(uniform) && !parser.isSet(anyOrder),
-                                 .rateCurrent = parser.isSet(rateCurrent),
-                                 // As the dialog: the best found within a second, with its
-                                 // distance from the least where the proof was not done.
-                                 .seconds = 1};
-        if (parser.isSet(maxSizes)) {
-            bool number = false;
-            options.maxSizes = parser.value(maxSizes).toInt(&number);
-            if (!number || options.maxSizes < 2 || options.maxSizes > 4)
-                return Fail(QStringLiteral("число сечений «%1» не подходит: от 2 до 4")
-                                .arg(parser.value(maxSizes)));
-        }
-        if (parser.isSet(margin)) {
-            const auto percent = ReadDecimal(parser.value(margin).toStdString());
-            if (!percent || *percent < 0 || *percent > 5 || !HoldsDecimals(*percent, 1))
-                return Fail(QStringLiteral("запас «%1» не подходит: от 0 до 5 % с шагом 0,1")
-                                .arg(parser.value(margin)));
-            options.margin = *percent;
-        }
-        result =
-            SelectGauges(files[0], options, givenMethod,
-                         parser.isSet(output) ? std::optional(parser.value(output)) : std::nullopt,
-                         parser.isSet(overwrite));
-    } else if (files.size() != 2) {
-        return Fail(parser.isSet(report)
-                        ? QStringLiteral("для --report нужны файл линии и файл отчёта")
-                        : QStringLiteral("для --csv нужны файл линии и файл CSV"));
-    } else {
-        const OutputKind kind = parser.isSet(report)
-                                    ? OutputKind{"--report", ".pdf", "отчёт", "отчёт"}
-                                    : OutputKind{"--csv", ".csv", "таблица", "таблицу"};
-        if (const auto refusal = OutputRefusal(kind, {files[0]}, files[1]))
-            return Fail(*refusal);
-        result = parser.isSet(report)
-                     ? WriteReport(files[0], files[1], !parser.isSet(noAppendix), separator)
-                     : ExportCsv(files[0], files[1]);
-    }
-    StandardOutput out;
-    const bool written = out.Out(result.out);
-    out.Err(result.err);
-    return written ? result.status : Refused;
+    const CommandRow* command = nullptr;
+    if (const auto refusal = Refusal(parser, rows, command, unusable))
+        return Fail(*refusal);
+    return command->run({.parser = parser,
+                         .files = parser.positionalArguments(),
+                         .unusable = unusable,
+                         .separator = QLocale().decimalPoint().toStdString()});
 }
 
 } // namespace kvarnelis::cli

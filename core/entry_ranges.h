@@ -33,6 +33,11 @@ inline constexpr RealRange DemandFactorRange{0.1, 1, 0.01, 2};
 // The protection's loop before the line, Zвн.
 inline constexpr RealRange SourceLoopRange{0, 10, 0.001, 3}; // Ohm
 
+// The selection's options: the margin kept above the permitted voltage,
+// percent of the supply, and how many different sizes one line may have.
+inline constexpr RealRange MarginRange{0, 5, 0.1, 1};
+inline constexpr IntegerRange MaxSizesRange{2, 4};
+
 // The deviations the menu offers, percent below the supply, in menu order.
 inline constexpr int Deviations[] = {5, 10, 15};
 

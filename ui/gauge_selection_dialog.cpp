@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gauge_selection_dialog.h"
 
+#include "core/entry_ranges.h"
 #include "core/protection.h"
 #include "core/wire_tables.h"
 #include "proposal/proposal_text.h"
@@ -59,10 +60,11 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     maxSizes_ = new QComboBox(this);
     maxSizes_->setObjectName(QStringLiteral("SelectMaxSizes"));
     maxSizes_->addItem(QStringLiteral("без ограничения"), 0);
-    for (const int sizes : {2, 3, 4})
+    for (int sizes = MaxSizesRange.minimum; sizes <= MaxSizesRange.maximum; ++sizes)
         maxSizes_->addItem(QString::number(sizes), sizes);
-    // Percent, 0..5 in steps of 0,1, typed with either separator.
-    margin_ = new toolkit::FloatSpinEdit(0, 5, 0.1, 1, 0, this);
+    // Percent of the supply, typed with either separator.
+    margin_ = new toolkit::FloatSpinEdit(MarginRange.minimum, MarginRange.maximum, MarginRange.step,
+                                         MarginRange.decimals, MarginRange.minimum, this);
     margin_->setObjectName(QStringLiteral("SelectMargin"));
     // A margin typed is one search once it is finished, not one a key.
     margin_->setKeyboardTracking(false);
