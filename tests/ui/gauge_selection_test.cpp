@@ -3,6 +3,7 @@
 // summary say, and what applying the proposal does to the line.
 
 #include "tests/support/locale_guard.h"
+#include "proposal/proposal_text.h"
 #include "tests/ui/base_window.h"
 #include "toolkit/modal_dialog.h"
 #include "ui/gauge_proposal_model.h"
@@ -100,9 +101,12 @@ TEST_F(Selection, ShowsEachSectionAndWhatDecidedIt) {
         QStringList headers;
         for (int c = 0; c < model->columnCount(); ++c)
             headers << model->headerData(c, Qt::Horizontal).toString();
-        EXPECT_EQ(headers, (QStringList{"Участок", "Материал", "Длина, м", "Сечение сейчас, мм.кв.",
-                                        "Предлагается, мм.кв.", "Ток, А", "Допустимый ток, А",
-                                        "Что определило"}));
+        // The titles are the proposal's, pinned there; here the wiring, and one.
+        QStringList expected;
+        for (int c = 0; c < ProposalColumnCount; ++c)
+            expected << ProposalTitle(static_cast<ProposalColumn>(c));
+        EXPECT_EQ(headers, expected);
+        EXPECT_EQ(headers.value(0), "Участок");
         EXPECT_EQ(Column(dialog, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
         EXPECT_EQ(Column(dialog, 1), QStringList(8, "Алюминий"));
         EXPECT_EQ(Column(dialog, 2), QStringList(8, "20,0")) << "the locale's separator";

@@ -134,11 +134,13 @@ TEST_F(LineTable, ShowsTheLineAndItsResultsOnceCalculated) {
     QStringList titles;
     for (int c = 0; c < view->model()->columnCount(); ++c)
         titles << view->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titles,
-              (QStringList{"№", "Название", "Мощность, ВА", "Напряжение, В", "Длина, м",
-                           "Сечение, мм.кв.", "Материал", "Уд. сопротивление, Ом·мм.кв/м",
-                           "Ток участка, А", "Допустимый ток, А", "Загрузка, %",
-                           "Напряжение на приёмнике, В", "Падение, В", "Падение, %", "Запас, В"}));
+    // The titles are the library's, pinned there; here the wiring, and one.
+    QStringList expected;
+    for (const TableColumn column : TableColumns(State()))
+        expected << QString::fromUtf8(ColumnTitle(column).data(),
+                                      static_cast<qsizetype>(ColumnTitle(column).size()));
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(titles.value(2), "Мощность, ВА");
     EXPECT_EQ(Cell(3, TableColumn::Voltage), "") << "no results before the calculation";
 
     Click("ToolButtonStart");
