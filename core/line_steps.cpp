@@ -53,27 +53,44 @@ void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
         MarkResultsStale(state);
 }
 
-std::string* LineTextOf(LineState& state, LineStep step) {
-    return const_cast<std::string*>(LineTextOf(std::as_const(state), step));
+LineStep StepOf(LineText text) {
+    switch (text) {
+    case LineText::Title:
+        return LineStep::LineTitle;
+    case LineText::Object:
+        return LineStep::LineObject;
+    case LineText::Organisation:
+        return LineStep::Organisation;
+    case LineText::ProjectCode:
+        return LineStep::ProjectCode;
+    case LineText::DesignedBy:
+        return LineStep::DesignedBy;
+    case LineText::CheckedBy:
+        break;
+    }
+    return LineStep::CheckedBy;
 }
 
-const std::string* LineTextOf(const LineState& state, LineStep step) {
-    switch (step) {
-    case LineStep::LineTitle:
-        return &state.LineTitle;
-    case LineStep::LineObject:
-        return &state.LineObject;
-    case LineStep::Organisation:
-        return &state.Project.organisation;
-    case LineStep::ProjectCode:
-        return &state.Project.projectCode;
-    case LineStep::DesignedBy:
-        return &state.Project.designedBy;
-    case LineStep::CheckedBy:
-        return &state.Project.checkedBy;
-    default:
-        return nullptr;
+std::string& LineTextOf(LineState& state, LineText text) {
+    return const_cast<std::string&>(LineTextOf(std::as_const(state), text));
+}
+
+const std::string& LineTextOf(const LineState& state, LineText text) {
+    switch (text) {
+    case LineText::Title:
+        return state.LineTitle;
+    case LineText::Object:
+        return state.LineObject;
+    case LineText::Organisation:
+        return state.Project.organisation;
+    case LineText::ProjectCode:
+        return state.Project.projectCode;
+    case LineText::DesignedBy:
+        return state.Project.designedBy;
+    case LineText::CheckedBy:
+        break;
     }
+    return state.Project.checkedBy;
 }
 
 bool TypedInOneField(LineStep step) {

@@ -70,10 +70,16 @@ struct LineInputs {
 
 LineInputs InputsOf(const LineState& state);
 
-// The line's texts that a step of their own edits: its name, its object
-// and the project's particulars; none for any other step.
-std::string* LineTextOf(LineState& state, LineStep step);
-const std::string* LineTextOf(const LineState& state, LineStep step);
+// The line's texts, each edited by a step of its own: its name, its object
+// and the project's particulars.
+enum class LineText { Title, Object, Organisation, ProjectCode, DesignedBy, CheckedBy };
+inline constexpr LineText LineTexts[] = {LineText::Title,        LineText::Object,
+                                         LineText::Organisation, LineText::ProjectCode,
+                                         LineText::DesignedBy,   LineText::CheckedBy};
+// The step that edits the text.
+LineStep StepOf(LineText text);
+std::string& LineTextOf(LineState& state, LineText text);
+const std::string& LineTextOf(const LineState& state, LineText text);
 
 // Undo and redo of a step: the input put back as it stood. The results are
 // no longer current, as after any change typed by hand, but for a change of

@@ -132,7 +132,7 @@ void TBase::FillTableDown(const QList<int>& columns, int first, int last) {
     });
 }
 
-bool TBase::SetLineText(LineStep field, const QString& text) {
+bool TBase::SetLineText(LineText field, const QString& text) {
     const std::string typed = text.toStdString();
     if (const auto fault = LineTextFault(typed)) {
         toolkit::ShowMessage(QStringLiteral("%1 не подходит: %2")
@@ -141,7 +141,7 @@ bool TBase::SetLineText(LineStep field, const QString& text) {
         return false;
     }
     EndTypingRun();
-    ChangeLine(field, [&](LineState& line) { *LineTextOf(line, field) = typed; });
+    ChangeLine(StepOf(field), [&](LineState& line) { LineTextOf(line, field) = typed; });
     return true;
 }
 

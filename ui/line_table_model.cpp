@@ -160,31 +160,30 @@ void LineTableModel::Refresh() {
         emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
 }
 
-QString LineTextLabel(LineStep field) {
+QString LineTextLabel(LineText field) {
     switch (field) {
-    case LineStep::LineTitle:
+    case LineText::Title:
         return QStringLiteral("Линия");
-    case LineStep::LineObject:
+    case LineText::Object:
         return QStringLiteral("Объект");
-    case LineStep::Organisation:
+    case LineText::Organisation:
         return QStringLiteral("Организация");
-    case LineStep::ProjectCode:
+    case LineText::ProjectCode:
         return QStringLiteral("Шифр проекта");
-    case LineStep::DesignedBy:
+    case LineText::DesignedBy:
         return QStringLiteral("Разработал");
-    case LineStep::CheckedBy:
+    case LineText::CheckedBy:
         return QStringLiteral("Проверил");
-    default:
-        return {};
     }
+    return {};
 }
 
-QString LineTextSubject(LineStep field) {
+QString LineTextSubject(LineText field) {
     switch (field) {
-    case LineStep::LineTitle:
+    case LineText::Title:
         return QStringLiteral("Название линии");
-    case LineStep::DesignedBy:
-    case LineStep::CheckedBy:
+    case LineText::DesignedBy:
+    case LineText::CheckedBy:
         return QStringLiteral("Поле «%1»").arg(LineTextLabel(field));
     default:
         return LineTextLabel(field);

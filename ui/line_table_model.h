@@ -23,7 +23,7 @@ public:
     virtual void FillTableDown(const QList<int>& columns, int first, int last) = 0;
     // One of the line's texts (LineTextOf), as typed; false, with a
     // message, when it does not fit.
-    virtual bool SetLineText(LineStep field, const QString& text) = 0;
+    virtual bool SetLineText(LineText field, const QString& text) = 0;
 
 protected:
     ~LineTableHost() = default;
@@ -31,8 +31,8 @@ protected:
 
 // A line's text as its field is labelled at the head of the table, and as
 // a message names it.
-QString LineTextLabel(LineStep field);
-QString LineTextSubject(LineStep field);
+QString LineTextLabel(LineText field);
+QString LineTextSubject(LineText field);
 
 // Rows 1..N of the line, one per element, its input and its results; the
 // input of an editable row is edited as the window's editor would.

@@ -36,12 +36,12 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
     , decimalSeparator_(decimalSeparator.toStdString())
     , model_(new LineTableModel(document, host, decimalSeparator, this))
     , view_(new QTableView(this))
-    , texts_{LineTextField("LineTitleEdit", LineStep::LineTitle),
-             LineTextField("LineObjectEdit", LineStep::LineObject),
-             LineTextField("OrganisationEdit", LineStep::Organisation),
-             LineTextField("ProjectCodeEdit", LineStep::ProjectCode),
-             LineTextField("DesignedByEdit", LineStep::DesignedBy),
-             LineTextField("CheckedByEdit", LineStep::CheckedBy)} {
+    , texts_{TextEdit("LineTitleEdit", LineText::Title),
+             TextEdit("LineObjectEdit", LineText::Object),
+             TextEdit("OrganisationEdit", LineText::Organisation),
+             TextEdit("ProjectCodeEdit", LineText::ProjectCode),
+             TextEdit("DesignedByEdit", LineText::DesignedBy),
+             TextEdit("CheckedByEdit", LineText::CheckedBy)} {
     setObjectName(QStringLiteral("LineTableWindow"));
     setWindowTitle(QStringLiteral("Таблица линии"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -88,7 +88,7 @@ LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
     auto* line = new QFormLayout;
     auto* project = new QFormLayout;
     for (std::size_t i = 0; i < texts_.size(); ++i)
-        (i < 3 ? line : project)->addRow(LineTextLabel(texts_[i].step), texts_[i].edit);
+        (i < 3 ? line : project)->addRow(LineTextLabel(texts_[i].field), texts_[i].edit);
     auto* head = new QHBoxLayout;
     head->setContentsMargins(8, 8, 8, 4);
     head->addLayout(line, 1);
@@ -198,7 +198,7 @@ QAction* LineTableWindow::AddCommand(const char* name, const QString& caption,
     return command;
 }
 
-LineTableWindow::LineText LineTableWindow::LineTextField(const char* name, LineStep field) {
+LineTableWindow::TextField LineTableWindow::TextEdit(const char* name, LineText field) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(MaxLineTextLength);
@@ -213,7 +213,7 @@ LineTableWindow::LineText LineTableWindow::LineTextField(const char* name, LineS
 }
 
 void LineTableWindow::Detach() {
-    for (const LineText& text : texts_)
+    for (const TextField& text : texts_)
         disconnect(text.edit, nullptr, this, nullptr);
 }
 
@@ -222,8 +222,8 @@ void LineTableWindow::Refresh() {
     // The texts as the line holds them, after an undo too; a field being
     // typed in keeps what it shows until it is left.
     const LineState& line = document_.line();
-    for (const LineText& text : texts_) {
-        const QString held = QString::fromStdString(*LineTextOf(line, text.step));
+    for (const TextField& text : texts_) {
+        const QString held = QString::fromStdString(LineTextOf(line, text.field));
         if (text.edit->text() != held && !text.edit->hasFocus())
             text.edit->setText(held);
     }

@@ -48,12 +48,12 @@ private:
     void FillDown();
     int CurrentElement() const;
 
-    // A field of one of the line's texts, and the step that edits it.
-    struct LineText {
+    // A field of one of the line's texts, and which text it edits.
+    struct TextField {
         QLineEdit* edit;
-        LineStep step;
+        LineText field;
     };
-    LineText LineTextField(const char* name, LineStep field);
+    TextField TextEdit(const char* name, LineText field);
     // The line as the document holds it now.
     void Refresh();
 
@@ -62,7 +62,7 @@ private:
     std::string decimalSeparator_;
     LineTableModel* model_;
     QTableView* view_;
-    std::array<LineText, 6> texts_;
+    std::array<TextField, 6> texts_;
 };
 
 } // namespace kvarnelis::ui

@@ -66,7 +66,7 @@ public:
     void PasteIntoTable(const QString& text, int k, int column) override;
     void TableRowCommand(RowCommand command, int k) override;
     void FillTableDown(const QList<int>& columns, int first, int last) override;
-    bool SetLineText(LineStep field, const QString& text) override;
+    bool SetLineText(LineText field, const QString& text) override;
     // The table as a CSV file, and the elements read from one; each shows
     // any failure in a message and returns whether it succeeded.
     bool ExportTableCsv(const QString& path);
