@@ -36,8 +36,19 @@ enum class LineStep {
 // Whether the step changes only what takes no part in the calculation: the
 // results stay current.
 constexpr bool LeavesResults(LineStep step) {
-    return step == LineStep::Deviation || step == LineStep::LineTitle ||
-           step == LineStep::LineObject || step >= LineStep::ElementName;
+    switch (step) {
+    case LineStep::Deviation:
+    case LineStep::LineTitle:
+    case LineStep::LineObject:
+    case LineStep::ElementName:
+    case LineStep::Organisation:
+    case LineStep::ProjectCode:
+    case LineStep::DesignedBy:
+    case LineStep::CheckedBy:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The line's input as a step leaves it: the settings, every element's
