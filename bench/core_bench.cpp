@@ -5,10 +5,10 @@
 
 #include "core/commands.h"
 #include "core/element.h"
-#include "selection/gauge_selection.h"
 #include "core/ladder.h"
 #include "core/standard_method.h"
 #include "core/wire_tables.h"
+#include "selection/gauge_selection.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 #include "bench/hard_lines.h"
 
 #include "core/element.h"
-#include "selection/gauge_selection.h"
 #include "core/wire_tables.h"
+#include "selection/gauge_selection.h"
 
 #include <algorithm>
 #include <cmath>

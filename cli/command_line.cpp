@@ -229,9 +229,9 @@ int RunCheck(const Given& given) {
         bool number = false;
         const int value = given.Value("deviation").toInt(&number);
         if (!number || ValueFault(ValueField::Deviation, value, "."))
-            return Fail(QStringLiteral("отклонение «%1» не из списка: %2")
-                            .arg(given.Value("deviation"),
-                                 QString::fromStdString(DeviationChoices())));
+            return Fail(
+                QStringLiteral("отклонение «%1» не из списка: %2")
+                    .arg(given.Value("deviation"), QString::fromStdString(DeviationChoices())));
         instead.deviation = value;
     }
     if (given.Has("protection")) {
@@ -290,10 +290,10 @@ int RunSelect(const Given& given) {
                             .arg(QString::fromStdString(ShortestText(MarginRange.step, ","))));
         options.margin = *percent;
     }
-    return Printed(SelectGauges(
-        given.files[0], options, method,
-        given.Has("output") ? std::optional(given.Value("output")) : std::nullopt,
-        given.Has("overwrite")));
+    return Printed(
+        SelectGauges(given.files[0], options, method,
+                     given.Has("output") ? std::optional(given.Value("output")) : std::nullopt,
+                     given.Has("overwrite")));
 }
 
 int RunFileOut(const Given& given, Command command) {
@@ -318,7 +318,8 @@ struct CommandRow {
 };
 constexpr CommandRow CommandRows[] = {
     {Command::Check, "check", RunCheck},
-    {Command::Report, "report", [](const Given& given) { return RunFileOut(given, Command::Report); }},
+    {Command::Report, "report",
+     [](const Given& given) { return RunFileOut(given, Command::Report); }},
     {Command::Select, "select", RunSelect},
     {Command::Csv, "csv", [](const Given& given) { return RunFileOut(given, Command::Csv); }},
 };
@@ -340,8 +341,9 @@ std::optional<QString> Refusal(const QCommandLineParser& parser, const std::vect
                               "подробнее — kvarnelis --help");
     const QStringList givenNames = parser.optionNames();
     for (const QString& name : givenNames) {
-        const auto row = std::find_if(rows.begin(), rows.end(),
-                                      [&](const OptionRow& option) { return option.names.contains(name); });
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const OptionRow& option) {
+            return option.names.contains(name);
+        });
         if (row == rows.end() || std::find(row->commands.begin(), row->commands.end(),
                                            chosen->command) == row->commands.end())
             return QStringLiteral("параметр %1 не относится к %2")
@@ -350,8 +352,9 @@ std::optional<QString> Refusal(const QCommandLineParser& parser, const std::vect
     // An option given twice, as "--deviation 5 --deviation 15", is refused:
     // which of the two was meant, the program cannot tell.
     for (const OptionRow& row : rows) {
-        const auto times = std::count_if(givenNames.begin(), givenNames.end(),
-                                         [&](const QString& name) { return row.names.contains(name); });
+        const auto times =
+            std::count_if(givenNames.begin(), givenNames.end(),
+                          [&](const QString& name) { return row.names.contains(name); });
         if (times > 1)
             return QStringLiteral("параметр %1 задан больше одного раза")
                 .arg(Dashed(row.names.constLast()));

@@ -153,8 +153,9 @@ QStringList CheckedFiles(const QStringList& paths, Output& output, int& status, 
             const std::string name = entry->path().filename().string();
             // The ending in any letter case, as "А.KVL" from a FAT disk.
             if (name.size() > extension.size() &&
-                std::equal(extension.rbegin(), extension.rend(), name.rbegin(),
-                           [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+                std::equal(extension.rbegin(), extension.rend(), name.rbegin(), [](char a, char b) {
+                    return a == std::tolower(static_cast<unsigned char>(b));
+                }))
                 names.push_back(name);
         }
         if (error) {
@@ -172,7 +173,8 @@ QStringList CheckedFiles(const QStringList& paths, Output& output, int& status, 
             status = Refused;
         }
         for (const std::string& name : names) {
-            const QByteArray bytes = QFile::encodeName(path) + '/' + QByteArray::fromStdString(name);
+            const QByteArray bytes =
+                QFile::encodeName(path) + '/' + QByteArray::fromStdString(name);
             const QString decoded = QFile::decodeName(bytes);
             if (QFile::encodeName(decoded) != bytes)
                 unusable.insert(decoded, ShownBytes(bytes));
@@ -225,8 +227,7 @@ QString ShownPath(const QString& path) {
 }
 
 int CheckLines(const QStringList& paths, const LineOverride& given,
-               const std::string& decimalSeparator, Output& output,
-               const UnusableNames& named) {
+               const std::string& decimalSeparator, Output& output, const UnusableNames& named) {
     int status = Passed;
     bool folder = false;
     UnusableNames unusable = named;
@@ -302,8 +303,7 @@ CommandResult SelectGauges(const QString& path, const SelectionOptions& options,
     LineState selected = line;
     if (method)
         selected.Calculation.method = *method;
-    if (options.rateCurrent &&
-        selected.Calculation.protection.device == ProtectionDevice::None) {
+    if (options.rateCurrent && selected.Calculation.protection.device == ProtectionDevice::None) {
         return {{},
                 Fault(QStringLiteral("у линии «%1» нет защиты, и подбирать номинальный ток "
                                      "(--rated-current) нечему")

@@ -4,8 +4,8 @@
 #include "core/calculation_settings.h"
 #include "core/protection.h"
 
-#include "selection/gauge_selection.h"
 #include "core/line_state.h"
+#include "selection/gauge_selection.h"
 
 #include <QMap>
 #include <QString>
@@ -81,7 +81,6 @@ struct LineOverride {
 int CheckLines(const QStringList& paths, const LineOverride& given,
                const std::string& decimalSeparator, Output& output,
                const UnusableNames& unusable = {});
-
 
 // "--csv": the table of the line, calculated, as its export writes it.
 CommandResult ExportCsv(const QString& path, const QString& out);

@@ -40,7 +40,6 @@ bool FaultCurrentTooLow(const LineState& state, int k) {
            state.FaultCurrentofSink[k] < TripCurrent(state.Calculation.protection);
 }
 
-
 namespace {
 
 std::optional<int> NeutralPermissible(const LineState& state, int i) {

@@ -133,8 +133,4 @@ StandardLine StandardLineOf(const LineState& state) {
     return line;
 }
 
-namespace {
-
-} // namespace
-
 } // namespace kvarnelis

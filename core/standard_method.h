@@ -81,5 +81,4 @@ StandardLine StandardLineOf(const LineState& state);
 // The receiver's phase as the standard method takes it.
 Phase PhaseOf(const LineState& state, int k);
 
-
 } // namespace kvarnelis

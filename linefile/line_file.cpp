@@ -397,8 +397,7 @@ constexpr int MaxNesting = 64;
 // any: the JSON library would keep the last of them without a word.
 Json ParseNotingRepeats(std::string_view bytes, std::string& repeated) {
     std::vector<std::vector<std::string>> keys; // of each object open
-    const Json::parser_callback_t note = [&](int, Json::parse_event_t event,
-                                             Json& parsed) {
+    const Json::parser_callback_t note = [&](int, Json::parse_event_t event, Json& parsed) {
         using Event = Json::parse_event_t;
         if (event == Event::object_start) {
             keys.emplace_back();
@@ -428,8 +427,7 @@ ReadResult ReadLineFile(std::string_view bytes) {
         return {std::nullopt, "это не файл линии: в нём есть нулевой байт, а файл линии — текст"};
     if (NestingDepth(bytes, MaxNesting) > MaxNesting)
         return {std::nullopt, "это не файл линии: скобки в нём вложены глубже " +
-                                  std::to_string(MaxNesting) +
-                                  " уровней, а в файле линии их три"};
+                                  std::to_string(MaxNesting) + " уровней, а в файле линии их три"};
     Json file;
     std::string repeated;
     try {

@@ -33,7 +33,8 @@ std::string Quoted(const std::string& cell, char separator) {
 // takes off again. A name that starts with an apostrophe gets one more, so
 // that it comes back as it was.
 bool LooksLikeFormula(std::string_view cell) {
-    return !cell.empty() && std::string_view("=+-@\t\r'").find(cell.front()) != std::string_view::npos;
+    return !cell.empty() &&
+           std::string_view("=+-@\t\r'").find(cell.front()) != std::string_view::npos;
 }
 
 // The header's title for cos φ by its meaning: as written, with the Cyrillic

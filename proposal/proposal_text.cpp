@@ -220,9 +220,8 @@ QString SelectionSummary(const LineState& line, const GaugeProposal& proposal) {
         return QStringLiteral("Подобрать нельзя: даже с аппаратом этого вида на %1 А и %2 мм.кв. "
                               "на всех участках %3.")
             .arg(*proposal.ratedCurrent)
-            .arg(thickest, clauses.isEmpty()
-                               ? QStringLiteral("линия не проходит проверку")
-                               : clauses.join(QStringLiteral(", а ")));
+            .arg(thickest, clauses.isEmpty() ? QStringLiteral("линия не проходит проверку")
+                                             : clauses.join(QStringLiteral(", а ")));
     }
     if (proposal.found && !findings.empty()) {
         // The sections pass what they can mend; what stays is no matter of

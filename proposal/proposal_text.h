@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "selection/gauge_selection.h"
 #include "core/line_check.h"
 #include "core/line_state.h"
+#include "selection/gauge_selection.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,6 @@
 #include "report/report.h"
 
 #include "core/commands.h"
-#include "selection/gauge_selection.h"
 #include "core/line_check.h"
 #include "core/listings.h"
 #include "core/number_text.h"
@@ -12,6 +11,7 @@
 #include "core/standard_method.h"
 #include "core/wire_tables.h"
 #include "linetable/table_columns.h"
+#include "selection/gauge_selection.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,15 +2,15 @@
 #include "selection/gauge_selection.h"
 
 #include "core/compute_line.h"
-#include "selection/drop_bound.h"
 #include "core/element_entry.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
 #include "core/protection.h"
 #include "core/standard_method.h"
 #include "core/value_rules.h"
-#include "selection/volume_bound.h"
 #include "core/wire_tables.h"
+#include "selection/drop_bound.h"
+#include "selection/volume_bound.h"
 
 #include <algorithm>
 #include <array>

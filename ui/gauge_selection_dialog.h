@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "selection/gauge_selection.h"
 #include "core/line_state.h"
+#include "selection/gauge_selection.h"
 
 #include <QDialog>
 #include <QFutureWatcher>

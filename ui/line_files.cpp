@@ -66,8 +66,8 @@ QString Shown(const QString& path) {
 bool TBase::OpenLineFile(const QString& path) {
     const auto read = ReadLineFromDisk(path);
     if (const auto* fault = std::get_if<QString>(&read)) {
-        toolkit::ShowMessage(
-            QStringLiteral("Не удалось открыть «%1»: %2").arg(Shown(path), toolkit::Sentence(*fault)));
+        toolkit::ShowMessage(QStringLiteral("Не удалось открыть «%1»: %2")
+                                 .arg(Shown(path), toolkit::Sentence(*fault)));
         return false;
     }
     const LineRecord& line = std::get<LineRecord>(read);
@@ -83,8 +83,8 @@ bool TBase::SaveLineFile(const QString& path) {
     const std::string text = WriteLineFile(line);
     if (const auto fault = toolkit::WriteFileWhole(
             path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
-        toolkit::ShowMessage(
-            QStringLiteral("Не удалось сохранить «%1»: %2").arg(Shown(path), toolkit::Sentence(*fault)));
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2")
+                                 .arg(Shown(path), toolkit::Sentence(*fault)));
         return false;
     }
     document_->Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
@@ -154,15 +154,16 @@ bool TBase::MayLoseHistory() {
 bool TBase::SaveAside(const Document::UnsavedLine& line) {
     QString path = QString::fromStdString(line.path);
     if (path.isEmpty()) {
-        path = toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, {}, line.line.title));
+        path =
+            toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, {}, line.line.title));
         if (path.isEmpty())
             return false;
     }
     const std::string text = WriteLineFile(line.line);
     if (const auto fault = toolkit::WriteFileWhole(
             path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
-        toolkit::ShowMessage(
-            QStringLiteral("Не удалось сохранить «%1»: %2").arg(Shown(path), toolkit::Sentence(*fault)));
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2")
+                                 .arg(Shown(path), toolkit::Sentence(*fault)));
         return false;
     }
     if (line.path.empty())

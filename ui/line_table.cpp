@@ -82,9 +82,8 @@ void TBase::ShowTableChange(int first, int last) {
 void TBase::EditTableCell(int k, TableColumn column, const CellEntry& value) {
     if (const auto* name = std::get_if<std::string>(&value)) {
         if (const auto fault = LineTextFault(*name, MaxElementNameLength)) {
-            toolkit::ShowMessage(
-                QStringLiteral("Название не подходит: %1")
-                    .arg(toolkit::Sentence(QString::fromStdString(*fault))));
+            toolkit::ShowMessage(QStringLiteral("Название не подходит: %1")
+                                     .arg(toolkit::Sentence(QString::fromStdString(*fault))));
             return;
         }
     }
@@ -135,9 +134,9 @@ void TBase::FillTableDown(const QList<int>& columns, int first, int last) {
 bool TBase::SetLineText(LineText field, const QString& text) {
     const std::string typed = text.toStdString();
     if (const auto fault = LineTextFault(typed)) {
-        toolkit::ShowMessage(QStringLiteral("%1 не подходит: %2")
-                                 .arg(LineTextSubject(field),
-                                      toolkit::Sentence(QString::fromStdString(*fault))));
+        toolkit::ShowMessage(
+            QStringLiteral("%1 не подходит: %2")
+                .arg(LineTextSubject(field), toolkit::Sentence(QString::fromStdString(*fault))));
         return false;
     }
     EndTypingRun();

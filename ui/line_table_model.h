@@ -75,7 +75,7 @@ private:
     LineTableHost& host_;
     std::string decimalSeparator_;
     int rows_ = 0;
-    TableLayout layout_; // of the columns shown
+    TableLayout layout_;         // of the columns shown
     std::vector<bool> problems_; // the rows the check marks, by ProblemRows
 };
 

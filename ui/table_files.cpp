@@ -70,10 +70,9 @@ bool TBase::ImportTableCsv(const QString& path) {
     if (const auto* unread = std::get_if<QString>(&text))
         fault = unread->toStdString();
     else
-        fault =
-            kvarnelis::ImportTableCsv(imported, std::get<std::string>(text),
-                                      FloatSpinEditofRandomMaterial->value(), decimalSeparator_,
-                                      &note);
+        fault = kvarnelis::ImportTableCsv(imported, std::get<std::string>(text),
+                                          FloatSpinEditofRandomMaterial->value(), decimalSeparator_,
+                                          &note);
     if (fault) {
         QString why = QString::fromStdString(*fault);
         if (!why.isEmpty())

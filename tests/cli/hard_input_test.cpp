@@ -30,8 +30,9 @@ protected:
     // The program given one argument as raw bytes, written as printf's
     // octal escapes, after the others.
     Finished WithRawName(const QStringList& arguments, const QString& printfName) {
-        return Kvarnelis(QStringList{printfName} + arguments,
-                         {"sh", "-c", "name=$(printf \"$1\"); shift; exec \"$0\" \"$@\" \"$name\""});
+        return Kvarnelis(
+            QStringList{printfName} + arguments,
+            {"sh", "-c", "name=$(printf \"$1\"); shift; exec \"$0\" \"$@\" \"$name\""});
     }
 };
 
@@ -128,14 +129,15 @@ struct SelectOutputCase {
     const char* output;  // in the folder; line.kvl is the input, other.kvl another line
     const char* prepare; // "symlink" to the input, or ""
     bool overwrite;
-    const char* says;    // after "Кварнелис: ", %1 for the output; "" when written
+    const char* says; // after "Кварнелис: ", %1 for the output; "" when written
 };
 
 class SelectOutput : public HardInput, public ::testing::WithParamInterface<SelectOutputCase> {};
 
 TEST_P(SelectOutput, NeverReplacesItsInputAndAnotherLineOnlyWhenTold) {
     const SelectOutputCase& row = GetParam();
-    const QString line = Put("line.kvl", Bytes(KVARNELIS_SOURCE_DIR "/docs/examples/ten-houses.kvl"));
+    const QString line =
+        Put("line.kvl", Bytes(KVARNELIS_SOURCE_DIR "/docs/examples/ten-houses.kvl"));
     const QString other = PutLine("other.kvl", Passing());
     const QString output = folder.filePath(row.output);
     if (QString(row.prepare) == "symlink") {
@@ -193,11 +195,11 @@ TEST_P(RefusedOption, WithItsOwnMessage) {
         arguments << QString::fromUtf8(argument).replace("%L", line).replace("%F", folder.path());
     const Finished run = Kvarnelis(arguments);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "Кварнелис: " +
-                           QString::fromUtf8(GetParam().says)
-                               .replace("%L", line)
-                               .replace("%F", folder.path()) +
-                           "\n");
+    EXPECT_EQ(
+        run.err,
+        "Кварнелис: " +
+            QString::fromUtf8(GetParam().says).replace("%L", line).replace("%F", folder.path()) +
+            "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,9 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OverwriteWithoutAnOutput",
                     {"--select", "%L", "--overwrite"},
                     "--overwrite относится к -o: без него записывать нечего"},
-        RefusedCase{"AnEmptyOutputName",
-                    {"--select", "%L", "-o", ""},
-                    "--select -o: имя файла не задано"}),
+        RefusedCase{
+            "AnEmptyOutputName", {"--select", "%L", "-o", ""}, "--select -o: имя файла не задано"}),
     ::testing::PrintToStringParamName());
 
 // No cross-section mends a head current above In: the selection says so
@@ -255,7 +256,8 @@ TEST_F(HardInput, SelectNamesTheCheckThatNothingMends) {
             "receivers": )" + QByteArray::number(count) +
                              R"(, "double_length": true, "deviation_percent": 15,
             "protection": {"device": "C", "rated_current_A": 16, "disconnection_s": 0.4},
-            "elements": [)" + elements + "]}");
+            "elements": [)" + elements +
+                             "]}");
     };
     const Finished far = Kvarnelis({"--select", line("far.kvl", 2, 100, 1000)});
     EXPECT_EQ(far.status, 1);
@@ -291,15 +293,17 @@ TEST_F(HardInput, MessagesNameTheirRealCause) {
     ASSERT_TRUE(QFile::link(folder.path(), project + "/папка.kvl"));
     const Finished run = Kvarnelis({"--check", project});
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.out.endsWith("Итого: проверено линий — 1, с проблемами — 0, не прочитано — 3\n"))
+    EXPECT_TRUE(
+        run.out.endsWith("Итого: проверено линий — 1, с проблемами — 0, не прочитано — 3\n"))
         << run.out.toStdString();
-    EXPECT_EQ(run.err,
-              "Кварнелис: не удалось открыть «" + project + "/висит.kvl»: это ссылка на «" +
-                  project + "/нет такого», а такого файла нет\n"
-                  "Кварнелис: не удалось открыть «" + project +
-                  "/канал.kvl»: это не обычный файл, а канал или устройство\n"
-                  "Кварнелис: не удалось открыть «" + project +
-                  "/папка.kvl»: это папка, а не файл\n");
+    EXPECT_EQ(run.err, "Кварнелис: не удалось открыть «" + project +
+                           "/висит.kvl»: это ссылка на «" + project +
+                           "/нет такого», а такого файла нет\n"
+                           "Кварнелис: не удалось открыть «" +
+                           project +
+                           "/канал.kvl»: это не обычный файл, а канал или устройство\n"
+                           "Кварнелис: не удалось открыть «" +
+                           project + "/папка.kvl»: это папка, а не файл\n");
 
     // An output that links into a missing folder.
     const QString dangling = folder.filePath("отчёт.pdf");

@@ -30,8 +30,8 @@ protected:
         return path;
     }
     QString PutLine(const QString& name) {
-        return Put(name, QByteArray::fromStdString(
-                             WriteLineFile(RecordOf(EmptyLine(220, 1, true)))));
+        return Put(name,
+                   QByteArray::fromStdString(WriteLineFile(RecordOf(EmptyLine(220, 1, true)))));
     }
     QTemporaryDir folder;
 };
@@ -42,8 +42,9 @@ TEST_F(Disk, ReadsALineOrSaysWhyNot) {
     EXPECT_EQ(std::get<LineRecord>(line).supply, 220);
     EXPECT_EQ(std::get<QString>(ReadLineFromDisk(folder.filePath("нет.kvl"))), "такого файла нет");
     EXPECT_EQ(std::get<QString>(ReadLineFromDisk(folder.path())), "это папка, а не файл");
-    EXPECT_EQ(std::get<QString>(ReadLineFromDisk(Put("big.kvl", QByteArray(MaxLineFileBytes + 1, ' ')))),
-              "файл больше 1 МиБ, а файл линии столько не занимает");
+    EXPECT_EQ(
+        std::get<QString>(ReadLineFromDisk(Put("big.kvl", QByteArray(MaxLineFileBytes + 1, ' ')))),
+        "файл больше 1 МиБ, а файл линии столько не занимает");
     ASSERT_TRUE(QFile::link(folder.filePath("нет.kvl"), folder.filePath("висит.kvl")));
     EXPECT_EQ(std::get<QString>(ReadLineFromDisk(folder.filePath("висит.kvl"))),
               "это ссылка на «" + folder.filePath("нет.kvl") + "», а такого файла нет");
@@ -59,10 +60,10 @@ TEST_F(Disk, ReadsATableInUtf8OrWindows1251) {
 // What an output may not be, before anything is written.
 struct GuardCase {
     const char* name;
-    const char* output;   // in the folder; line.kvl is the input, other.kvl another line
-    bool selection;       // a line written, as --select -o writes it
+    const char* output; // in the folder; line.kvl is the input, other.kvl another line
+    bool selection;     // a line written, as --select -o writes it
     bool overwrite;
-    const char* says;     // %1 for the output, %F for the folder; "" when it may be written
+    const char* says; // %1 for the output, %F for the folder; "" when it may be written
 };
 
 class Guard : public Disk, public ::testing::WithParamInterface<GuardCase> {};
@@ -73,8 +74,9 @@ TEST_P(Guard, RefusesWhatWouldReplaceALine) {
     PutLine("other.kvl");
     Put("old.pdf", "an older report");
     const QString output = QString(row.output).isEmpty() ? QString() : folder.filePath(row.output);
-    const OutputKind kind = row.selection ? OutputKind{"--select -o", ".kvl", "линия", "линию", true}
-                                          : OutputKind{"--report", ".pdf", "отчёт", "отчёт"};
+    const OutputKind kind = row.selection
+                                ? OutputKind{"--select -o", ".kvl", "линия", "линию", true}
+                                : OutputKind{"--report", ".pdf", "отчёт", "отчёт"};
     const auto refusal = OutputRefusal(kind, {input}, output, row.overwrite);
     if (QString(row.says).isEmpty()) {
         EXPECT_EQ(refusal, std::nullopt);

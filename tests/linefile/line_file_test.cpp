@@ -618,10 +618,11 @@ INSTANTIATE_TEST_SUITE_P(
                                               R"("power_VA": 7)")),
                     .fault = "поле «power_VA» записано в одном месте дважды, и какое из "
                              "значений верное, не понять"},
-        BadFileCase{.name = "AHugeValueIsQuotedShort",
-                    .text = VersionThree("", R"(, "phase": ")" + std::string(100000, 'A') + "\""),
-                    .fault = "у элемента №1 поле «phase» должно быть «A», «B», «C» или «ABC», а в "
-                             "файле \"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA…"}),
+        BadFileCase{
+            .name = "AHugeValueIsQuotedShort",
+            .text = VersionThree("", R"(, "phase": ")" + std::string(100000, 'A') + "\""),
+            .fault = "у элемента №1 поле «phase» должно быть «A», «B», «C» или «ABC», а в "
+                     "файле \"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA…"}),
     ::testing::PrintToStringParamName());
 
 } // namespace

@@ -144,7 +144,8 @@ TEST_P(PowerFactorTitle, IsReadByItsMeaning) {
     line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
     const std::string csv = "№;Мощность, ВА;Напряжение, В;Длина, м;Сечение, мм.кв.;Материал;"
                             "Уд. сопротивление;" +
-                            std::string(GetParam()) + ";Фаза;Сечение N\r\n1;600;220;20;2,5;Медь;;0,8;C;\r\n";
+                            std::string(GetParam()) +
+                            ";Фаза;Сечение N\r\n1;600;220;20;2,5;Медь;;0,8;C;\r\n";
     std::string note = "unchanged";
     ASSERT_EQ(ImportTableCsv(line, csv, 0.3, ",", &note), std::nullopt);
     EXPECT_EQ(line.PowerFactorofSink[1], 0.8);

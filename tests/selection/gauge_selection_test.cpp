@@ -2,13 +2,13 @@
 // The cross-section selection: the least volume held against trying every
 // choice, fixed lines of known answers, and what it says of each section.
 
-#include "selection/gauge_selection.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
-#include "tests/selection/selection_cases.h"
+#include "selection/gauge_selection.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
 #include "tests/fixtures/trials.h"
+#include "tests/selection/selection_cases.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // What the selection's tests share: the sizes they name, a proposal's sizes
 // and their conductor, and the feeder of known answers.
 
-#include "selection/gauge_selection.h"
 #include "core/wire_tables.h"
+#include "selection/gauge_selection.h"
 #include "tests/fixtures/sample_lines.h"
 
 #include <vector>

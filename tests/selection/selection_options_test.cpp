@@ -10,10 +10,10 @@
 #include "core/line_check.h"
 #include "core/protection.h"
 #include "core/standard_method.h"
-#include "tests/selection/selection_cases.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
 #include "tests/fixtures/trials.h"
+#include "tests/selection/selection_cases.h"
 
 #include <gtest/gtest.h>
 

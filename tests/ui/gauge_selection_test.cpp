@@ -2,8 +2,8 @@
 // "Подбор сечений" at the window: when it opens, what its table and
 // summary say, and what applying the proposal does to the line.
 
-#include "tests/support/locale_guard.h"
 #include "proposal/proposal_text.h"
+#include "tests/support/locale_guard.h"
 #include "tests/ui/base_window.h"
 #include "toolkit/modal_dialog.h"
 #include "ui/gauge_proposal_model.h"

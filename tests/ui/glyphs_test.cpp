@@ -66,8 +66,8 @@ TEST(Glyphs, EveryFontInUseHasEveryCharacterTheProgramWrites) {
             if (!raw.supportsCharacter(c))
                 missing += QString::fromUcs4(&c, 1);
         }
-        EXPECT_EQ(missing, QString()) << role << " font " << raw.familyName().toStdString()
-                                      << " lacks them";
+        EXPECT_EQ(missing, QString())
+            << role << " font " << raw.familyName().toStdString() << " lacks them";
     }
 }
 

@@ -302,9 +302,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, UnsavedChanges, ::testing::ValuesIn(PromptCase
 // of none.
 struct HistoryCase {
     const char* name;
-    bool saved;          // the line had a file, and was changed after saving
-    bool openedInstead;  // another line opened, discarding it, rather than a reset
-    SaveAnswer answer;   // to the question at closing, where one comes
+    bool saved;         // the line had a file, and was changed after saving
+    bool openedInstead; // another line opened, discarding it, rather than a reset
+    SaveAnswer answer;  // to the question at closing, where one comes
 };
 
 class LineOnlyInHistory : public LineFiles, public ::testing::WithParamInterface<HistoryCase> {};
@@ -412,8 +412,8 @@ TEST_P(OverALine, IsRefusedAndTheLineFileStays) {
     dialogs.paths.push_back(target);
     Trigger(row.command);
     const QString shown = QDir::toNativeSeparators(target);
-    EXPECT_EQ(messages.take(), QStringList{"Не удалось сохранить «" + shown + "»: " +
-                                           QString::fromUtf8(row.says).arg(shown) + "."});
+    EXPECT_EQ(messages.take(), QStringList{"Не удалось сохранить «" + shown +
+                                           "»: " + QString::fromUtf8(row.says).arg(shown) + "."});
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_FALSE(window->isWindowModified());
