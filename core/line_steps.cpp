@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/line_steps.h"
 
+#include "core/element.h"
 #include "core/element_entry.h"
 
 #include <utility>
@@ -8,25 +9,20 @@
 namespace kvarnelis {
 
 LineInputs InputsOf(const LineState& state) {
-    return {.VoltageofLine = state.VoltageofLine,
-            .NumberofSink = state.NumberofSink,
-            .DeviationofVoltage = state.DeviationofVoltage,
-            .DoubleLength = state.DoubleLength,
-            .PowerofSink = state.PowerofSink,
-            .VoltageofSink = state.VoltageofSink,
-            .LengthofLine = state.LengthofLine,
-            .GaugeofLine = state.GaugeofLine,
-            .ResistivityofLine = state.ResistivityofLine,
-            .EnteredElement = state.EnteredElement,
-            .Calculation = state.Calculation,
-            .PowerFactorofSink = state.PowerFactorofSink,
-            .PhaseofSink = state.PhaseofSink,
-            .NeutralGaugeofLine = state.NeutralGaugeofLine,
-            .NameofSink = state.NameofSink,
-            .DataEntered = state.DataEntered,
-            .LineTitle = state.LineTitle,
-            .LineObject = state.LineObject,
-            .Project = state.Project};
+    LineInputs inputs{.VoltageofLine = state.VoltageofLine,
+                      .NumberofSink = state.NumberofSink,
+                      .DeviationofVoltage = state.DeviationofVoltage,
+                      .DoubleLength = state.DoubleLength,
+                      .Elements = {},
+                      .EnteredElement = state.EnteredElement,
+                      .Calculation = state.Calculation,
+                      .DataEntered = state.DataEntered,
+                      .LineTitle = state.LineTitle,
+                      .LineObject = state.LineObject,
+                      .Project = state.Project};
+    for (int k = 1; k <= MaxElements; ++k)
+        inputs.Elements[k] = ElementAt(state, k);
+    return inputs;
 }
 
 void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
@@ -34,20 +30,13 @@ void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
     state.NumberofSink = inputs.NumberofSink;
     state.DeviationofVoltage = inputs.DeviationofVoltage;
     state.DoubleLength = inputs.DoubleLength;
-    state.PowerofSink = inputs.PowerofSink;
-    state.VoltageofSink = inputs.VoltageofSink;
-    state.LengthofLine = inputs.LengthofLine;
-    state.GaugeofLine = inputs.GaugeofLine;
-    state.ResistivityofLine = inputs.ResistivityofLine;
+    for (int k = 1; k <= MaxElements; ++k)
+        StoreElement(state, k, inputs.Elements[k]);
     state.EnteredElement = inputs.EnteredElement;
     state.Calculation = inputs.Calculation;
-    state.PowerFactorofSink = inputs.PowerFactorofSink;
-    state.PhaseofSink = inputs.PhaseofSink;
-    state.NeutralGaugeofLine = inputs.NeutralGaugeofLine;
     state.DataEntered = inputs.DataEntered;
     state.LineTitle = inputs.LineTitle;
     state.LineObject = inputs.LineObject;
-    state.NameofSink = inputs.NameofSink;
     state.Project = inputs.Project;
     if (!LeavesResults(step))
         MarkResultsStale(state);

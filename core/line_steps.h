@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/element.h"
 #include "core/line_state.h"
 
 #include <string>
@@ -54,23 +55,17 @@ constexpr bool LeavesResults(LineStep step) {
 // The line's input as a step leaves it: the settings, every element's
 // values and the entered run. The results are not part of it: undo never
 // brings back a calculation. Nor is the number of the element last stored,
-// which only the storing itself uses.
+// which only the storing itself uses. Each element is held whole, as
+// ElementAt reads it, so that a field of the element is part of every
+// step without a word written here.
 struct LineInputs {
     int VoltageofLine = 0;
     int NumberofSink = 0;
     int DeviationofVoltage = 0;
     int DoubleLength = 0;
-    ElementArray<int> PowerofSink{};
-    ElementArray<int> VoltageofSink{};
-    ElementArray<double> LengthofLine{};
-    ElementArray<double> GaugeofLine{};
-    ElementArray<double> ResistivityofLine{};
+    ElementArray<Element> Elements{}; // element k at [k], 1..MaxElements
     ElementArray<bool> EnteredElement{};
     CalculationSettings Calculation;
-    ElementArray<double> PowerFactorofSink{};
-    ElementArray<std::optional<Phase>> PhaseofSink{};
-    ElementArray<double> NeutralGaugeofLine{};
-    ElementArray<std::string> NameofSink{};
     bool DataEntered = false;
     std::string LineTitle;
     std::string LineObject;

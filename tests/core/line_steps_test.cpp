@@ -97,7 +97,18 @@ TEST(LineInputs, HoldEveryInputButNotTheResults) {
                          +[](LineState& s) { s.ResistivityofLine[50] = 1; },
                          +[](LineState& s) { s.EnteredElement[2] = false; },
                          +[](LineState& s) { s.DataEntered = false; },
-                         +[](LineState& s) { s.DeviationofVoltage = 10; }}) {
+                         +[](LineState& s) { s.DeviationofVoltage = 10; },
+                         // Every field of an element, by way of the element.
+                         +[](LineState& s) { s.VoltageofSink[1] += 1; },
+                         +[](LineState& s) { s.LengthofLine[1] += 1; },
+                         +[](LineState& s) { s.GaugeofLine[1] = 2.5; },
+                         +[](LineState& s) { s.PowerFactorofSink[1] = 0.9; },
+                         +[](LineState& s) { s.PhaseofSink[1] = Phase::B; },
+                         +[](LineState& s) { s.NeutralGaugeofLine[1] = 4; },
+                         +[](LineState& s) { s.NameofSink[1] = "дом 1"; },
+                         +[](LineState& s) { s.Calculation.method = Method::Standard; },
+                         +[](LineState& s) { s.LineTitle = "Фидер"; },
+                         +[](LineState& s) { s.Project.checkedBy = "Иванов"; }}) {
         LineState changed = state;
         change(changed);
         EXPECT_NE(InputsOf(changed), inputs);

@@ -8,6 +8,7 @@
 #include "core/start_values.h"
 #include "linetable/table_columns.h"
 #include "tests/fixtures/named_cases.h"
+#include "tests/fixtures/line_inputs.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/ui/base_window.h"
 #include "toolkit/file_dialog.h"
@@ -530,10 +531,10 @@ TEST_F(LineTable, ExportThenImportGivesTheSameLine) {
     EXPECT_EQ(dialogs.fileQuestions[0].caption, "Экспорт в CSV");
     EXPECT_EQ(dialogs.fileQuestions[1].caption, "Импорт из CSV");
     LineInputs imported = InputsOf(State());
-    EXPECT_EQ(imported.PowerofSink, exported.PowerofSink);
-    EXPECT_EQ(imported.LengthofLine, exported.LengthofLine);
-    EXPECT_EQ(imported.GaugeofLine, exported.GaugeofLine);
-    EXPECT_EQ(imported.ResistivityofLine, exported.ResistivityofLine);
+    EXPECT_EQ(Each(imported, &Element::power), Each(exported, &Element::power));
+    EXPECT_EQ(Each(imported, &Element::length), Each(exported, &Element::length));
+    EXPECT_EQ(Each(imported, &Element::gauge), Each(exported, &Element::gauge));
+    EXPECT_EQ(Each(imported, &Element::resistivity), Each(exported, &Element::resistivity));
     EXPECT_EQ(imported.EnteredElement, exported.EnteredElement);
     EXPECT_EQ(imported.NumberofSink, 3);
     EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 3);

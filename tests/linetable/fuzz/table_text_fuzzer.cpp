@@ -114,11 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was taken in shows and reads back as the same line.
     LineState back = start;
     Require(!ImportTableCsv(back, TableCsv(line), 0.3, ","), "the table reads back");
-    Require(InputsOf(back).PowerofSink == InputsOf(line).PowerofSink &&
-                InputsOf(back).ResistivityofLine == InputsOf(line).ResistivityofLine &&
-                InputsOf(back).LengthofLine == InputsOf(line).LengthofLine &&
-                InputsOf(back).PowerFactorofSink == InputsOf(line).PowerFactorofSink &&
-                InputsOf(back).NeutralGaugeofLine == InputsOf(line).NeutralGaugeofLine,
-            "the table reads back to itself");
+    const LineInputs read = InputsOf(back);
+    const LineInputs taken = InputsOf(line);
+    bool same = true;
+    for (int k = 1; k <= MaxElements; ++k) {
+        const Element& a = read.Elements[k];
+        const Element& b = taken.Elements[k];
+        same = same && a.power == b.power && a.resistivity == b.resistivity &&
+               a.length == b.length && a.powerFactor == b.powerFactor &&
+               a.neutralGauge == b.neutralGauge;
+    }
+    Require(same, "the table reads back to itself");
     return 0;
 }
