@@ -13,9 +13,10 @@ namespace kvarnelis {
 // of the moment, V.
 double LowestPermittedVoltage(const LineState& state);
 
-// The check's two judgements of element i: its receiver below the lowest
-// permitted voltage, and its section, copper or aluminium of a listed
-// cross-section, carrying more than its permissible current.
+// The check's judgements of element i, one kind of CheckFinding each: its
+// receiver below the lowest permitted voltage, and its section, copper or
+// aluminium of a listed cross-section, carrying more than its permissible
+// current.
 bool ReceiverTooLow(const LineState& state, int i, double lowest);
 // Section i's permissible current by its cross-section and material, A;
 // none where the table does not judge it.
@@ -28,8 +29,8 @@ bool NeutralOverheated(const LineState& state, int i);
 // and receiver k's fault current below its trip current.
 bool RatedAboveSection(const LineState& state, int i);
 bool FaultCurrentTooLow(const LineState& state, int k);
-// One thing the check finds: a receiver below the lowest permitted voltage,
-// or a section carrying more than its permissible current.
+// One thing the check finds, of the six kinds below: a receiver too low,
+// a phase or a neutral too hot, or one of the protection's three.
 struct CheckFinding {
     // The neutral's overheating is the standard method's alone; the last
     // three are the protection's.
@@ -54,8 +55,7 @@ struct CheckFinding {
 // fails.
 std::vector<CheckFinding> CheckFindings(const LineState& state);
 
-// Whether the check finds nothing: no receiver too low, no section
-// overheated.
+// Whether the check finds nothing: no finding of any kind.
 bool CheckPasses(const LineState& state);
 
 // One line, ended by LF, for each finding, in their order.
