@@ -66,7 +66,21 @@ int ColumnIndex(TableLayout layout, TableColumn column);
 inline constexpr int FirstInputColumn = 1;
 
 constexpr bool IsInputColumn(TableColumn column) {
-    return column >= TableColumn::Name && column <= TableColumn::NeutralGauge;
+    switch (column) {
+    case TableColumn::Name:
+    case TableColumn::Power:
+    case TableColumn::SinkVoltage:
+    case TableColumn::Length:
+    case TableColumn::Gauge:
+    case TableColumn::Material:
+    case TableColumn::Resistivity:
+    case TableColumn::PowerFactor:
+    case TableColumn::Phase:
+    case TableColumn::NeutralGauge:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::string_view ColumnTitle(TableColumn column);

@@ -8,10 +8,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace kvarnelis {
 
 namespace {
+
+// The inputs of every method, from the power to the resistivity, which a
+// table file holds in this order.
+constexpr TableColumn CommonInputs[] = {TableColumn::Power,    TableColumn::SinkVoltage,
+                                        TableColumn::Length,   TableColumn::Gauge,
+                                        TableColumn::Material, TableColumn::Resistivity};
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -173,9 +180,8 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
     // "№", as the table's own, has the number column before them.
     std::size_t from = 0;
     TableFile table;
-    for (auto c = TableColumn::Power; c <= TableColumn::Resistivity;
-         c = static_cast<TableColumn>(static_cast<int>(c) + 1))
-        table.columns.push_back(c);
+    // Every method's inputs, as the table shows them.
+    table.columns.assign(std::begin(CommonInputs), std::end(CommonInputs));
     bool standard = method == Method::Standard;
     // The names come before the power where the header names them.
     bool named = false;
@@ -199,9 +205,7 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
     const std::size_t inputs = table.columns.size();
     // The resistivity is only for another material and may be left out, and
     // so may the standard method's inputs.
-    const std::size_t needed = from + (named ? 1 : 0) +
-                               static_cast<std::size_t>(TableColumn::Resistivity) -
-                               static_cast<std::size_t>(TableColumn::Power);
+    const std::size_t needed = from + (named ? 1 : 0) + std::size(CommonInputs) - 1;
     for (; r < rows.size(); ++r) {
         if (Blank(rows[r]))
             continue;
