@@ -61,6 +61,17 @@ QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// Writes the line's file whole, or says why not.
+bool WriteLine(const QString& path, const LineRecord& line) {
+    const std::string text = WriteLineFile(line);
+    const auto fault =
+        toolkit::WriteFileWhole(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    if (fault)
+        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2")
+                                 .arg(Shown(path), toolkit::Sentence(*fault)));
+    return !fault;
+}
+
 } // namespace
 
 bool TBase::OpenLineFile(const QString& path) {
@@ -80,13 +91,8 @@ bool TBase::OpenLineFile(const QString& path) {
 
 bool TBase::SaveLineFile(const QString& path) {
     const LineRecord line = RecordOf(lineState());
-    const std::string text = WriteLineFile(line);
-    if (const auto fault = toolkit::WriteFileWhole(
-            path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
-        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2")
-                                 .arg(Shown(path), toolkit::Sentence(*fault)));
+    if (!WriteLine(path, line))
         return false;
-    }
     document_->Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
     return true;
 }
@@ -159,13 +165,8 @@ bool TBase::SaveAside(const Document::UnsavedLine& line) {
         if (path.isEmpty())
             return false;
     }
-    const std::string text = WriteLineFile(line.line);
-    if (const auto fault = toolkit::WriteFileWhole(
-            path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
-        toolkit::ShowMessage(QStringLiteral("Не удалось сохранить «%1»: %2")
-                                 .arg(Shown(path), toolkit::Sentence(*fault)));
+    if (!WriteLine(path, line.line))
         return false;
-    }
     if (line.path.empty())
         document_->LetGo(line);
     else

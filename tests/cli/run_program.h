@@ -5,6 +5,7 @@
 #include "linefile/line_file.h"
 #include "linefile/line_record.h"
 #include "tests/fixtures/sample_lines.h"
+#include "tests/support/folder_test.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,21 +67,5 @@ inline QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
-
-// A folder of its own for each test, and files put in it.
-class InFolder : public ::testing::Test {
-protected:
-    QString Put(const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-    QString PutLine(const QString& name, const LineState& line) {
-        return Put(name, QByteArray::fromStdString(WriteLineFile(RecordOf(line))));
-    }
-    QTemporaryDir folder;
-};
 
 } // namespace kvarnelis::tests

@@ -8,6 +8,7 @@
 #include "linefile/line_file.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
+#include "tests/support/folder_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,20 +21,11 @@ namespace {
 
 using tests::PrintTo;
 
-class Disk : public ::testing::Test {
+class Disk : public InFolder {
 protected:
-    QString Put(const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
     QString PutLine(const QString& name) {
-        return Put(name,
-                   QByteArray::fromStdString(WriteLineFile(RecordOf(EmptyLine(220, 1, true)))));
+        return InFolder::PutLine(name, EmptyLine(220, 1, true));
     }
-    QTemporaryDir folder;
 };
 
 TEST_F(Disk, ReadsALineOrSaysWhyNot) {
