@@ -132,12 +132,42 @@ STATEMENT = re.compile(
     r".*;\s*$")
 
 
+KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "static_cast", "const_cast",
+            "template", "decltype", "noexcept", "operator"}
+
+
+def item_name(header):
+    """The name of a top-level item from the code before its body: a
+    function's name before its parameters, else the last name before its
+    braces or its value, as in `struct Cell {` or `constexpr int Limit = 3;`."""
+    header = re.sub(r"template\s*<[^{;]*?>\s*(?=\w)", "", header)
+    for match in re.finditer(r"([A-Za-z_]\w*)\s*\(", header):
+        if match.group(1) not in KEYWORDS:
+            return match.group(1)
+    names = re.findall(r"[A-Za-z_]\w*", header.split("=")[0])
+    return names[-1] if names else "?"
+
+
 def faults_in(path):
-    """Every fault of the file: (line number, start, end, replacement)."""
+    """Every fault of the file: (line number, start, end, replacement, key).
+    The key names the fault apart from the text of its line, so that an
+    entry of equivalents.txt outlives edits of that line and of others:
+    the item it is in (its function, or Class::member), the change itself,
+    and which of that item's changes of the same kind it is, from 1. A
+    dropped statement is named by the statement, spaces collapsed."""
     lines = path.read_text().split("\n")
     faults = []
     in_bool_function = False
     previous_ends_statement = True
+    # The braces open around the line, each with its name, and whether it
+    # is a class's, whose members are named in turn; a namespace's are not
+    # counted. Code is gathered as a header while it is at the top or in a
+    # class's body, so that each member gets the name of its declaration.
+    scopes = []
+    namespaces = 0
+    header = ""
+    item = "?"
+    seen = {}
     for number, line in enumerate(lines, 1):
         mask = code_mask(line)
         stripped = mask.strip()
@@ -148,21 +178,49 @@ def faults_in(path):
         if stripped.startswith("#") or not stripped:
             previous_ends_statement = True
             continue
+        declaring = not scopes or scopes[-1][1]
+        if declaring:
+            header += " " + stripped
+            item = "::".join([name for name, _ in scopes] + [item_name(header)])
         found = []
         found += operator_faults(line, mask)
         found += constant_faults(mask)
         found += cast_faults(mask)
         found += boolean_faults(mask, in_bool_function)
         for start, end, replacement in found:
-            faults.append((number, start, end, replacement))
+            change = f"{mask[start:end]} -> {replacement}"
+            seen[(item, change)] = seen.get((item, change), 0) + 1
+            faults.append((number, start, end, replacement,
+                           (item, f"{change} #{seen[(item, change)]}")))
         if previous_ends_statement and STATEMENT.match(mask):
-            faults.append((number, 0, len(line), "// " + line.strip() + "  (dropped)"))
+            statement = " ".join(line.split())
+            faults.append((number, 0, len(line), "// " + line.strip() + "  (dropped)",
+                           (item, f"drop {statement}")))
         previous_ends_statement = stripped.endswith((";", "{", "}")) or stripped.startswith("//")
+        for c in mask:
+            declaring = not scopes or scopes[-1][1]
+            if c == "{":
+                if declaring and re.match(r"^\s*namespace\b", header):
+                    namespaces += 1
+                elif declaring:
+                    is_class = bool(re.match(r"^\s*(class|struct)\b", header)) and "(" not in header
+                    scopes.append((item_name(header), is_class))
+                else:
+                    scopes.append((scopes[-1][0], False))
+                header = ""
+            elif c == "}":
+                if scopes:
+                    scopes.pop()
+                elif namespaces:
+                    namespaces -= 1
+                header = ""
+            elif c == ";" and declaring:
+                header = ""
     return lines, faults
 
 
 def load_equivalents():
-    """(file, line before, line after) -> reason, from equivalents.txt."""
+    """(file, item, change) -> reason, from equivalents.txt."""
     known = {}
     if not EQUIVALENTS.exists():
         return known
@@ -257,7 +315,7 @@ class Worker:
     def judge(self, relative, lines, fault):
         """Whether the tests catch the fault: caught, MISSED, or does not
         compile; the file is back as it was afterwards."""
-        number, start, end, replacement = fault
+        number, start, end, replacement, _ = fault
         path = self.source / relative
         original = "\n".join(lines)
         line = lines[number - 1]
@@ -284,13 +342,15 @@ class Worker:
 
 
 def stale():
-    """The entries of equivalents.txt left behind by an edit: their file no
-    longer has a line of that text."""
-    for (name, before, after) in load_equivalents():
+    """The entries of equivalents.txt that name no fault any more: their
+    item, or that change in it, is gone."""
+    keys = {}
+    for (name, item, change) in load_equivalents():
         path = PROJECT / name
-        written = {line.strip() for line in path.read_text().split("\n")} if path.exists() else set()
-        if before not in written:
-            print(f"{name} | {before} | {after}")
+        if name not in keys:
+            keys[name] = {(name, *fault[4]) for fault in faults_in(path)[1]} if path.exists() else set()
+        if (name, item, change) not in keys[name]:
+            print(f"{name} | {item} | {change}")
 
 
 def main():
@@ -354,16 +414,17 @@ def main():
     for relative in files:
         lines, faults = faults_in(PROJECT / relative)
         for fault in faults:
-            number, start, end, replacement = fault
+            number, start, end, replacement, _ = fault
             line = lines[number - 1]
             changed = (line[:start] + replacement + line[end:]).strip()
             if again is None or (str(relative), line.strip(), changed) in again:
                 plan.append((relative, lines, fault))
     if arguments.list:
-        for relative, lines, (number, start, end, replacement) in plan:
+        for relative, lines, (number, start, end, replacement, key) in plan:
             line = lines[number - 1]
             print(f"{relative}:{number}: {line.strip()}  ->  "
-                  f"{(line[:start] + replacement + line[end:]).strip()}")
+                  f"{(line[:start] + replacement + line[end:]).strip()}\n"
+                  f"    {relative} | {key[0]} | {key[1]}")
         print(f"{len(plan)} faults")
         return 0
 
@@ -401,13 +462,13 @@ def main():
             outcome, changed = worker.judge(relative, lines, fault)
             line = lines[fault[0] - 1]
             if outcome == "MISSED":
-                reason = equivalents.get((str(relative), line.strip(), changed.strip()))
+                reason = equivalents.get((str(relative), *fault[4]))
                 if reason:
                     outcome = f"equivalent: {reason}"
             seconds = time.monotonic() - before
             with lock:
                 results[index] = (str(relative), fault[0], line.strip(), changed.strip(),
-                                  outcome, seconds)
+                                  outcome, seconds, fault[4])
                 done[0] += 1
                 shown = f": {line.strip()}  ->  {changed.strip()}" if outcome == "MISSED" else ""
                 print(f"[{done[0]}/{len(plan)}] {relative}:{fault[0]}: {outcome} "
@@ -426,8 +487,9 @@ def main():
 def report(results, files, workers, elapsed):
     """Every fault, a line per file, the totals, and a line for each missed."""
     print("\nEvery planted fault:")
-    for name, number, before, after, outcome, _ in results:
-        print(f"{name}:{number}: {before}  ->  {after}\n    {outcome}")
+    for name, number, before, after, outcome, _, key in results:
+        print(f"{name}:{number}: {before}  ->  {after}\n    {name} | {key[0]} | {key[1]}\n"
+              f"    {outcome}")
     print("\nBy file: planted, compiled, caught, equivalent, missed; s a fault")
     for relative in files:
         mine = [r for r in results if r[0] == relative]
@@ -448,8 +510,9 @@ def report(results, files, workers, elapsed):
           f"{TRIAL_SHARE} % and caught by their whole set")
     print(f"{len(results)} faults planted, {len(compiled)} of them compiled: "
           f"{len(caught)} caught, {len(equivalent)} equivalent, {len(missed)} missed")
-    for name, number, before, after, _, _ in missed:
-        print(f"missed: {name}:{number}: {before}  ->  {after}")
+    for name, number, before, after, _, _, key in missed:
+        print(f"missed: {name}:{number}: {before}  ->  {after}\n"
+              f"    to call it equivalent: {name} | {key[0]} | {key[1]} | why")
     return 1 if missed else 0
 
 
@@ -467,17 +530,20 @@ def relabel(log):
         if match:
             seconds.setdefault((match.group(1), int(match.group(2))), []).append(
                 float(match.group(3)))
-    for fault, outcome in zip(text[block + 1 :: 2], text[block + 2 :: 2]):
+    for fault, key, outcome in zip(text[block + 1 :: 3], text[block + 2 :: 3],
+                                   text[block + 3 :: 3]):
         match = re.match(r"([^:]+):(\d+): (.*)  ->  (.*)$", fault)
         if not match:
             break
         name, number, before, after = match.group(1), int(match.group(2)), match.group(3), match.group(4)
+        _, item, change = [part.strip() for part in key.split(" | ")]
         outcome = outcome.strip()
         if outcome == "MISSED" or outcome.startswith("equivalent"):
-            reason = equivalents.get((name, before, after))
+            reason = equivalents.get((name, item, change))
             outcome = f"equivalent: {reason}" if reason else "MISSED"
         spent = seconds.get((name, number), [0])
-        results.append((name, number, before, after, outcome, spent.pop(0) if spent else 0))
+        results.append((name, number, before, after, outcome, spent.pop(0) if spent else 0,
+                        (item, change)))
         if name not in files:
             files.append(name)
     summary = next(entry for entry in text if re.match(r"\d+ workers, \d+ s in all", entry))
