@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     QStringList files;
     for (int i = 0; i < 1000; ++i) {
         kvarnelis::LineState line = FullLineState();
-        line.PowerofSink[1 + i % 50] = 100 + i; // every file its own line
+        line.PowerofSink(1 + i % 50) = 100 + i; // every file its own line
         const QString path = folder.filePath(QStringLiteral("line%1.kvl").arg(i));
         QFile file(path);
         file.open(QIODevice::WriteOnly);

@@ -23,14 +23,13 @@ LineState EnteredLine(int receivers) {
     state.NumberofSink = receivers;
     state.DoubleLength = 2;
     for (int i = 1; i <= receivers; ++i) {
-        StoreElement(
-            state, i,
-            {.power = 500 + 37 * i,
-             .sinkVoltage = 220 + i % 7,
-             .length = 0.1 * i + 3.7,
-             .gauge = GaugeList[i % GaugeList.size()].value,
-             .resistivity =
-                 i % 3 == 0 ? 0.05 : (i % 3 == 1 ? CopperResistivity : AluminiumResistivity)});
+        state.Elements[i] = {
+            .power = 500 + 37 * i,
+            .sinkVoltage = 220 + i % 7,
+            .length = 0.1 * i + 3.7,
+            .gauge = GaugeList[i % GaugeList.size()].value,
+            .resistivity =
+                i % 3 == 0 ? 0.05 : (i % 3 == 1 ? CopperResistivity : AluminiumResistivity)};
         state.EnteredElement[i] = true;
     }
     return state;
@@ -56,13 +55,13 @@ void StandardAlone(benchmark::State& run) {
                       .demandFactor = 0.8,
                       .receivers = {}};
     for (int i = 1; i <= state.NumberofSink; ++i)
-        line.receivers.push_back({.power = static_cast<double>(state.PowerofSink[i]),
+        line.receivers.push_back({.power = static_cast<double>(state.PowerofSink(i)),
                                   .powerFactor = 0.9,
                                   .phase = static_cast<Phase>(i % 4),
-                                  .length = state.LengthofLine[i],
-                                  .gauge = state.GaugeofLine[i],
-                                  .neutralGauge = state.GaugeofLine[i],
-                                  .resistivity = state.ResistivityofLine[i]});
+                                  .length = state.LengthofLine(i),
+                                  .gauge = state.GaugeofLine(i),
+                                  .neutralGauge = state.GaugeofLine(i),
+                                  .resistivity = state.ResistivityofLine(i)});
     for (auto _ : run)
         benchmark::DoNotOptimize(ComputeStandard(line));
 }
@@ -108,7 +107,7 @@ LineState EvenFeeder() {
     state.VoltageofLine = 220;
     state.NumberofSink = 50;
     for (int i = 1; i <= 50; ++i) {
-        StoreElement(state, i, {300, 220, 8, 1.5, CopperResistivity});
+        state.Elements[i] = {300, 220, 8, 1.5, CopperResistivity};
         state.EnteredElement[i] = true;
     }
     return state;

@@ -21,7 +21,7 @@ inline LineState FullLineState() {
     state.VoltageofLine = 220;
     state.NumberofSink = 50;
     for (int i = 1; i <= 50; ++i) {
-        StoreElement(state, i, {100, 220, 12.5, 1.5, CopperResistivity});
+        state.Elements[i] = {100, 220, 12.5, 1.5, CopperResistivity};
         state.EnteredElement[i] = true;
     }
     return state;

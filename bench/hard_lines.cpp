@@ -45,12 +45,12 @@ HardLine RandomHardLine(std::mt19937_64& random) {
         if (mix == 3)
             resistivity = std::round(Uniform(random, 0.02, 0.06) * 10000) / 10000;
         lengths.push_back(Uniform(random, 1.5, 21));
-        StoreElement(line, i,
-                     {.power = static_cast<int>(std::lround(Uniform(random, 50, 450) * scale)),
-                      .sinkVoltage = line.VoltageofLine,
-                      .length = 1,
-                      .gauge = 1.5,
-                      .resistivity = resistivity});
+        line.Elements[i] = {.power =
+                                static_cast<int>(std::lround(Uniform(random, 50, 450) * scale)),
+                            .sinkVoltage = line.VoltageofLine,
+                            .length = 1,
+                            .gauge = 1.5,
+                            .resistivity = resistivity};
         line.EnteredElement[i] = true;
     }
     line.DataEntered = true;
@@ -58,7 +58,7 @@ HardLine RandomHardLine(std::mt19937_64& random) {
     double stretch = 1;
     for (int tries = 0; tries < 60; ++tries) {
         for (int i = 1; i <= line.NumberofSink; ++i)
-            line.LengthofLine[i] =
+            line.LengthofLine(i) =
                 std::clamp(std::round(lengths[i - 1] * stretch * 10) / 10, 0.1, 1000.0);
         const GaugeProposal one = ProposeGauges(line, SelectionWay::Uniform, hard.smallest);
         const int size = one.found ? one.sections[0].gaugeIndex : GaugeList.size();

@@ -71,7 +71,8 @@ void StartLine(LineState& state) {
     state.Calculation = {};
     // A name belongs to the element it was given: an element entered anew
     // starts without one.
-    state.NameofSink.fill({});
+    for (Element& element : state.Elements)
+        element.name.clear();
     // Entry runs unbroken from element 1, so the marks end at the first gap;
     // the elements past it were never entered since the last reset.
     for (int i = 1; i <= MaxElements && state.EnteredElement[i]; ++i)

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "core/calculation_settings.h"
-#include "core/line_state.h"
 
 #include <optional>
 #include <string>
 
 namespace kvarnelis {
 
-// One element's input: receiver k and the wire of section k that leads to it.
+// One element's input: receiver k and the wire of section k that leads to
+// it. A field written here is part of the line's input everywhere: undo
+// keeps it, a step that changes it is a step, the line's comparisons see it.
 struct Element {
     int power = 0;          // VA, the receiver's rated power
     int sinkVoltage = 0;    // V, the receiver's rated voltage
@@ -20,16 +21,11 @@ struct Element {
     double powerFactor = 1;                    // cos φ, the current lagging
     std::optional<Phase> phase = std::nullopt; // none: by its number, PhaseByNumber
     double neutralGauge = 0;                   // mm², a value of GaugeList; 0: as the phase's
-    std::string name = {};                     // empty when not given
+    // A name for the report and the table, UTF-8, at most
+    // MaxElementNameLength characters; empty when not given.
+    std::string name = {};
 
     bool operator==(const Element&) const = default;
 };
-
-// Writes the element's values into the state's arrays at k, 1..MaxElements.
-// The entered mark is the caller's to set.
-void StoreElement(LineState& state, int k, const Element& element);
-
-// The element's values as the state's arrays hold them at k.
-Element ElementAt(const LineState& state, int k);
 
 } // namespace kvarnelis

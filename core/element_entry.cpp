@@ -16,13 +16,13 @@ double ChosenResistivity(std::optional<Material> material, double otherResistivi
 }
 
 Element AcceptedValues(const LineState& state, int k, const ElementEntry& entry) {
-    Element element = ElementAt(state, k);
+    Element element = state.Elements[k];
     element.power = entry.power;
     element.sinkVoltage = entry.sinkVoltage;
     element.length = entry.length;
     element.gauge = entry.gauge;
     element.resistivity =
-        ChosenResistivity(entry.material, entry.otherResistivity, state.ResistivityofLine[k]);
+        ChosenResistivity(entry.material, entry.otherResistivity, state.ResistivityofLine(k));
     return element;
 }
 
@@ -35,7 +35,7 @@ AcceptedElement AcceptElement(LineState& state, const LineSettings& settings, in
     state.DoubleLength = settings.doubleLength ? 2 : 1;
 
     state.NumberofElement = k;
-    StoreElement(state, k, AcceptedValues(state, k, entry));
+    state.Elements[k] = AcceptedValues(state, k, entry);
     state.EnteredElement[k] = true;
 
     // The element number's control holds its value within 1..N, and k is one

@@ -11,10 +11,10 @@ void ComputeLadder(LineState& state) {
 
     for (int i = 1; i <= count; ++i) {
         // The square is formed in integers: at most 1000 V squared.
-        const int voltageSquared = state.VoltageofSink[i] * state.VoltageofSink[i];
-        state.ResistanceofSink[i] = static_cast<double>(voltageSquared) / state.PowerofSink[i];
-        state.ResistanceofLine[i] = lengthFactor * state.ResistivityofLine[i] *
-                                    state.LengthofLine[i] / state.GaugeofLine[i];
+        const int voltageSquared = state.VoltageofSink(i) * state.VoltageofSink(i);
+        state.ResistanceofSink[i] = static_cast<double>(voltageSquared) / state.PowerofSink(i);
+        state.ResistanceofLine[i] = lengthFactor * state.ResistivityofLine(i) *
+                                    state.LengthofLine(i) / state.GaugeofLine(i);
     }
 
     state.ResistanceofNode[count] = state.ResistanceofSink[count];

@@ -21,7 +21,7 @@ bool ReceiverTooLow(const LineState& state, int i, double lowest) {
 }
 
 std::optional<int> SectionPermissible(const LineState& state, int i) {
-    return PermissibleCurrent(state.GaugeofLine[i], RecogniseMaterial(state.ResistivityofLine[i]));
+    return PermissibleCurrent(state.GaugeofLine(i), RecogniseMaterial(state.ResistivityofLine(i)));
 }
 
 bool SectionOverheated(const LineState& state, int i) {
@@ -44,7 +44,7 @@ namespace {
 
 std::optional<int> NeutralPermissible(const LineState& state, int i) {
     return PermissibleCurrent(NeutralGauge(state, i),
-                              RecogniseMaterial(state.ResistivityofLine[i]));
+                              RecogniseMaterial(state.ResistivityofLine(i)));
 }
 
 // The device must carry the line, protect each section against overload
@@ -110,10 +110,10 @@ std::string CheckReport(const LineState& state, const std::vector<CheckFinding>&
                       " превышает норму в " + IntegerText(state.DeviationofVoltage) + "%\n";
             break;
         case CheckFinding::SectionOverheated: {
-            const Material material = RecogniseMaterial(state.ResistivityofLine[i]);
+            const Material material = RecogniseMaterial(state.ResistivityofLine(i));
             report += std::string(MaterialOf(material).overheat) + " на участке №" +
                       IntegerText(i) + ", ток " + Fixed2(finding.value) + "А сечение " +
-                      Fixed2(state.GaugeofLine[i]) + "мм.кв\n";
+                      Fixed2(state.GaugeofLine(i)) + "мм.кв\n";
             break;
         }
         case CheckFinding::NeutralOverheated:

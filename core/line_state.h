@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/calculation_settings.h"
+#include "core/element.h"
 #include "core/entry_ranges.h"
 #include "core/start_values.h"
 
@@ -31,34 +32,58 @@ struct ProjectParticulars {
     bool operator==(const ProjectParticulars&) const = default;
 };
 
-// Everything the program knows about the line for the whole run: the line
-// settings, the input of every element, the results of the last calculation
-// and the progress flags. One instance serves every handler.
-struct LineState {
-    // Line settings.
+// The line's own values, apart from its elements: its settings and its
+// texts. A line file keeps them as they are.
+struct LineValues {
     int VoltageofLine = 0; // supply voltage, V
     int NumberofSink = 0;  // number of receivers N, 1..MaxElements once the window sets it
     int DeviationofVoltage = ElementDefaults.deviation; // permitted drop below the supply, %
-    int DoubleLength = 2;    // length factor of every section: 2 counts both conductors
-    int NumberofElement = 0; // element being stored by the accept handler
+    int DoubleLength = 2; // length factor of every section: 2 counts both conductors, else 1
     CalculationSettings Calculation;
+    // The line's name and the object it supplies, UTF-8, each at most
+    // MaxLineTextLength characters; empty when not given.
+    std::string LineTitle;
+    std::string LineObject;
+    // The project's particulars for the report, likewise.
+    ProjectParticulars Project;
 
-    // Per-element input.
-    ElementArray<int> PowerofSink{};          // rated power, VA
-    ElementArray<int> VoltageofSink{};        // rated voltage, V
-    ElementArray<double> LengthofLine{};      // section length, m
-    ElementArray<double> GaugeofLine{};       // cross-section, mm²
-    ElementArray<double> ResistivityofLine{}; // Ohm·mm²/m
+    bool operator==(const LineValues&) const = default;
+};
+
+// The line as the user gives it, one value: what undo takes back and what a
+// step compares. The results are not part of it: undo never brings back a
+// calculation. Nor is the number of the element last stored, which only the
+// storing itself uses.
+struct LineInput : LineValues {
+    ElementArray<Element> Elements{}; // element k at [k], 1..MaxElements
     ElementArray<bool> EnteredElement{};
-    // Read by the standard method alone.
-    ElementArray<double> PowerFactorofSink = Filled(1.0); // cos φ
-    ElementArray<std::optional<Phase>> PhaseofSink{};     // none: by the element's number
-    ElementArray<double> NeutralGaugeofLine{};            // mm²; 0: as the phase's
-    // A name for the report and the table, UTF-8, at most
-    // MaxElementNameLength characters; empty when not given.
-    ElementArray<std::string> NameofSink{};
+    bool DataEntered = false; // an element was accepted since start-up or reset
 
-    // Results of the last completed calculation; never cleared.
+    bool operator==(const LineInput&) const = default;
+
+    // Element k's fields by the names the handlers and the listings use.
+    int& PowerofSink(int k) { return Elements[k].power; } // VA
+    int PowerofSink(int k) const { return Elements[k].power; }
+    int& VoltageofSink(int k) { return Elements[k].sinkVoltage; } // V
+    int VoltageofSink(int k) const { return Elements[k].sinkVoltage; }
+    double& LengthofLine(int k) { return Elements[k].length; } // m
+    double LengthofLine(int k) const { return Elements[k].length; }
+    double& GaugeofLine(int k) { return Elements[k].gauge; } // mm²
+    double GaugeofLine(int k) const { return Elements[k].gauge; }
+    double& ResistivityofLine(int k) { return Elements[k].resistivity; } // Ohm·mm²/m
+    double ResistivityofLine(int k) const { return Elements[k].resistivity; }
+    double& PowerFactorofSink(int k) { return Elements[k].powerFactor; }
+    double PowerFactorofSink(int k) const { return Elements[k].powerFactor; }
+    std::optional<Phase>& PhaseofSink(int k) { return Elements[k].phase; }
+    std::optional<Phase> PhaseofSink(int k) const { return Elements[k].phase; }
+    double& NeutralGaugeofLine(int k) { return Elements[k].neutralGauge; } // mm²; 0: as the phase's
+    double NeutralGaugeofLine(int k) const { return Elements[k].neutralGauge; }
+    std::string& NameofSink(int k) { return Elements[k].name; }
+    const std::string& NameofSink(int k) const { return Elements[k].name; }
+};
+
+// The results of the last completed calculation; never cleared.
+struct LineResults {
     ElementArray<double> ResistanceofSink{}; // Ohm
     ElementArray<double> ResistanceofLine{}; // Ohm
     ElementArray<double> ResistanceofRest{}; // Ohm, section i and everything beyond it
@@ -75,18 +100,20 @@ struct LineState {
     // receiver and the fault current there.
     ElementArray<double> LoopImpedanceofSink{}; // Ohm, Zп
     ElementArray<double> FaultCurrentofSink{};  // A, Iк(1)
-
-    // The line's name and the object it supplies, UTF-8, each at most
-    // MaxLineTextLength characters; empty when not given.
-    std::string LineTitle;
-    std::string LineObject;
-    // The project's particulars for the report, likewise.
-    ProjectParticulars Project;
-
-    // Progress flags.
-    bool DataEntered = false; // an element was accepted since start-up or reset
-    bool Calculated = false;  // the stored results belong to the current entry
 };
+
+// Everything the program knows about the line for the whole run: its
+// input, the results of the last calculation and the progress of the
+// entry. One instance serves every handler.
+struct LineState : LineInput, LineResults {
+    int NumberofElement = 0; // element being stored by the accept handler
+    bool Calculated = false; // the stored results belong to the current entry
+};
+
+// The line's input, as a step keeps it.
+inline const LineInput& InputOf(const LineState& state) {
+    return state;
+}
 
 // The number of elements the routines look at: N kept inside the arrays, so
 // that no value of N can reach past element MaxElements.

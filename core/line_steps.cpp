@@ -1,43 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/line_steps.h"
 
-#include "core/element.h"
 #include "core/element_entry.h"
 
 #include <utility>
 
 namespace kvarnelis {
 
-LineInputs InputsOf(const LineState& state) {
-    LineInputs inputs{.VoltageofLine = state.VoltageofLine,
-                      .NumberofSink = state.NumberofSink,
-                      .DeviationofVoltage = state.DeviationofVoltage,
-                      .DoubleLength = state.DoubleLength,
-                      .Elements = {},
-                      .EnteredElement = state.EnteredElement,
-                      .Calculation = state.Calculation,
-                      .DataEntered = state.DataEntered,
-                      .LineTitle = state.LineTitle,
-                      .LineObject = state.LineObject,
-                      .Project = state.Project};
-    for (int k = 1; k <= MaxElements; ++k)
-        inputs.Elements[k] = ElementAt(state, k);
-    return inputs;
-}
-
-void PutBack(LineState& state, const LineInputs& inputs, LineStep step) {
-    state.VoltageofLine = inputs.VoltageofLine;
-    state.NumberofSink = inputs.NumberofSink;
-    state.DeviationofVoltage = inputs.DeviationofVoltage;
-    state.DoubleLength = inputs.DoubleLength;
-    for (int k = 1; k <= MaxElements; ++k)
-        StoreElement(state, k, inputs.Elements[k]);
-    state.EnteredElement = inputs.EnteredElement;
-    state.Calculation = inputs.Calculation;
-    state.DataEntered = inputs.DataEntered;
-    state.LineTitle = inputs.LineTitle;
-    state.LineObject = inputs.LineObject;
-    state.Project = inputs.Project;
+void PutBack(LineState& state, const LineInput& input, LineStep step) {
+    static_cast<LineInput&>(state) = input;
     if (!LeavesResults(step))
         MarkResultsStale(state);
 }

@@ -52,30 +52,6 @@ constexpr bool LeavesResults(LineStep step) {
     }
 }
 
-// The line's input as a step leaves it: the settings, every element's
-// values and the entered run. The results are not part of it: undo never
-// brings back a calculation. Nor is the number of the element last stored,
-// which only the storing itself uses. Each element is held whole, as
-// ElementAt reads it, so that a field of the element is part of every
-// step without a word written here.
-struct LineInputs {
-    int VoltageofLine = 0;
-    int NumberofSink = 0;
-    int DeviationofVoltage = 0;
-    int DoubleLength = 0;
-    ElementArray<Element> Elements{}; // element k at [k], 1..MaxElements
-    ElementArray<bool> EnteredElement{};
-    CalculationSettings Calculation;
-    bool DataEntered = false;
-    std::string LineTitle;
-    std::string LineObject;
-    ProjectParticulars Project;
-
-    bool operator==(const LineInputs&) const = default;
-};
-
-LineInputs InputsOf(const LineState& state);
-
 // The line's texts, each edited by a step of its own: its name, its object
 // and the project's particulars.
 enum class LineText { Title, Object, Organisation, ProjectCode, DesignedBy, CheckedBy };
@@ -91,7 +67,7 @@ const std::string& LineTextOf(const LineState& state, LineText text);
 // no longer current, as after any change typed by hand, but for a change of
 // the deviation, which takes no part in the calculation and left them as
 // they were.
-void PutBack(LineState& state, const LineInputs& inputs, LineStep step);
+void PutBack(LineState& state, const LineInput& input, LineStep step);
 
 // Whether one run of changes in the step's field is one step, so that typing
 // 230 is one step and not three.

@@ -55,22 +55,22 @@ std::string LineListing(const LineState& state, std::string_view decimalSeparato
             continue;
         const std::string number = IntegerText(i) + " = ";
         AddLine(text,
-                "Мощность приёмника энергии №" + number + IntegerText(state.PowerofSink[i]) + "ВА");
+                "Мощность приёмника энергии №" + number + IntegerText(state.PowerofSink(i)) + "ВА");
         AddLine(text, "Напряжение приёмника энергии №" + number +
-                          IntegerText(state.VoltageofSink[i]) + "В");
+                          IntegerText(state.VoltageofSink(i)) + "В");
         AddLine(text, "Длина провода до приёмника энергии №" + number +
-                          GeneralText(state.LengthofLine[i], decimalSeparator) + "м");
+                          GeneralText(state.LengthofLine(i), decimalSeparator) + "м");
         AddLine(text, "Сечение провода до приёмника энергии №" + number +
-                          GeneralText(state.GaugeofLine[i], decimalSeparator) + "мм.кв");
-        AddLine(text, MaterialLine(state.ResistivityofLine[i], decimalSeparator));
+                          GeneralText(state.GaugeofLine(i), decimalSeparator) + "мм.кв");
+        AddLine(text, MaterialLine(state.ResistivityofLine(i), decimalSeparator));
         if (Standard(state)) {
             AddLine(text, "Коэффициент мощности №" + number +
-                              FixedText(state.PowerFactorofSink[i], 2, decimalSeparator));
+                              FixedText(state.PowerFactorofSink(i), 2, decimalSeparator));
             if (ThreePhase(state))
                 AddLine(text, "Фаза №" + IntegerText(i) + " - " +
                                   std::string(PhaseName(PhaseOf(state, i))));
-            const double neutral = state.NeutralGaugeofLine[i];
-            if (neutral > 0 && neutral != state.GaugeofLine[i])
+            const double neutral = state.NeutralGaugeofLine(i);
+            if (neutral > 0 && neutral != state.GaugeofLine(i))
                 AddLine(text, "Сечение нулевого провода №" + number +
                                   GeneralText(neutral, decimalSeparator) + "мм.кв");
         }

@@ -109,7 +109,7 @@ double ReceiverVoltageOf(Phase phase, const PhaseTriple& voltage) {
 Phase PhaseOf(const LineState& state, int k) {
     if (state.Calculation.system == SupplySystem::SinglePhase)
         return Phase::A;
-    return state.PhaseofSink[k].value_or(PhaseByNumber(k));
+    return state.PhaseofSink(k).value_or(PhaseByNumber(k));
 }
 
 StandardLine StandardLineOf(const LineState& state) {
@@ -122,13 +122,13 @@ StandardLine StandardLineOf(const LineState& state) {
     const int count = ElementsInUse(state);
     for (int k = 1; k <= count; ++k) {
         line.receivers.push_back(
-            {.power = static_cast<double>(state.PowerofSink[k]),
-             .powerFactor = state.PowerFactorofSink[k],
+            {.power = static_cast<double>(state.PowerofSink(k)),
+             .powerFactor = state.PowerFactorofSink(k),
              .phase = PhaseOf(state, k),
-             .length = state.LengthofLine[k],
-             .gauge = state.GaugeofLine[k],
-             .neutralGauge = NeutralGauge(state.NeutralGaugeofLine[k], state.GaugeofLine[k]),
-             .resistivity = state.ResistivityofLine[k]});
+             .length = state.LengthofLine(k),
+             .gauge = state.GaugeofLine(k),
+             .neutralGauge = NeutralGauge(state.NeutralGaugeofLine(k), state.GaugeofLine(k)),
+             .resistivity = state.ResistivityofLine(k)});
     }
     return line;
 }

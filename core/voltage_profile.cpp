@@ -22,7 +22,7 @@ VoltageProfile ProfileOf(const LineState& state) {
     for (int i = 1; i <= count; ++i) {
         if (phases)
             profile.phases.push_back(state.PhaseVoltageonPoint[i]);
-        distance += state.LengthofLine[i];
+        distance += state.LengthofLine(i);
         // The check's own comparison, so that chart and report agree.
         profile.points.push_back(
             {distance, state.VoltageonSink[i], profile.limit > state.VoltageonSink[i]});

@@ -18,25 +18,25 @@ double ServiceResistivity(double resistivity) {
 }
 
 double NeutralGauge(const LineState& state, int i) {
-    return NeutralGauge(state.NeutralGaugeofLine[i], state.GaugeofLine[i]);
+    return NeutralGauge(state.NeutralGaugeofLine(i), state.GaugeofLine(i));
 }
 
 ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gauges) {
     ConductorAmount amount;
     const int n = ElementsInUse(state);
     for (int i = 1; i <= n; ++i) {
-        const double gauge = gauges.empty() ? state.GaugeofLine[i] : GaugeList[gauges[i - 1]].value;
+        const double gauge = gauges.empty() ? state.GaugeofLine(i) : GaugeList[gauges[i - 1]].value;
         // By the standard method each phase of the line and its neutral; by
         // the simple one the wire once or twice.
         double section = state.DoubleLength * gauge; // mm², of all its conductors
         if (state.Calculation.method == Method::Standard) {
-            const double neutral = NeutralGauge(state.NeutralGaugeofLine[i], gauge);
+            const double neutral = NeutralGauge(state.NeutralGaugeofLine(i), gauge);
             section =
                 (state.Calculation.system == SupplySystem::ThreePhase ? 3 : 1) * gauge + neutral;
         }
         // mm² · m = cm³, a thousandth of a dm³.
-        const double dm3 = state.LengthofLine[i] * section / 1000;
-        switch (RecogniseMaterial(state.ResistivityofLine[i])) {
+        const double dm3 = state.LengthofLine(i) * section / 1000;
+        switch (RecogniseMaterial(state.ResistivityofLine(i))) {
         case Material::Copper:
             amount.copperKg += dm3 * CopperDensity;
             break;

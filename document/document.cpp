@@ -28,7 +28,7 @@ bool Document::NeedsSaving() const {
 }
 
 LineSnapshot Document::Snapshot(LineStep step) const {
-    LineSnapshot snapshot{.inputs = InputsOf(line_),
+    LineSnapshot snapshot{.inputs = InputOf(line_),
                           .editor = editor_ ? editor_() : EditorFields{},
                           .file = std::nullopt};
     if (ChangesFile(step))

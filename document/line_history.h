@@ -29,7 +29,7 @@ struct EditorFields {
 // What undo puts back: the line's input, the editor, and for an opening or a
 // reset the file the line belongs to (UTF-8, empty for none).
 struct LineSnapshot {
-    LineInputs inputs;
+    LineInput inputs;
     EditorFields editor;
     std::optional<std::string> file;
 

@@ -29,7 +29,7 @@ bool LineDocument::NeedsSaving(const LineRecord& line, bool dataEntered) const {
 
 bool LineDocument::HoldsEntry(const LineRecord& line, bool dataEntered) {
     // A name given is something to lose as well.
-    return dataEntered || !line.title.empty() || !line.object.empty();
+    return dataEntered || !line.LineTitle.empty() || !line.LineObject.empty();
 }
 
 bool LineDocument::Differs(const std::string& path, const LineRecord& line) const {

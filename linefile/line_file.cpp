@@ -327,15 +327,15 @@ LineRecord ReadLine(const Json& file) {
     }
 
     LineRecord record;
-    record.supply = Integer(file, SupplyKey, line, ValueField::Supply);
-    record.receivers = Integer(file, ReceiversKey, line, ValueField::Receivers);
+    record.VoltageofLine = Integer(file, SupplyKey, line, ValueField::Supply);
+    record.NumberofSink = Integer(file, ReceiversKey, line, ValueField::Receivers);
     const Json& doubleLength = Field(file, DoubleLengthKey, line);
     if (!doubleLength.is_boolean()) {
         throw Fault{line.Of(DoubleLengthKey) + " должно быть true или false, а в файле " +
                     Quoted(doubleLength)};
     }
-    record.doubleLength = doubleLength.get<bool>();
-    record.deviation = Integer(file, DeviationKey, line, ValueField::Deviation);
+    record.DoubleLength = doubleLength.get<bool>() ? 2 : 1;
+    record.DeviationofVoltage = Integer(file, DeviationKey, line, ValueField::Deviation);
 
     const Json& elements = Field(file, ElementsKey, line);
     if (!elements.is_array())
@@ -348,13 +348,13 @@ LineRecord ReadLine(const Json& file) {
     int number = 0;
     for (const Json& entry : elements)
         record.elements.push_back(ReadElement(entry, Place{++number}, version));
-    record.title = LineText(file, TitleKey, "название линии");
-    record.object = LineText(file, ObjectKey, "объект");
-    record.project = {.organisation = LineText(file, OrganisationKey, "организация"),
+    record.LineTitle = LineText(file, TitleKey, "название линии");
+    record.LineObject = LineText(file, ObjectKey, "объект");
+    record.Project = {.organisation = LineText(file, OrganisationKey, "организация"),
                       .projectCode = LineText(file, ProjectCodeKey, "шифр проекта"),
                       .designedBy = LineText(file, DesignedByKey, "разработал"),
                       .checkedBy = LineText(file, CheckedByKey, "проверил")};
-    CalculationSettings& calculation = record.calculation;
+    CalculationSettings& calculation = record.Calculation;
     calculation.method = NamedOf(file, MethodKey, line, MethodNames, calculation.method);
     calculation.system = NamedOf(file, SystemKey, line, SystemNames, calculation.system);
     calculation.reactance =
@@ -473,11 +473,11 @@ std::string WriteLineFile(const LineRecord& line) {
     // Version 3 only for a line that uses what it adds.
     const Element plain;
     // A protection set to none keeps nothing the file need hold.
-    CalculationSettings used = line.calculation;
+    CalculationSettings used = line.Calculation;
     if (used.protection.device == ProtectionDevice::None)
         used.protection = {};
     const bool standard =
-        used != CalculationSettings{} || line.project != ProjectParticulars{} ||
+        used != CalculationSettings{} || line.Project != ProjectParticulars{} ||
         std::any_of(line.elements.begin(), line.elements.end(), [&](const Element& element) {
             return element.powerFactor != plain.powerFactor || element.phase ||
                    element.neutralGauge != plain.neutralGauge || !element.name.empty();
@@ -514,23 +514,23 @@ std::string WriteLineFile(const LineRecord& line) {
     file[FormatKey] = LineFileFormat;
     file[VersionKey] = standard ? LineFileVersion : 2;
     // Only what was given; the reader takes an absent name as none.
-    if (!line.title.empty())
-        file[TitleKey] = line.title;
-    if (!line.object.empty())
-        file[ObjectKey] = line.object;
-    for (const auto& [key, text] : {std::pair{OrganisationKey, &line.project.organisation},
-                                    std::pair{ProjectCodeKey, &line.project.projectCode},
-                                    std::pair{DesignedByKey, &line.project.designedBy},
-                                    std::pair{CheckedByKey, &line.project.checkedBy}}) {
+    if (!line.LineTitle.empty())
+        file[TitleKey] = line.LineTitle;
+    if (!line.LineObject.empty())
+        file[ObjectKey] = line.LineObject;
+    for (const auto& [key, text] : {std::pair{OrganisationKey, &line.Project.organisation},
+                                    std::pair{ProjectCodeKey, &line.Project.projectCode},
+                                    std::pair{DesignedByKey, &line.Project.designedBy},
+                                    std::pair{CheckedByKey, &line.Project.checkedBy}}) {
         if (!text->empty())
             file[key] = *text;
     }
-    file[SupplyKey] = line.supply;
-    file[ReceiversKey] = line.receivers;
-    file[DoubleLengthKey] = line.doubleLength;
-    file[DeviationKey] = line.deviation;
+    file[SupplyKey] = line.VoltageofLine;
+    file[ReceiversKey] = line.NumberofSink;
+    file[DoubleLengthKey] = line.DoubleLength == 2;
+    file[DeviationKey] = line.DeviationofVoltage;
     if (standard) {
-        const CalculationSettings& calculation = line.calculation;
+        const CalculationSettings& calculation = line.Calculation;
         file[MethodKey] = NameOf(MethodNames, calculation.method);
         file[SystemKey] = NameOf(SystemNames, calculation.system);
         file[ReactanceKey] = calculation.reactance;

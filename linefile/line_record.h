@@ -9,18 +9,10 @@
 
 namespace kvarnelis {
 
-// What a line file holds: the line settings and the entered run of
+// What a line file holds: the line's own values and the entered run of
 // elements 1..K, which may run past N.
-struct LineRecord {
-    int supply = 0;    // V
-    int receivers = 0; // N
-    bool doubleLength = true;
-    int deviation = 0; // percent
+struct LineRecord : LineValues {
     std::vector<Element> elements;
-    std::string title;  // the line's name, empty when not given
-    std::string object; // what it supplies, likewise
-    ProjectParticulars project = {};
-    CalculationSettings calculation = {};
 
     bool operator==(const LineRecord&) const = default;
 };

@@ -78,26 +78,26 @@ std::string InputText(const LineState& state, int k, TableColumn column,
                       std::string_view separator) {
     switch (column) {
     case TableColumn::Name:
-        return state.NameofSink[k];
+        return state.NameofSink(k);
     case TableColumn::Power:
-        return IntegerText(state.PowerofSink[k]);
+        return IntegerText(state.PowerofSink(k));
     case TableColumn::SinkVoltage:
-        return IntegerText(state.VoltageofSink[k]);
+        return IntegerText(state.VoltageofSink(k));
     case TableColumn::Length:
-        return FixedText(state.LengthofLine[k], LengthRange.decimals, separator);
+        return FixedText(state.LengthofLine(k), LengthRange.decimals, separator);
     case TableColumn::Gauge:
-        return GaugeText(state.GaugeofLine[k], separator);
+        return GaugeText(state.GaugeofLine(k), separator);
     case TableColumn::Material:
-        return std::string(MaterialOf(RecogniseMaterial(state.ResistivityofLine[k])).item);
+        return std::string(MaterialOf(RecogniseMaterial(state.ResistivityofLine(k))).item);
     case TableColumn::Resistivity:
-        return FixedText(state.ResistivityofLine[k], ResistivityRange.decimals, separator);
+        return FixedText(state.ResistivityofLine(k), ResistivityRange.decimals, separator);
     case TableColumn::PowerFactor:
-        return FixedText(state.PowerFactorofSink[k], PowerFactorRange.decimals, separator);
+        return FixedText(state.PowerFactorofSink(k), PowerFactorRange.decimals, separator);
     case TableColumn::Phase:
         return std::string(PhaseName(PhaseOf(state, k)));
     case TableColumn::NeutralGauge:
         // Empty: as thick as the phase.
-        return state.NeutralGaugeofLine[k] > 0 ? GaugeText(state.NeutralGaugeofLine[k], separator)
+        return state.NeutralGaugeofLine(k) > 0 ? GaugeText(state.NeutralGaugeofLine(k), separator)
                                                : std::string();
     default:
         return {};

@@ -260,7 +260,7 @@ std::optional<std::string> ImportTableCsv(LineState& state, std::string_view tex
                                    TableColumn::PowerFactor) == table.columns.end();
     LineState work = state;
     for (int k = 1; k <= MaxElements; ++k) {
-        StoreElement(work, k, {});
+        work.Elements[k] = {};
         work.EnteredElement[k] = false;
     }
     work.NumberofSink = 1;

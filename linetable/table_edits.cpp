@@ -25,17 +25,17 @@ LineSettings SettingsOf(const LineState& state) {
 // which the refusals never let happen to an entered one.
 void ShiftUp(LineState& state, int from) {
     for (int i = MaxElements; i > from; --i) {
-        StoreElement(state, i, ElementAt(state, i - 1));
+        state.Elements[i] = state.Elements[i - 1];
         state.EnteredElement[i] = state.EnteredElement[i - 1];
     }
 }
 
 void ShiftDown(LineState& state, int from) {
     for (int i = from; i < MaxElements; ++i) {
-        StoreElement(state, i, ElementAt(state, i + 1));
+        state.Elements[i] = state.Elements[i + 1];
         state.EnteredElement[i] = state.EnteredElement[i + 1];
     }
-    StoreElement(state, MaxElements, {});
+    state.Elements[MaxElements] = {};
     state.EnteredElement[MaxElements] = false;
 }
 
@@ -65,7 +65,7 @@ ElementEntry EntryOf(const LineState& state, int k, double otherResistivity) {
                 .material = ElementDefaults.material,
                 .otherResistivity = otherResistivity};
     }
-    const Element element = ElementAt(state, k);
+    const Element element = state.Elements[k];
     const Material material = RecogniseMaterial(element.resistivity);
     return {.power = element.power,
             .sinkVoltage = element.sinkVoltage,
@@ -82,7 +82,7 @@ bool RowEditable(const LineState& state, int k) {
 
 CellEntry CellValue(const LineState& state, int k, TableColumn column) {
     // A row not yet entered starts from the editor's start values.
-    const Element element = state.EnteredElement[k] ? ElementAt(state, k) : StartElement();
+    const Element element = state.EnteredElement[k] ? state.Elements[k] : StartElement();
     switch (column) {
     case TableColumn::Name:
         return element.name;
@@ -129,7 +129,7 @@ void EditCell(LineState& state, int k, TableColumn column, const CellEntry& valu
         if (!name || LineTextFault(*name, MaxElementNameLength))
             return;
         if (state.EnteredElement[k]) {
-            state.NameofSink[k] = *name;
+            state.NameofSink(k) = *name;
             return;
         }
         standard = AcceptedValues(state, k, entry);
@@ -198,10 +198,10 @@ void EditCell(LineState& state, int k, TableColumn column, const CellEntry& valu
     const Element wanted = standard ? *standard : AcceptedValues(state, k, entry);
     // A value typed over itself changes nothing, not even whether the
     // results are current.
-    if (state.EnteredElement[k] && ElementAt(state, k) == wanted)
+    if (state.EnteredElement[k] && state.Elements[k] == wanted)
         return;
     AcceptElement(state, SettingsOf(state), k, entry);
-    StoreElement(state, k, wanted);
+    state.Elements[k] = wanted;
 }
 
 std::optional<std::string> RowCommandRefusal(const LineState& state, RowCommand command, int k) {
@@ -226,19 +226,19 @@ void DoRowCommand(LineState& state, RowCommand command, int k) {
     if (state.Calculation.system == SupplySystem::ThreePhase) {
         for (int i = k; i <= MaxElements; ++i) {
             if (state.EnteredElement[i])
-                state.PhaseofSink[i] = PhaseOf(state, i);
+                state.PhaseofSink(i) = PhaseOf(state, i);
         }
     }
     switch (command) {
     case RowCommand::Insert:
         ShiftUp(state, k);
-        StoreElement(state, k, StartElement());
+        state.Elements[k] = StartElement();
         state.EnteredElement[k] = true;
         ++state.NumberofSink;
         break;
     case RowCommand::Repeat:
         ShiftUp(state, k + 1);
-        StoreElement(state, k + 1, ElementAt(state, k));
+        state.Elements[k + 1] = state.Elements[k];
         state.EnteredElement[k + 1] = true;
         ++state.NumberofSink;
         break;
@@ -255,7 +255,7 @@ void FillDown(LineState& state, TableColumn column, int first, int last, double 
     if (!state.EnteredElement[first] || !IsInputColumn(column))
         return;
     const CellEntry value = CellValue(state, first, column);
-    const double resistivity = state.ResistivityofLine[first];
+    const double resistivity = state.ResistivityofLine(first);
     for (int k = first + 1; k <= last && RowEditable(state, k); ++k) {
         // Another material is copied with its value.
         const bool other =

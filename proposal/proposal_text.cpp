@@ -159,11 +159,11 @@ QString ProposalCell(const LineState& line, const GaugeProposal& proposal, int r
     case ProposalColumn::Section:
         return QString::number(i);
     case ProposalColumn::Material:
-        return QString::fromUtf8(MaterialOf(RecogniseMaterial(line.ResistivityofLine[i])).item);
+        return QString::fromUtf8(MaterialOf(RecogniseMaterial(line.ResistivityofLine(i))).item);
     case ProposalColumn::Length:
-        return Fixed(line.LengthofLine[i], 1);
+        return Fixed(line.LengthofLine(i), 1);
     case ProposalColumn::GaugeNow:
-        return GaugeText(line.GaugeofLine[i]);
+        return GaugeText(line.GaugeofLine(i));
     case ProposalColumn::GaugeProposed:
         return QString::fromUtf8(GaugeList[choice.gaugeIndex].text);
     case ProposalColumn::Current:

@@ -43,7 +43,7 @@ QString Counted(int count, const std::array<const char*, 3>& forms) {
 // Receiver or section k as the findings name it, with its name where it
 // has one.
 QString Named(const LineState& state, const char* what, int k) {
-    const QString name = QString::fromStdString(state.NameofSink[k]);
+    const QString name = QString::fromStdString(state.NameofSink(k));
     return QStringLiteral("%1 №%2").arg(QString::fromUtf8(what)).arg(k) +
            (name.isEmpty() ? QString() : QStringLiteral(" («%1»)").arg(name));
 }
@@ -162,8 +162,8 @@ QStringList Summary(const LineState& state, std::string_view separator, int prob
     for (int k = 1; k <= count; ++k) {
         if (state.VoltageonSink[k] < state.VoltageonSink[lowest])
             lowest = k;
-        length += state.LengthofLine[k];
-        load += state.PowerofSink[k];
+        length += state.LengthofLine(k);
+        load += state.PowerofSink(k);
     }
     const double supply = state.VoltageofLine;
     const double largestDrop = 100 * (supply - state.VoltageonSink[lowest]) / supply;
@@ -214,8 +214,8 @@ QString FindingText(const LineState& state, const CheckFinding& finding,
     case CheckFinding::SectionOverheated:
         return QStringLiteral("%1: ток %2 А больше допустимого %3 А для провода %4 мм² (%5).")
             .arg(Named(state, "Участок", k), value, limit,
-                 Fixed(state.GaugeofLine[k], 1, separator),
-                 Text(MaterialOf(RecogniseMaterial(state.ResistivityofLine[k])).item).toLower());
+                 Fixed(state.GaugeofLine(k), 1, separator),
+                 Text(MaterialOf(RecogniseMaterial(state.ResistivityofLine(k))).item).toLower());
     case CheckFinding::NeutralOverheated:
         return QStringLiteral("%1: ток нулевого провода %2 А больше допустимого %3 А.")
             .arg(Named(state, "Участок", k), value, limit);

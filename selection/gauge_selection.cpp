@@ -45,7 +45,7 @@ public:
         trip_ = TripCurrent(protection);
         // The search asks for these millions of times.
         for (int i = 1; i <= count_; ++i) {
-            const Material material = RecogniseMaterial(line.ResistivityofLine[i]);
+            const Material material = RecogniseMaterial(line.ResistivityofLine(i));
             for (std::size_t g = 0; g < GaugeList.size(); ++g)
                 permissible_[i][g] = PermissibleCurrent(GaugeList[g].value, material);
         }
@@ -57,7 +57,7 @@ public:
     const LineState& line() const { return work_; }
     bool guarded() const { return protected_; }
 
-    void Set(int section, int gauge) { work_.GaugeofLine[section] = GaugeList[gauge].value; }
+    void Set(int section, int gauge) { work_.GaugeofLine(section) = GaugeList[gauge].value; }
     void SetAll(const std::vector<int>& gauges) {
         for (int i = 1; i <= count_; ++i)
             Set(i, gauges[i - 1]);
@@ -100,19 +100,19 @@ public:
     }
     // Both conductors where the double length is counted, m.
     double WireLength(int section) const {
-        return work_.DoubleLength * work_.LengthofLine[section];
+        return work_.DoubleLength * work_.LengthofLine(section);
     }
     // R = f·ρ·L / S: the section's resistance is this over its cross-section.
     double ResistanceTimesGauge(int section) const {
-        return work_.DoubleLength * work_.ResistivityofLine[section] * work_.LengthofLine[section];
+        return work_.DoubleLength * work_.ResistivityofLine(section) * work_.LengthofLine(section);
     }
 
     // The fault loop: section i's phase and neutral at the service
     // temperature, Ohm, with the phase of this size.
     double Loop(int section, int gauge) const {
         const double s = GaugeList[gauge].value;
-        return SectionLoop(work_.ResistivityofLine[section], work_.LengthofLine[section], s,
-                           NeutralGauge(work_.NeutralGaugeofLine[section], s));
+        return SectionLoop(work_.ResistivityofLine(section), work_.LengthofLine(section), s,
+                           NeutralGauge(work_.NeutralGaugeofLine(section), s));
     }
     // The loop before the line, Ohm.
     double LoopBefore() const { return work_.Calculation.protection.sourceLoop.value_or(0); }
@@ -121,7 +121,7 @@ public:
     bool FaultCleared() const {
         double impedance = LoopBefore();
         for (int i = 1; i <= count_; ++i)
-            impedance += Loop(i, *GaugeItemOf(work_.GaugeofLine[i]));
+            impedance += Loop(i, *GaugeItemOf(work_.GaugeofLine(i)));
         return !(drive_ / impedance < trip_);
     }
     // The largest loop of the line's sections that still clears a fault,
@@ -234,9 +234,9 @@ public:
         }
         double conductance = 0; // 1/Ohm, of receivers j..N
         for (int j = n_; j >= 1; --j) {
-            const int voltageSquared = line.VoltageofSink[j] * line.VoltageofSink[j];
-            conductance += line.PowerofSink[j] / static_cast<double>(voltageSquared);
-            sinkResistance_[j] = voltageSquared / static_cast<double>(line.PowerofSink[j]);
+            const int voltageSquared = line.VoltageofSink(j) * line.VoltageofSink(j);
+            conductance += line.PowerofSink(j) / static_cast<double>(voltageSquared);
+            sinkResistance_[j] = voltageSquared / static_cast<double>(line.PowerofSink(j));
             conductanceFrom_[j] = conductance;
             for (int g = smallest; g <= Thickest; ++g) {
                 if (!trial_.Overloaded(j, g))
@@ -416,7 +416,7 @@ public:
             for (int g = options_.smallest; g <= Thickest; ++g) {
                 const auto permissible = trial_.Permissible(j, g);
                 // A neutral not given is of the phase's size.
-                const bool own = line.NeutralGaugeofLine[j] > 0;
+                const bool own = line.NeutralGaugeofLine(j) > 0;
                 if (permissible && (phase > *permissible || (!own && neutral > *permissible)))
                     continue;
                 if (!trial_.Overloaded(j, g))
@@ -477,7 +477,7 @@ public:
         const std::size_t i = static_cast<std::size_t>(k - 1);
         StandardReceiver receiver = standardLine_.receivers[i];
         receiver.gauge = GaugeList[g].value;
-        receiver.neutralGauge = NeutralGauge(trial_.line().NeutralGaugeofLine[k], receiver.gauge);
+        receiver.neutralGauge = NeutralGauge(trial_.line().NeutralGaugeofLine(k), receiver.gauge);
         return AfterSection(receiver, standardLine_.reactance, currents_.phaseCurrent[i],
                             currents_.neutralCurrent[i], before);
     }
@@ -1009,7 +1009,7 @@ GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smalle
 
 void ApplyGauges(LineState& state, const GaugeProposal& proposal) {
     for (std::size_t i = 0; i < proposal.sections.size(); ++i)
-        state.GaugeofLine[i + 1] = GaugeList[proposal.sections[i].gaugeIndex].value;
+        state.GaugeofLine(i + 1) = GaugeList[proposal.sections[i].gaugeIndex].value;
     if (proposal.ratedCurrent)
         state.Calculation.protection.ratedCurrent = *proposal.ratedCurrent;
     MarkResultsStale(state);

@@ -46,7 +46,7 @@ void TBase::BitBtnAcceptPropertyofElementClick() {
 
 void TBase::ShowPropertyofElement() {
     const int k = SpinEditPropertyofElement->value();
-    const Element element = ElementAt(lineState(), k);
+    const Element element = lineState().Elements[k];
     SpinEditPowerofSink->setValue(element.power);
     SpinEditVoltageofSink->setValue(element.sinkVoltage);
     FloatSpinEditLengthofLine->setValue(element.length);

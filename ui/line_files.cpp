@@ -49,11 +49,11 @@ QString HistoryQuestion(const Document::UnsavedLine& line) {
     if (!line.path.empty())
         return QStringLiteral("Сохранить изменения в «%1»? Эта линия %2.")
             .arg(QDir::toNativeSeparators(QString::fromStdString(line.path)), lost);
-    if (!line.line.title.empty())
+    if (!line.line.LineTitle.empty())
         return QStringLiteral("Сохранить линию «%1»? Она %2.")
-            .arg(QString::fromStdString(line.line.title), lost);
+            .arg(QString::fromStdString(line.line.LineTitle), lost);
     return QStringLiteral("Сохранить введённую линию (приёмников: %1)? Она %2.")
-        .arg(line.line.receivers)
+        .arg(line.line.NumberofSink)
         .arg(lost);
 }
 
@@ -160,8 +160,8 @@ bool TBase::MayLoseHistory() {
 bool TBase::SaveAside(const Document::UnsavedLine& line) {
     QString path = QString::fromStdString(line.path);
     if (path.isEmpty()) {
-        path =
-            toolkit::ChooseFile(LineFileQuestion(toolkit::FileChoice::Save, {}, line.line.title));
+        path = toolkit::ChooseFile(
+            LineFileQuestion(toolkit::FileChoice::Save, {}, line.line.LineTitle));
         if (path.isEmpty())
             return false;
     }
@@ -190,7 +190,7 @@ void TBase::ShowLine(LineState& state, const LineRecord& line) {
     SpinEditVoltageofLine->setValue(state.VoltageofLine);
     SpinEditNumberofSink->setValue(state.NumberofSink);
     SpinEditPropertyofElement->setMaximum(state.NumberofSink);
-    CheckBoxLinewithN->setChecked(line.doubleLength);
+    CheckBoxLinewithN->setChecked(line.DoubleLength == 2);
     MarkDeviation();
     ShowDefaultElement();
     RadioGroupofMaterial->setItemIndex(MaterialItem(ElementDefaults.material));

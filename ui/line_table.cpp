@@ -90,7 +90,7 @@ void TBase::EditTableCell(int k, TableColumn column, const CellEntry& value) {
     LineState edited = lineState();
     EditCell(edited, k, column, value, FloatSpinEditofRandomMaterial->value());
     // A value typed over itself changes nothing, the editor included.
-    if (InputsOf(edited) == InputsOf(lineState()) && edited.Calculated == lineState().Calculated)
+    if (InputOf(edited) == InputOf(lineState()) && edited.Calculated == lineState().Calculated)
         return;
     // A name alone leaves the results as they were.
     const LineStep step = column == TableColumn::Name && lineState().EnteredElement[k]

@@ -164,8 +164,8 @@ TEST(StartLine, ForgetsTheEntryButKeepsWhatWasStored) {
     state.LineTitle = "Линия 3";
     state.LineObject = "Цех №2";
     state.Project.checkedBy = "Марков П. Д.";
-    state.NameofSink[2] = "Дом 2";
-    state.NameofSink[MaxElements] = "past the entered run";
+    state.NameofSink(2) = "Дом 2";
+    state.NameofSink(MaxElements) = "past the entered run";
     const double current = state.CurrentofLine[1];
 
     StartLine(state);
@@ -174,14 +174,14 @@ TEST(StartLine, ForgetsTheEntryButKeepsWhatWasStored) {
     EXPECT_EQ(state.Project, ProjectParticulars{}) << "nor particulars";
     // An element entered anew starts without the name of the one before.
     for (int i = 1; i <= MaxElements; ++i)
-        EXPECT_EQ(state.NameofSink[i], "") << i;
+        EXPECT_EQ(state.NameofSink(i), "") << i;
     EXPECT_FALSE(state.DataEntered);
     EXPECT_FALSE(state.Calculated);
     EXPECT_EQ(state.DeviationofVoltage, 5);
     EXPECT_EQ(state.DoubleLength, 2);
     for (int i = 1; i <= 3; ++i)
         EXPECT_FALSE(state.EnteredElement[i]) << i;
-    EXPECT_EQ(state.PowerofSink[3], 605) << "the stored input stays";
+    EXPECT_EQ(state.PowerofSink(3), 605) << "the stored input stays";
     EXPECT_EQ(state.CurrentofLine[1], current) << "the stored results stay";
     EXPECT_EQ(state.VoltageofLine, 110) << "the window sets the supply from its control";
 }

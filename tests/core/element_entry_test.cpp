@@ -37,7 +37,7 @@ TEST(AcceptElement, StoresTheElementAndTakesOverTheLineSettings) {
     LineState state;
     state.Calculated = true;
     AcceptElement(state, {.supply = 380, .receivers = 3, .doubleLength = false}, 1, Typed);
-    EXPECT_EQ(ElementAt(state, 1), (Element{750, 230, 40.5, 2.5, AluminiumResistivity}));
+    EXPECT_EQ(state.Elements[1], (Element{750, 230, 40.5, 2.5, AluminiumResistivity}));
     EXPECT_TRUE(state.EnteredElement[1]);
     EXPECT_TRUE(state.DataEntered);
     EXPECT_FALSE(state.Calculated);
@@ -57,17 +57,16 @@ TEST(AcceptElement, KeepsWhatOnlyTheStandardMethodReads) {
     // The editor holds five fields; cos φ, the phase and the neutral come
     // from the table and stay when the element is accepted again.
     LineState state = Entered(3, 3);
-    StoreElement(state, 2,
-                 {.power = 1,
-                  .sinkVoltage = 1,
-                  .length = 1,
-                  .gauge = 1.5,
-                  .resistivity = CopperResistivity,
-                  .powerFactor = 0.85,
-                  .phase = Phase::C,
-                  .neutralGauge = 25});
+    state.Elements[2] = {.power = 1,
+                         .sinkVoltage = 1,
+                         .length = 1,
+                         .gauge = 1.5,
+                         .resistivity = CopperResistivity,
+                         .powerFactor = 0.85,
+                         .phase = Phase::C,
+                         .neutralGauge = 25};
     AcceptElement(state, {.supply = 230, .receivers = 3, .doubleLength = true}, 2, Typed);
-    const Element accepted = ElementAt(state, 2);
+    const Element accepted = state.Elements[2];
     EXPECT_EQ(accepted.power, Typed.power);
     EXPECT_EQ(accepted.powerFactor, 0.85);
     EXPECT_EQ(accepted.phase, Phase::C);
@@ -127,11 +126,11 @@ class Resistivity : public ::testing::TestWithParam<ResistivityCase> {};
 TEST_P(Resistivity, ComesFromTheMaterialChosenOrStaysWithNone) {
     const ResistivityCase& row = GetParam();
     LineState state = Entered(1, 0);
-    state.ResistivityofLine[1] = row.stored;
+    state.ResistivityofLine(1) = row.stored;
     ElementEntry entry = Typed;
     entry.material = row.material;
     AcceptElement(state, {220, 1, true}, 1, entry);
-    EXPECT_EQ(state.ResistivityofLine[1], row.expected);
+    EXPECT_EQ(state.ResistivityofLine(1), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Resistivity,
@@ -232,9 +231,9 @@ TEST(LineSettings, TheDeviationsAreNamedInMenuOrder) {
 TEST(Element, IsStoredAndReadBackAtItsNumber) {
     LineState state;
     const Element element{20000, 1000, 1000, 50, 100};
-    StoreElement(state, MaxElements, element);
-    EXPECT_EQ(ElementAt(state, MaxElements), element);
-    EXPECT_EQ(ElementAt(state, MaxElements - 1), Element{});
+    state.Elements[MaxElements] = element;
+    EXPECT_EQ(state.Elements[MaxElements], element);
+    EXPECT_EQ(state.Elements[MaxElements - 1], Element{});
     EXPECT_FALSE(state.EnteredElement[MaxElements]) << "the entered mark is the caller's";
 }
 

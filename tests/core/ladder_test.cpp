@@ -55,15 +55,15 @@ TEST(Ladder, EverySectionCarriesItsReceiverAndEverythingBeyond) {
     ComputeLadder(state);
     double beyond = 0;
     for (int i = MaxElements; i >= 1; --i) {
-        const double sink = static_cast<double>(state.VoltageofSink[i]) * state.VoltageofSink[i] /
-                            state.PowerofSink[i];
+        const double sink = static_cast<double>(state.VoltageofSink(i)) * state.VoltageofSink(i) /
+                            state.PowerofSink(i);
         beyond += state.VoltageonSink[i] / sink;
         EXPECT_NEAR(state.CurrentofLine[i], beyond, 1e-12 * beyond) << i;
     }
     // And every section drops its current times its wire's resistance, Ohm's law.
     double before = state.VoltageofLine;
     for (int i = 1; i <= MaxElements; ++i) {
-        const double wire = 2 * AluminiumResistivity * state.LengthofLine[i] / 4;
+        const double wire = 2 * AluminiumResistivity * state.LengthofLine(i) / 4;
         EXPECT_NEAR(before - state.VoltageonSink[i], state.CurrentofLine[i] * wire, 1e-9) << i;
         before = state.VoltageonSink[i];
     }

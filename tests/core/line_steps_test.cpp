@@ -28,7 +28,7 @@ TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
     LineState before = tests::TwoElementLine();
     before.EnteredElement = {};
     before.DataEntered = false;
-    const LineInputs inputs = InputsOf(before);
+    const LineInput inputs = InputOf(before);
 
     LineState state = tests::TwoElementLine();
     tests::Enter(state, 3, {100, 220, 1, 1.5, 0.0175});
@@ -40,17 +40,17 @@ TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
     ASSERT_TRUE(state.Calculated);
     // Everything else the line holds changed too, as a later step may have.
     state.Calculation.reactance = 0.3;
-    state.PowerFactorofSink[1] = 0.8;
-    state.PhaseofSink[2] = Phase::C;
-    state.NeutralGaugeofLine[1] = 1.5;
+    state.PowerFactorofSink(1) = 0.8;
+    state.PhaseofSink(2) = Phase::C;
+    state.NeutralGaugeofLine(1) = 1.5;
     state.LineTitle = "Линия 3";
     state.LineObject = "Цех №2";
-    state.NameofSink[1] = "Дом 1";
+    state.NameofSink(1) = "Дом 1";
     state.Project.designedBy = "Соколова А. В.";
     const LineState calculated = state;
 
     PutBack(state, inputs, GetParam().step);
-    EXPECT_EQ(InputsOf(state), inputs);
+    EXPECT_EQ(InputOf(state), inputs);
     EXPECT_FALSE(state.DataEntered);
     EXPECT_FALSE(state.EnteredElement[1]);
     EXPECT_EQ(state.VoltageofLine, 110);
@@ -88,30 +88,30 @@ INSTANTIATE_TEST_SUITE_P(
         PutBackCase{.name = "CheckedBy", .step = LineStep::CheckedBy, .resultsStayCurrent = true}),
     ::testing::PrintToStringParamName());
 
-TEST(LineInputs, HoldEveryInputButNotTheResults) {
+TEST(LineInput, HoldEveryInputButNotTheResults) {
     LineState state = tests::TwoElementLine();
-    const LineInputs inputs = InputsOf(state);
+    const LineInput inputs = InputOf(state);
     RunCalculation(state, ",");
-    EXPECT_EQ(InputsOf(state), inputs) << "a calculation is no step";
-    for (auto* change : {+[](LineState& s) { s.PowerofSink[2] += 1; },
-                         +[](LineState& s) { s.ResistivityofLine[50] = 1; },
+    EXPECT_EQ(InputOf(state), inputs) << "a calculation is no step";
+    for (auto* change : {+[](LineState& s) { s.PowerofSink(2) += 1; },
+                         +[](LineState& s) { s.ResistivityofLine(50) = 1; },
                          +[](LineState& s) { s.EnteredElement[2] = false; },
                          +[](LineState& s) { s.DataEntered = false; },
                          +[](LineState& s) { s.DeviationofVoltage = 10; },
                          // Every field of an element, by way of the element.
-                         +[](LineState& s) { s.VoltageofSink[1] += 1; },
-                         +[](LineState& s) { s.LengthofLine[1] += 1; },
-                         +[](LineState& s) { s.GaugeofLine[1] = 2.5; },
-                         +[](LineState& s) { s.PowerFactorofSink[1] = 0.9; },
-                         +[](LineState& s) { s.PhaseofSink[1] = Phase::B; },
-                         +[](LineState& s) { s.NeutralGaugeofLine[1] = 4; },
-                         +[](LineState& s) { s.NameofSink[1] = "дом 1"; },
+                         +[](LineState& s) { s.VoltageofSink(1) += 1; },
+                         +[](LineState& s) { s.LengthofLine(1) += 1; },
+                         +[](LineState& s) { s.GaugeofLine(1) = 2.5; },
+                         +[](LineState& s) { s.PowerFactorofSink(1) = 0.9; },
+                         +[](LineState& s) { s.PhaseofSink(1) = Phase::B; },
+                         +[](LineState& s) { s.NeutralGaugeofLine(1) = 4; },
+                         +[](LineState& s) { s.NameofSink(1) = "дом 1"; },
                          +[](LineState& s) { s.Calculation.method = Method::Standard; },
                          +[](LineState& s) { s.LineTitle = "Фидер"; },
                          +[](LineState& s) { s.Project.checkedBy = "Иванов"; }}) {
         LineState changed = state;
         change(changed);
-        EXPECT_NE(InputsOf(changed), inputs);
+        EXPECT_NE(InputOf(changed), inputs);
     }
 }
 

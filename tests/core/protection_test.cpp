@@ -221,7 +221,7 @@ TEST(ProtectionCheck, ACurrentJustAtItsLimitIsNoFinding) {
     tests::Enter(line, 1, {16 * 230, 230, 5, 2.5, CopperResistivity});
     RunCalculation(line, ",");
     EXPECT_EQ(CheckReport(line), "");
-    line.PowerofSink[1] = 17 * 230;
+    line.PowerofSink(1) = 17 * 230;
     RunCalculation(line, ",");
     EXPECT_EQ(CheckReport(line), "Ток линии 17.00А больше номинального тока защиты 16А\n");
 
@@ -233,8 +233,8 @@ TEST(ProtectionCheck, ACurrentJustAtItsLimitIsNoFinding) {
     // copper carries just that.
     line.NumberofSink = 1;
     line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
-    line.PowerofSink[1] = 19 * 230;
-    line.NeutralGaugeofLine[1] = 1.5;
+    line.PowerofSink(1) = 19 * 230;
+    line.NeutralGaugeofLine(1) = 1.5;
     RunCalculation(line, ",");
     EXPECT_FALSE(NeutralOverheated(line, 1));
 }

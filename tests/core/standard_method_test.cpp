@@ -208,8 +208,8 @@ TEST(StandardListings, SayTheMethodTheHeadCurrentAndEachReceiversPhaseAndDrop) {
     line = StandardCopperLine(SupplySystem::ThreePhase);
     line.NumberofSink = 2;
     tests::Enter(line, 2, {18 * 230, 230, 10, 2.5, CopperResistivity});
-    line.PhaseofSink[2] = Phase::ABC;
-    line.NeutralGaugeofLine[2] = 1.5;
+    line.PhaseofSink(2) = Phase::ABC;
+    line.NeutralGaugeofLine(2) = 1.5;
     const Outcome three = RunCalculation(line, ",");
     ASSERT_TRUE(three.resultListing);
     EXPECT_NE(three.resultListing->find("Расчёт по МЭК 60364-5-52, трёхфазная сеть\n"
@@ -234,8 +234,8 @@ TEST(StandardListings, NameEachPhasesOwnHeadCurrentAndANeutralOfOneSquareMillime
     LineState line = StandardCopperLine(SupplySystem::ThreePhase);
     line.NumberofSink = 2;
     tests::Enter(line, 2, {4 * 230, 230, 10, 2.5, CopperResistivity});
-    line.PhaseofSink[2] = Phase::C;
-    line.NeutralGaugeofLine[2] = 1;
+    line.PhaseofSink(2) = Phase::C;
+    line.NeutralGaugeofLine(2) = 1;
     const Outcome outcome = RunCalculation(line, ",");
     ASSERT_TRUE(outcome.resultListing);
     EXPECT_NE(outcome.resultListing->find("Ток на вводе: A 16.00А, B 0.00А, C 4.00А, N 14.42А\n"),
@@ -254,11 +254,11 @@ TEST(StandardCheck, JudgesTheNeutralByItsOwnCrossSection) {
     LineState line = tests::EmptyLine(230, 1, true);
     tests::Enter(line, 1, {22 * 230, 230, 1, 10, CopperResistivity});
     line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
-    line.NeutralGaugeofLine[1] = 1.5;
+    line.NeutralGaugeofLine(1) = 1.5;
     RunCalculation(line, ",");
     EXPECT_EQ(CheckReport(line), "Перегрев нулевого провода на участке №1, ток 22.00А сечение "
                                  "1.50мм.кв\n");
-    line.NeutralGaugeofLine[1] = 0; // as thick as the phase
+    line.NeutralGaugeofLine(1) = 0; // as thick as the phase
     RunCalculation(line, ",");
     EXPECT_EQ(CheckReport(line), "");
 }
@@ -266,7 +266,7 @@ TEST(StandardCheck, JudgesTheNeutralByItsOwnCrossSection) {
 TEST(StandardCheck, TheSimpleMethodNeverJudgesANeutral) {
     LineState line = tests::EmptyLine(230, 1, true);
     tests::Enter(line, 1, {22 * 230, 230, 1, 10, CopperResistivity});
-    line.NeutralGaugeofLine[1] = 1.5;
+    line.NeutralGaugeofLine(1) = 1.5;
     RunCalculation(line, ",");
     EXPECT_EQ(CheckReport(line), "");
 }
@@ -344,8 +344,8 @@ TEST(StandardLineOf, TakesTheStatesPhasesAndNeutrals) {
     for (int k = 1; k <= 4; ++k)
         tests::Enter(line, k, {1000, 230, 10, 16, AluminiumResistivity});
     line.Calculation.system = SupplySystem::ThreePhase;
-    line.PhaseofSink[4] = Phase::ABC;
-    line.NeutralGaugeofLine[2] = 0.75; // thinner than a square millimetre
+    line.PhaseofSink(4) = Phase::ABC;
+    line.NeutralGaugeofLine(2) = 0.75; // thinner than a square millimetre
     const StandardLine standard = StandardLineOf(line);
     ASSERT_EQ(standard.receivers.size(), 4u);
     EXPECT_EQ(standard.receivers[0].phase, Phase::A) << "by its number";

@@ -31,7 +31,7 @@ protected:
 TEST_F(Disk, ReadsALineOrSaysWhyNot) {
     const auto line = ReadLineFromDisk(PutLine("a.kvl"));
     ASSERT_TRUE(std::holds_alternative<LineRecord>(line));
-    EXPECT_EQ(std::get<LineRecord>(line).supply, 220);
+    EXPECT_EQ(std::get<LineRecord>(line).VoltageofLine, 220);
     EXPECT_EQ(std::get<QString>(ReadLineFromDisk(folder.filePath("нет.kvl"))), "такого файла нет");
     EXPECT_EQ(std::get<QString>(ReadLineFromDisk(folder.path())), "это папка, а не файл");
     EXPECT_EQ(

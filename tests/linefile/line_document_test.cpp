@@ -12,13 +12,11 @@ namespace {
 using tests::PrintTo;
 
 LineRecord Line(int supply) {
-    return {.supply = supply,
-            .receivers = 1,
-            .doubleLength = true,
-            .deviation = 5,
-            .elements = {},
-            .title = {},
-            .object = {}};
+    LineRecord line;
+    line.VoltageofLine = supply;
+    line.NumberofSink = 1;
+    line.DeviationofVoltage = 5;
+    return line;
 }
 
 struct SavingCase {

@@ -98,8 +98,8 @@ LineState Named() {
 // particulars given.
 LineState ForTheProjectFile() {
     LineState state = Named();
-    state.NameofSink[1] = "Дом 1";
-    state.NameofSink[2] = std::string(60, 'n'); // as long as it may be
+    state.NameofSink(1) = "Дом 1";
+    state.NameofSink(2) = std::string(60, 'n'); // as long as it may be
     state.Project = {.organisation = "ООО «Свет»",
                      .projectCode = "ЭС-12/3",
                      .designedBy = "Иванов И. И.",
@@ -114,10 +114,10 @@ LineState ThreePhaseStreet() {
                          .system = SupplySystem::ThreePhase,
                          .reactance = 0.3,
                          .demandFactor = 0.65};
-    state.PowerFactorofSink[1] = 0.93;
-    state.PhaseofSink[2] = Phase::ABC;
-    state.PhaseofSink[3] = Phase::A;
-    state.NeutralGaugeofLine[2] = 25;
+    state.PowerFactorofSink(1) = 0.93;
+    state.PhaseofSink(2) = Phase::ABC;
+    state.PhaseofSink(3) = Phase::A;
+    state.NeutralGaugeofLine(2) = 25;
     return state;
 }
 
@@ -126,7 +126,7 @@ LineState ThreePhaseStreet() {
 LineState StandardAtDefaults() {
     LineState state = CopperDoubleLength();
     state.Calculation.method = Method::Standard;
-    state.PowerFactorofSink[3] = 0.8;
+    state.PowerFactorofSink(3) = 0.8;
     return state;
 }
 
@@ -256,7 +256,7 @@ TEST(LineRecord, HoldsTheEnteredRunFromElementOne) {
     LineState state = EnteredBeyondN();
     state.EnteredElement[6] = true; // past a gap: never part of the run
     const LineRecord record = RecordOf(state);
-    EXPECT_EQ(record.receivers, 2);
+    EXPECT_EQ(record.NumberofSink, 2);
     EXPECT_EQ(record.elements.size(), 4u);
 
     const LineState opened = LineFrom(record);
@@ -301,11 +301,11 @@ std::string Element(const std::string& fields) {
 TEST(LineFile, OpensVersionOneAndReadsTheNameOfVersionTwo) {
     const ReadResult old = ReadLineFile(ValidFile());
     ASSERT_TRUE(old.line) << old.fault;
-    EXPECT_EQ(old.line->title, "");
+    EXPECT_EQ(old.line->LineTitle, "");
     const ReadResult named =
         ReadLineFile(VersionTwo(R"("title": "Линия 1", "object": "Цех №2", )"));
     ASSERT_TRUE(named.line) << named.fault;
-    EXPECT_EQ(named.line->title, "Линия 1");
+    EXPECT_EQ(named.line->LineTitle, "Линия 1");
     EXPECT_EQ(LineFrom(*named.line).LineObject, "Цех №2");
     EXPECT_EQ(WriteLineFile(RecordOf(LineFrom(*old.line))).find("title"), std::string::npos)
         << "no name, no field";
@@ -347,7 +347,7 @@ TEST(LineFile, CountsNoBracketInsideATextAsNesting) {
     const std::string title = std::string(150, '[') + R"(\"{)";
     const ReadResult read = ReadLineFile(VersionThree(R"("title": ")" + title + R"(", )"));
     ASSERT_TRUE(read.line) << read.fault;
-    EXPECT_EQ(read.line->title, std::string(150, '[') + "\"{");
+    EXPECT_EQ(read.line->LineTitle, std::string(150, '[') + "\"{");
 }
 
 struct BadFileCase {

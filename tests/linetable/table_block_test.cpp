@@ -48,7 +48,7 @@ TEST_P(GoodBlock, GoesIntoTheLine) {
     ASSERT_EQ(Paste(line, row.text, row.k, row.column), std::nullopt);
     std::vector<Element> run;
     for (int k = 1; line.EnteredElement[k]; ++k)
-        run.push_back(ElementAt(line, k));
+        run.push_back(line.Elements[k]);
     EXPECT_EQ(run, row.run);
     EXPECT_EQ(line.NumberofSink, row.receivers);
 }
@@ -173,7 +173,7 @@ TEST_P(BadBlock, GivesOneMessageAndChangesNothing) {
     const BadCase& row = GetParam();
     LineState line = TwoCopper(row.calculation);
     EXPECT_EQ(Paste(line, row.text, row.k, row.column), std::optional<std::string>(row.message));
-    EXPECT_EQ(InputsOf(line), InputsOf(TwoCopper(row.calculation)));
+    EXPECT_EQ(InputOf(line), InputOf(TwoCopper(row.calculation)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -408,7 +408,7 @@ TEST(PasteBlock, ReachesTheLastRowAndNoFurther) {
     for (int k = 1; k < MaxElements; ++k)
         tests::Enter(line, k, One);
     EXPECT_EQ(Paste(line, "750", MaxElements, 2), std::nullopt);
-    EXPECT_EQ(line.PowerofSink[MaxElements], 750);
+    EXPECT_EQ(line.PowerofSink(MaxElements), 750);
     EXPECT_EQ(Paste(line, "1\n2", MaxElements, 2),
               "В линии не может быть больше 50 приёмников, а вставляемый блок доходит до строки "
               "№51");

@@ -115,14 +115,14 @@ TEST(TableColumns, AnOverheatedNeutralMarksItsRow) {
     RunCalculation(line, ",");
     EXPECT_FALSE(SectionOverheated(line, 1));
     EXPECT_TRUE(RowHasProblem(line, 1));
-    line.NeutralGaugeofLine[1] = 0;
+    line.NeutralGaugeofLine(1) = 0;
     RunCalculation(line, ",");
     EXPECT_FALSE(RowHasProblem(line, 1)) << "the neutral as thick as the phase";
 }
 
 TEST(TableColumns, AThinNeutralAndTheFaultLoopShowTheirDigits) {
     LineState line = ThreeHouses();
-    line.NeutralGaugeofLine[2] = 0.5;
+    line.NeutralGaugeofLine(2) = 0.5;
     line.Calculation.protection = {.device = ProtectionDevice::BreakerC, .ratedCurrent = 16};
     RunCalculation(line, ",");
     EXPECT_EQ(CellText(line, 2, TableColumn::NeutralGauge, ","), "0,5");

@@ -35,7 +35,7 @@ const std::vector<TableColumn> Unnamed{TableColumn::Power,    TableColumn::SinkV
 std::vector<Element> Entered(const LineState& line) {
     std::vector<Element> run;
     for (int k = 1; k <= MaxElements && line.EnteredElement[k]; ++k)
-        run.push_back(ElementAt(line, k));
+        run.push_back(line.Elements[k]);
     return run;
 }
 
@@ -53,7 +53,7 @@ TEST(TableCsv, WritesWhatARussianSpreadsheetReads) {
 TEST(TableCsv, ExportThenImportGivesTheSameLine) {
     LineState line = tests::EmptyLine(230, 4, false);
     tests::Enter(line, 1, {500, 230, 12.5, 2.5, AluminiumResistivity});
-    line.NameofSink[1] = "Дом \"Ромашка\"; флигель";
+    line.NameofSink(1) = "Дом \"Ромашка\"; флигель";
     tests::Enter(line, 2, {20000, 1000, 1000, 50, CopperResistivity});
     tests::Enter(line, 3, {1, 1, 0.1, 0.1, 0.0001});
     tests::Enter(line, 4, {300, 230, 7, 16, 99.9999});
@@ -62,7 +62,7 @@ TEST(TableCsv, ExportThenImportGivesTheSameLine) {
     LineState back = tests::EmptyLine(230, 1, false);
     tests::Enter(back, 1, {100, 220, 1, 1.5, CopperResistivity});
     ASSERT_EQ(ImportTableCsv(back, TableCsv(line), 0.3, ","), std::nullopt);
-    EXPECT_EQ(InputsOf(back), InputsOf(line));
+    EXPECT_EQ(InputOf(back), InputOf(line));
     EXPECT_FALSE(back.Calculated);
 }
 
@@ -101,11 +101,11 @@ TEST(TableCsv, WithNoHeaderIsReadAsTheLinesMethodShowsTheTable) {
               "В строке №2, в столбце «cos φ» стоит «», а коэффициент мощности задаётся числом");
     EXPECT_EQ(ImportTableCsv(line, "300;230;5;4;Медь;;0,8;\r\n", 0.3, ","),
               "В строке №1, в столбце «Фаза» стоит «», а фаза — это «A», «B», «C» или «ABC»");
-    EXPECT_EQ(InputsOf(line), InputsOf(before)) << "nothing taken";
+    EXPECT_EQ(InputOf(line), InputOf(before)) << "nothing taken";
     ASSERT_EQ(ImportTableCsv(line, rows, 0.3, ","), std::nullopt);
-    EXPECT_EQ(ElementAt(line, 1),
+    EXPECT_EQ(line.Elements[1],
               (Element{600, 220, 20.5, 2.5, AluminiumResistivity, 0.9, Phase::ABC, 1.5}));
-    EXPECT_EQ(ElementAt(line, 2), (Element{300, 230, 5, 4, CopperResistivity}))
+    EXPECT_EQ(line.Elements[2], (Element{300, 230, 5, 4, CopperResistivity}))
         << "the phase of its number, and the neutral as the phase where left empty";
     // A table file of the simple method's columns, results and all, into a
     // line of the standard method.
@@ -119,20 +119,20 @@ TEST(TableCsv, WithNoHeaderIsReadAsTheLinesMethodShowsTheTable) {
 // apostrophe, and comes back exactly as it was.
 TEST(TableCsv, GuardsNamesAgainstFormulasAndGivesThemBackExactly) {
     LineState line = tests::TwoElementLine();
-    line.NameofSink[1] = "=1+1";
-    line.NameofSink[2] = "'кавычка";
+    line.NameofSink(1) = "=1+1";
+    line.NameofSink(2) = "'кавычка";
     const std::string csv = TableCsv(line);
     EXPECT_NE(csv.find(";'=1+1;"), std::string::npos) << csv;
     EXPECT_NE(csv.find(";''кавычка;"), std::string::npos) << csv;
     for (const char* start : {"+", "-", "@"}) {
         LineState other = line;
-        other.NameofSink[1] = std::string(start) + "A1";
+        other.NameofSink(1) = std::string(start) + "A1";
         EXPECT_NE(TableCsv(other).find(";'" + std::string(start) + "A1;"), std::string::npos);
     }
     LineState back = tests::OneElementLine();
     ASSERT_EQ(ImportTableCsv(back, csv, 0.3, ","), std::nullopt);
-    EXPECT_EQ(back.NameofSink[1], "=1+1");
-    EXPECT_EQ(back.NameofSink[2], "'кавычка");
+    EXPECT_EQ(back.NameofSink(1), "=1+1");
+    EXPECT_EQ(back.NameofSink(2), "'кавычка");
 }
 
 // The header's cos φ by its meaning, as a file in Windows-1251 must spell
@@ -148,8 +148,8 @@ TEST_P(PowerFactorTitle, IsReadByItsMeaning) {
                             ";Фаза;Сечение N\r\n1;600;220;20;2,5;Медь;;0,8;C;\r\n";
     std::string note = "unchanged";
     ASSERT_EQ(ImportTableCsv(line, csv, 0.3, ",", &note), std::nullopt);
-    EXPECT_EQ(line.PowerFactorofSink[1], 0.8);
-    EXPECT_EQ(line.PhaseofSink[1], Phase::C);
+    EXPECT_EQ(line.PowerFactorofSink(1), 0.8);
+    EXPECT_EQ(line.PhaseofSink(1), Phase::C);
     EXPECT_EQ(note, "");
 }
 
@@ -220,17 +220,17 @@ TEST(TableCsv, AnImportReplacesEveryElementAndTheResults) {
     LineState line = tests::EmptyLine(230, 5, true);
     for (int k = 1; k <= 5; ++k)
         tests::Enter(line, k, {100 * k, 230, 10, 2.5, CopperResistivity});
-    line.NameofSink[MaxElements] = "left over";
+    line.NameofSink(MaxElements) = "left over";
     RunCalculation(line, ",");
     ASSERT_EQ(ImportTableCsv(line, "\n\n600;230;20;4;Медь\n700;230;20;4;Медь\n", 0.3, ","),
               std::nullopt);
     EXPECT_EQ(line.NumberofSink, 2);
     EXPECT_FALSE(line.Calculated);
-    EXPECT_EQ(line.PowerofSink[2], 700);
+    EXPECT_EQ(line.PowerofSink(2), 700);
     for (int k = 3; k <= MaxElements; ++k) {
         EXPECT_FALSE(line.EnteredElement[k]) << k;
-        EXPECT_EQ(line.PowerofSink[k], 0) << k;
-        EXPECT_EQ(line.NameofSink[k], "") << k;
+        EXPECT_EQ(line.PowerofSink(k), 0) << k;
+        EXPECT_EQ(line.NameofSink(k), "") << k;
     }
     ASSERT_EQ(ImportTableCsv(line, "800;230;20;4;Медь\n", 0.3, ","), std::nullopt);
     EXPECT_EQ(line.NumberofSink, 1) << "one row, one receiver";
@@ -269,7 +269,7 @@ TEST(TableCsv, RefusesAnotherFileAndLeavesTheLine) {
                              "Материал\r\nДом 1;600;220;20;2,5\r\n",
                              0.3, ","),
               "В строке 2 файла 5 столбцов, а нужно не меньше 6: от «Название» до «Материал»");
-    EXPECT_EQ(InputsOf(line), InputsOf(before));
+    EXPECT_EQ(InputOf(line), InputOf(before));
 }
 
 // What a pasted block takes, a file takes too: the same two elements in
@@ -287,8 +287,8 @@ TEST_P(TableShape, ReadsAsAPastedBlockWould) {
     EXPECT_EQ(line.NumberofSink, 2);
     ASSERT_TRUE(line.EnteredElement[2]);
     EXPECT_FALSE(line.EnteredElement[3]);
-    EXPECT_EQ(ElementAt(line, 1), (Element{600, 220, 20.5, 2.5, AluminiumResistivity}));
-    EXPECT_EQ(ElementAt(line, 2), (Element{300, 230, 5, 4, CopperResistivity}));
+    EXPECT_EQ(line.Elements[1], (Element{600, 220, 20.5, 2.5, AluminiumResistivity}));
+    EXPECT_EQ(line.Elements[2], (Element{300, 230, 5, 4, CopperResistivity}));
 }
 
 using tests::PrintTo;

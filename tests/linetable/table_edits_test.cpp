@@ -36,7 +36,7 @@ LineState Abc() {
 std::vector<Element> EnteredRun(const LineState& line) {
     std::vector<Element> run;
     for (int k = 1; k <= MaxElements && line.EnteredElement[k]; ++k)
-        run.push_back(ElementAt(line, k));
+        run.push_back(line.Elements[k]);
     return run;
 }
 
@@ -56,13 +56,13 @@ TEST_P(CellEdit, ChangesThatFieldAloneAsTheEditorWould) {
     line.NumberofSink = 4;         // row 4 the first not entered
     const double otherField = 0.3; // Ohm·mm²/m, in the editor's field for another material
     EditCell(line, row.k, row.column, row.value, otherField);
-    EXPECT_EQ(ElementAt(line, row.k), row.expected);
+    EXPECT_EQ(line.Elements[row.k], row.expected);
     EXPECT_TRUE(line.EnteredElement[row.k]);
-    const bool same = Abc().EnteredElement[row.k] && ElementAt(Abc(), row.k) == row.expected;
+    const bool same = Abc().EnteredElement[row.k] && Abc().Elements[row.k] == row.expected;
     EXPECT_EQ(line.Calculated, same) << "only a change makes the results not current";
     for (int k = 1; k <= 3; ++k) {
         if (k != row.k) {
-            EXPECT_EQ(ElementAt(line, k), ElementAt(Abc(), k)) << k;
+            EXPECT_EQ(line.Elements[k], Abc().Elements[k]) << k;
         }
     }
 }
@@ -176,44 +176,44 @@ TEST(CellEdit, AnItemThatIsNotThereOrAValueOfAnotherTypeChangesNothing) {
 TEST(CellEdit, ANameKeepsTheResultsAndGoesWithItsElement) {
     LineState line = Abc();
     EditCell(line, 2, TableColumn::Name, std::string("Дом 12"), 0.3);
-    EXPECT_EQ(line.NameofSink[2], "Дом 12");
+    EXPECT_EQ(line.NameofSink(2), "Дом 12");
     EXPECT_TRUE(line.Calculated) << "a name is no part of the calculation";
     EXPECT_EQ(CellText(line, 2, TableColumn::Name, ","), "Дом 12");
     // One that breaks the rule changes nothing.
     for (const std::string& bad : {std::string(61, 'x'), std::string("Дом\t12")}) {
         EditCell(line, 2, TableColumn::Name, bad, 0.3);
-        EXPECT_EQ(line.NameofSink[2], "Дом 12");
+        EXPECT_EQ(line.NameofSink(2), "Дом 12");
     }
     EditCell(line, 2, TableColumn::Name, std::string(60, 'x'), 0.3);
-    EXPECT_EQ(line.NameofSink[2], std::string(60, 'x'));
+    EXPECT_EQ(line.NameofSink(2), std::string(60, 'x'));
     DoRowCommand(line, RowCommand::Insert, 1);
-    EXPECT_EQ(line.NameofSink[3], std::string(60, 'x'));
-    EXPECT_EQ(line.NameofSink[1], "") << "an element inserted starts without a name";
+    EXPECT_EQ(line.NameofSink(3), std::string(60, 'x'));
+    EXPECT_EQ(line.NameofSink(1), "") << "an element inserted starts without a name";
     DoRowCommand(line, RowCommand::Delete, 3);
     for (int k = 1; k <= MaxElements; ++k)
-        EXPECT_EQ(line.NameofSink[k], "") << "element " << k;
+        EXPECT_EQ(line.NameofSink(k), "") << "element " << k;
 }
 
 TEST(CellEdit, KeepsWhatOnlyTheStandardMethodReadsAndRowCommandsCarryIt) {
     LineState line = Abc();
-    line.PowerFactorofSink[2] = 0.8;
-    line.PhaseofSink[2] = Phase::ABC;
-    line.NeutralGaugeofLine[2] = 1.5;
+    line.PowerFactorofSink(2) = 0.8;
+    line.PhaseofSink(2) = Phase::ABC;
+    line.NeutralGaugeofLine(2) = 1.5;
     EditCell(line, 2, TableColumn::Power, 999, 0.3);
-    EXPECT_EQ(line.PowerofSink[2], 999);
-    EXPECT_EQ(line.PowerFactorofSink[2], 0.8);
-    EXPECT_EQ(line.PhaseofSink[2], Phase::ABC);
-    EXPECT_EQ(line.NeutralGaugeofLine[2], 1.5);
+    EXPECT_EQ(line.PowerofSink(2), 999);
+    EXPECT_EQ(line.PowerFactorofSink(2), 0.8);
+    EXPECT_EQ(line.PhaseofSink(2), Phase::ABC);
+    EXPECT_EQ(line.NeutralGaugeofLine(2), 1.5);
 
     // An element inserted before it moves it on, with all its values; the
     // new one starts at the defaults.
     DoRowCommand(line, RowCommand::Insert, 1);
-    EXPECT_EQ(line.PowerofSink[3], 999);
-    EXPECT_EQ(line.PowerFactorofSink[3], 0.8);
-    EXPECT_EQ(line.PhaseofSink[3], Phase::ABC);
-    EXPECT_EQ(line.NeutralGaugeofLine[3], 1.5);
-    EXPECT_EQ(line.PowerFactorofSink[1], 1);
-    EXPECT_EQ(line.PhaseofSink[1], std::nullopt);
+    EXPECT_EQ(line.PowerofSink(3), 999);
+    EXPECT_EQ(line.PowerFactorofSink(3), 0.8);
+    EXPECT_EQ(line.PhaseofSink(3), Phase::ABC);
+    EXPECT_EQ(line.NeutralGaugeofLine(3), 1.5);
+    EXPECT_EQ(line.PowerFactorofSink(1), 1);
+    EXPECT_EQ(line.PhaseofSink(1), std::nullopt);
 }
 
 TEST(CellEdit, OnAThreePhaseLineThePhaseIsChosenAndKeptAsRowsMove) {
@@ -221,8 +221,8 @@ TEST(CellEdit, OnAThreePhaseLineThePhaseIsChosenAndKeptAsRowsMove) {
     line.Calculation.system = SupplySystem::ThreePhase;
     EditCell(line, 1, TableColumn::Phase, Phase::C, 0.3);
     EditCell(line, 2, TableColumn::Phase, Phase::B, 0.3);
-    EXPECT_EQ(line.PhaseofSink[1], Phase::C);
-    EXPECT_EQ(line.PhaseofSink[2], std::nullopt) << "B by its number";
+    EXPECT_EQ(line.PhaseofSink(1), Phase::C);
+    EXPECT_EQ(line.PhaseofSink(2), std::nullopt) << "B by its number";
     const auto phases = [&line] {
         std::vector<std::string> names;
         for (int k = 1; line.EnteredElement[k]; ++k)
@@ -383,11 +383,11 @@ TEST(FillDown, CopiesTheTopCellAsFarAsTheRowsAreEditable) {
     LineState line = Abc();
     line.NumberofSink = 6;
     FillDown(line, TableColumn::Material, 3, 6, 0.3);
-    EXPECT_EQ(line.ResistivityofLine[3], 0.05);
-    EXPECT_EQ(line.ResistivityofLine[4], 0.05) << "another material with its value";
+    EXPECT_EQ(line.ResistivityofLine(3), 0.05);
+    EXPECT_EQ(line.ResistivityofLine(4), 0.05) << "another material with its value";
     EXPECT_TRUE(line.EnteredElement[4]);
-    EXPECT_EQ(line.ResistivityofLine[5], 0.05) << "each new row entered in turn";
-    EXPECT_EQ(line.PowerofSink[6], Start.power);
+    EXPECT_EQ(line.ResistivityofLine(5), 0.05) << "each new row entered in turn";
+    EXPECT_EQ(line.PowerofSink(6), Start.power);
 
     LineState gauges = Abc();
     FillDown(gauges, TableColumn::Gauge, 1, 3, 0.3);
@@ -400,9 +400,9 @@ TEST(CellEdit, KeepsTheLinesSettingsAndClearsANeutralBackToThePhases) {
     for (const int length : {1, 2}) {
         LineState line = Abc();
         line.DoubleLength = length;
-        line.NeutralGaugeofLine[2] = 1.5;
+        line.NeutralGaugeofLine(2) = 1.5;
         EditCell(line, 2, TableColumn::NeutralGauge, SameAsPhase{}, 0.3);
-        EXPECT_EQ(line.NeutralGaugeofLine[2], 0) << "as thick as the phase again";
+        EXPECT_EQ(line.NeutralGaugeofLine(2), 0) << "as thick as the phase again";
         EXPECT_EQ(line.DoubleLength, length) << "an edit leaves the double length as it was";
     }
     // A value of another type on the row not yet entered enters nothing.
@@ -442,7 +442,7 @@ TEST(RowCommandEdges, WorkAtTheEdgesOfTheLine) {
     DoRowCommand(full, RowCommand::Delete, 1);
     EXPECT_EQ(full.NumberofSink, MaxElements - 1);
     EXPECT_FALSE(full.EnteredElement[MaxElements]);
-    EXPECT_EQ(full.PowerofSink[MaxElements], 0);
+    EXPECT_EQ(full.PowerofSink(MaxElements), 0);
     EXPECT_EQ(PhaseOf(full, MaxElements - 1), last) << "the last element keeps its phase";
 }
 

@@ -307,7 +307,7 @@ TEST(Report, ListsTheFindingsByNameAndConcludes) {
     QTemporaryDir folder;
     const QString path = folder.filePath("findings.pdf");
     LineState failing = tests::ThreeElementLine();
-    failing.NameofSink[2] = "Дом 2";
+    failing.NameofSink(2) = "Дом 2";
     ASSERT_EQ(WriteReportPdf(path, ContentOf(Calculated(failing))), std::nullopt);
     ExpectInOrder(PdfText(path),
                   "Замечания и заключение\n"
@@ -376,9 +376,9 @@ TEST(Report, TheTableNamesEveryReceiverAndWrapsALongName) {
     const QString path = folder.filePath("names.pdf");
     LineState line = FullLine();
     for (int k = 1; k <= MaxElements; ++k)
-        line.NameofSink[k] = "Дом " + std::to_string(k);
-    line.NameofSink[7] = "Мастерская " + std::string(49, 'W'); // 60 characters, one long word
-    line.NameofSink[8] = "Насосная станция второго подъёма у северной окраины посёлка";
+        line.NameofSink(k) = "Дом " + std::to_string(k);
+    line.NameofSink(7) = "Мастерская " + std::string(49, 'W'); // 60 characters, one long word
+    line.NameofSink(8) = "Насосная станция второго подъёма у северной окраины посёлка";
     const ReportContent content = ContentOf(line);
     ASSERT_EQ(WriteReportPdf(path, content), std::nullopt);
     const QString text = PdfText(path);

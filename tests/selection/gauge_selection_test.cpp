@@ -31,7 +31,7 @@ using tests::VolumeOf;
 // does; the check's own report decides.
 bool PassesWith(LineState line, const std::vector<int>& gauges) {
     for (int i = 1; i <= line.NumberofSink; ++i)
-        line.GaugeofLine[i] = GaugeList[gauges[i - 1]].value;
+        line.GaugeofLine(i) = GaugeList[gauges[i - 1]].value;
     ComputeLadder(line);
     return CheckReport(line).empty();
 }
@@ -322,11 +322,11 @@ TEST(ConductorAmount, ByTheStandardMethodCountsEachPhaseAndTheNeutral) {
     tests::Enter(line, 1, {100, 220, 100, 10, CopperResistivity});
     line.Calculation.method = Method::Standard;
     EXPECT_DOUBLE_EQ(ConductorOf(line).copperKg, 2 * CopperDensity) << "phase and neutral";
-    line.NeutralGaugeofLine[1] = 4;
+    line.NeutralGaugeofLine(1) = 4;
     EXPECT_DOUBLE_EQ(ConductorOf(line).copperKg, 1.4 * CopperDensity) << "a thinner neutral";
     line.Calculation.system = SupplySystem::ThreePhase;
     EXPECT_DOUBLE_EQ(ConductorOf(line).copperKg, 3.4 * CopperDensity) << "three phases";
-    line.NeutralGaugeofLine[1] = 0;
+    line.NeutralGaugeofLine(1) = 0;
     EXPECT_DOUBLE_EQ(ConductorOf(line).copperKg, 4 * CopperDensity) << "and a neutral as thick";
 }
 
@@ -341,9 +341,9 @@ TEST(GaugeSelection, ApplyingAProposalSetsEachSectionAndAsksForTheResultsAnew) {
     }
     proposal.ratedCurrent = 25;
     ApplyGauges(line, proposal);
-    EXPECT_EQ(line.GaugeofLine[1], 1.5);
-    EXPECT_EQ(line.GaugeofLine[2], 10);
-    EXPECT_EQ(line.GaugeofLine[3], 0.1);
+    EXPECT_EQ(line.GaugeofLine(1), 1.5);
+    EXPECT_EQ(line.GaugeofLine(2), 10);
+    EXPECT_EQ(line.GaugeofLine(3), 0.1);
     EXPECT_EQ(line.Calculation.protection.ratedCurrent, 25);
     EXPECT_FALSE(line.Calculated);
 }

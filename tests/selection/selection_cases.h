@@ -28,7 +28,7 @@ inline std::vector<int> GaugesOf(const GaugeProposal& proposal) {
 inline double VolumeOf(const LineState& line, const std::vector<int>& gauges) {
     double volume = 0;
     for (int i = 1; i <= line.NumberofSink; ++i)
-        volume += line.DoubleLength * line.LengthofLine[i] * GaugeList[gauges[i - 1]].value;
+        volume += line.DoubleLength * line.LengthofLine(i) * GaugeList[gauges[i - 1]].value;
     return volume;
 }
 

@@ -38,7 +38,7 @@ using tests::VolumeOf;
 // on the voltage, the taper and the number of sizes.
 bool Meets(LineState line, const std::vector<int>& gauges, const SelectionOptions& options) {
     for (int i = 1; i <= line.NumberofSink; ++i)
-        line.GaugeofLine[i] = GaugeList[gauges[i - 1]].value;
+        line.GaugeofLine(i) = GaugeList[gauges[i - 1]].value;
     ComputeLine(line);
     const double lowest = LowestPermittedVoltage(line) + options.margin / 100 * line.VoltageofLine;
     for (int i = 1; i <= line.NumberofSink; ++i) {
@@ -197,9 +197,9 @@ LineState LineOf(const HardLineCase& row) {
         const HardReceiver& receiver = row.receivers[static_cast<std::size_t>(i - 1)];
         tests::Enter(line, i,
                      {receiver.power, row.supply, receiver.length, 1.5, receiver.resistivity});
-        line.PhaseofSink[i] = receiver.phase;
-        line.PowerFactorofSink[i] = receiver.powerFactor;
-        line.NeutralGaugeofLine[i] = receiver.neutral;
+        line.PhaseofSink(i) = receiver.phase;
+        line.PowerFactorofSink(i) = receiver.powerFactor;
+        line.NeutralGaugeofLine(i) = receiver.neutral;
     }
     return line;
 }
@@ -418,7 +418,7 @@ TEST(SelectionOptions, TheProtectionDecidesWhereItHolds) {
 
     // A C25 forbids 1,5 mm² copper (19 A) and 2,5 mm² (25 A passes).
     line.Calculation.protection = {.device = ProtectionDevice::BreakerB, .ratedCurrent = 25};
-    line.LengthofLine[1] = 5;
+    line.LengthofLine(1) = 5;
     const GaugeProposal overload = ProposeGauges(line, {.smallest = Gauge1_5});
     ASSERT_TRUE(overload.found);
     EXPECT_EQ(GaugeList[overload.sections[0].gaugeIndex].value, 2.5);
@@ -434,9 +434,9 @@ TEST(SelectionOptions, ANeutralTooHotInAThinnerSizeIsHeatThatDecides) {
     line.Calculation.system = SupplySystem::ThreePhase;
     tests::Enter(line, 1, {3450, 230, 5, 10, CopperResistivity});
     tests::Enter(line, 2, {3450, 230, 5, 10, CopperResistivity});
-    line.PhaseofSink[1] = Phase::A;
-    line.PhaseofSink[2] = Phase::C;
-    line.PowerFactorofSink[2] = 0.5;
+    line.PhaseofSink(1) = Phase::A;
+    line.PhaseofSink(2) = Phase::C;
+    line.PowerFactorofSink(2) = 0.5;
     const GaugeProposal proposal = ProposeGauges(line, {.smallest = Gauge1_5});
     ASSERT_TRUE(proposal.found);
     EXPECT_EQ(SizesOf(proposal), (std::vector<double>{4, 1.5}));
@@ -476,7 +476,7 @@ TEST(SelectionOptions, TheRatedCurrentIsTheLeastOfItsKindThatCarriesTheLine) {
     EXPECT_EQ(ProposeGauges(exact, {.smallest = Gauge1_5, .rateCurrent = true}).ratedCurrent, 16);
     // 130 A: 50 mm² carries it (145 A), the largest breaker (125 A) does
     // not, and nothing is proposed.
-    exact.PowerofSink[1] = 130 * 230;
+    exact.PowerofSink(1) = 130 * 230;
     const GaugeProposal none = ProposeGauges(exact, {.smallest = Gauge1_5, .rateCurrent = true});
     EXPECT_FALSE(none.found);
     EXPECT_FALSE(none.provenLeast);

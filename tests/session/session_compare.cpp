@@ -60,13 +60,13 @@ QString Session::Compare() {
         if (state.EnteredElement[i] && runEnded)
             differences << "entered elements are not one run from element 1";
         runEnded = runEnded || !state.EnteredElement[i];
-        same(qPrintable("PowerofSink " + n), state.PowerofSink[i], e.power);
-        same(qPrintable("VoltageofSink " + n), state.VoltageofSink[i], e.voltage);
-        same(qPrintable("LengthofLine " + n), FormatDouble(state.LengthofLine[i]),
+        same(qPrintable("PowerofSink " + n), state.PowerofSink(i), e.power);
+        same(qPrintable("VoltageofSink " + n), state.VoltageofSink(i), e.voltage);
+        same(qPrintable("LengthofLine " + n), FormatDouble(state.LengthofLine(i)),
              FormatDouble(e.length));
-        same(qPrintable("GaugeofLine " + n), FormatDouble(state.GaugeofLine[i]),
+        same(qPrintable("GaugeofLine " + n), FormatDouble(state.GaugeofLine(i)),
              FormatDouble(e.gauge));
-        same(qPrintable("ResistivityofLine " + n), FormatDouble(state.ResistivityofLine[i]),
+        same(qPrintable("ResistivityofLine " + n), FormatDouble(state.ResistivityofLine(i)),
              FormatDouble(e.resistivity));
         same(qPrintable("CurrentofLine " + n), FormatDouble(state.CurrentofLine[i]),
              FormatDouble(model_.results[i].current));
@@ -120,10 +120,10 @@ QString Session::LineAndControls() const {
     for (int i = 1; i <= Elements; ++i)
         fields << QString("%1: %2 VA %3 V %4 m %5 mm² %6, entered %7")
                       .arg(i)
-                      .arg(state.PowerofSink[i])
-                      .arg(state.VoltageofSink[i])
-                      .arg(FormatDouble(state.LengthofLine[i]), FormatDouble(state.GaugeofLine[i]),
-                           FormatDouble(state.ResistivityofLine[i]))
+                      .arg(state.PowerofSink(i))
+                      .arg(state.VoltageofSink(i))
+                      .arg(FormatDouble(state.LengthofLine(i)), FormatDouble(state.GaugeofLine(i)),
+                           FormatDouble(state.ResistivityofLine(i)))
                       .arg(state.EnteredElement[i]);
     fields << QString("supply control %1").arg(IntValue(SpinControl::Supply))
            << QString("receivers control %1").arg(IntValue(SpinControl::Receivers))

@@ -45,10 +45,10 @@ std::string FaultNetlist(const LineState& line, int k, const std::string& prefix
     if (before > 0)
         netlist += "r" + prefix + "z " + source + " " + node("p", 0) + " " + Exact17(before) + "\n";
     for (int i = 1; i <= k; ++i) {
-        const double rho = ServiceResistivity(line.ResistivityofLine[i]);
-        const double length = line.LengthofLine[i];
+        const double rho = ServiceResistivity(line.ResistivityofLine(i));
+        const double length = line.LengthofLine(i);
         netlist += "r" + prefix + "p" + std::to_string(i) + " " + node("p", i - 1) + " " +
-                   node("p", i) + " " + Exact17(rho * length / line.GaugeofLine[i]) + "\n";
+                   node("p", i) + " " + Exact17(rho * length / line.GaugeofLine(i)) + "\n";
         netlist += "r" + prefix + "n" + std::to_string(i) + " " + node("n", i - 1) + " " +
                    node("n", i) + " " + Exact17(rho * length / NeutralGauge(line, i)) + "\n";
     }
@@ -62,7 +62,7 @@ TestLine RandomProtectedLine(std::mt19937_64& random, const std::string& name) {
     TestLine test = RandomLine(random, name);
     LineState& line = test.state;
     for (int i = 1; i <= line.NumberofSink; ++i)
-        line.NeutralGaugeofLine[i] =
+        line.NeutralGaugeofLine(i) =
             random() % 2 ? 0 : GaugeList[random() % GaugeList.size()].value;
     Protection& protection = line.Calculation.protection;
     protection.device = static_cast<ProtectionDevice>(1 + random() % 4);

@@ -55,19 +55,19 @@ TestLine RandomLine(std::mt19937_64& random, const std::string& name) {
     state.NumberofSink = std::uniform_int_distribution<int>(1, MaxElements)(random);
     state.DoubleLength = random() % 2 ? 2 : 1;
     for (int i = 1; i <= state.NumberofSink; ++i) {
-        state.PowerofSink[i] = WholeValue(random, PowerRange);
-        state.VoltageofSink[i] = WholeValue(random, SinkVoltageRange);
-        state.LengthofLine[i] = FieldValue(random, LengthRange);
-        state.GaugeofLine[i] = GaugeList[random() % GaugeList.size()].value;
+        state.PowerofSink(i) = WholeValue(random, PowerRange);
+        state.VoltageofSink(i) = WholeValue(random, SinkVoltageRange);
+        state.LengthofLine(i) = FieldValue(random, LengthRange);
+        state.GaugeofLine(i) = GaugeList[random() % GaugeList.size()].value;
         switch (random() % 3) {
         case 0:
-            state.ResistivityofLine[i] = CopperResistivity;
+            state.ResistivityofLine(i) = CopperResistivity;
             break;
         case 1:
-            state.ResistivityofLine[i] = AluminiumResistivity;
+            state.ResistivityofLine(i) = AluminiumResistivity;
             break;
         default:
-            state.ResistivityofLine[i] = FieldValue(random, ResistivityRange);
+            state.ResistivityofLine(i) = FieldValue(random, ResistivityRange);
             break;
         }
         state.EnteredElement[i] = true;
@@ -82,21 +82,21 @@ std::string Describe(const TestLine& line) {
     text << line.name << ": supply " << state.VoltageofLine << " V, N " << state.NumberofSink
          << ", double length " << (state.DoubleLength == 2 ? "on" : "off") << "\n";
     for (int i = 1; i <= state.NumberofSink; ++i) {
-        text << "  element " << i << ": " << state.PowerofSink[i] << " VA, "
-             << state.VoltageofSink[i] << " V, " << Exact17(state.LengthofLine[i]) << " m, "
-             << Exact17(state.GaugeofLine[i]) << " mm², " << Exact17(state.ResistivityofLine[i])
+        text << "  element " << i << ": " << state.PowerofSink(i) << " VA, "
+             << state.VoltageofSink(i) << " V, " << Exact17(state.LengthofLine(i)) << " m, "
+             << Exact17(state.GaugeofLine(i)) << " mm², " << Exact17(state.ResistivityofLine(i))
              << " Ohm·mm²/m\n";
     }
     return text.str();
 }
 
 double SectionResistance(const LineState& line, int i) {
-    return line.DoubleLength * line.ResistivityofLine[i] * line.LengthofLine[i] /
-           line.GaugeofLine[i];
+    return line.DoubleLength * line.ResistivityofLine(i) * line.LengthofLine(i) /
+           line.GaugeofLine(i);
 }
 
 double ReceiverResistance(const LineState& line, int i) {
-    return static_cast<double>(line.VoltageofSink[i]) * line.VoltageofSink[i] / line.PowerofSink[i];
+    return static_cast<double>(line.VoltageofSink(i)) * line.VoltageofSink(i) / line.PowerofSink(i);
 }
 
 std::string Netlist(const TestLine& line, const std::string& prefix) {

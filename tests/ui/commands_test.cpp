@@ -135,7 +135,7 @@ TEST_F(Commands, ResetBringsBackTheStartingWindow) {
     ExpectTheStartingWindow();
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(State().EnteredElement[i]) << i;
-    EXPECT_EQ(State().PowerofSink[3], 103) << "the stored input stays";
+    EXPECT_EQ(State().PowerofSink(3), 103) << "the stored input stays";
     EXPECT_GT(State().CurrentofLine[1], 0) << "the stored results stay";
     EXPECT_FALSE(Find<QAction>("Menu313")->isChecked());
 

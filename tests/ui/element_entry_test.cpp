@@ -39,11 +39,11 @@ TEST_F(ElementEntry, StoresTheElementWithTheLineSettingsOfTheControls) {
     EXPECT_TRUE(State().EnteredElement[1]);
     EXPECT_EQ(State().VoltageofLine, 380);
     EXPECT_EQ(State().DoubleLength, 1);
-    EXPECT_EQ(State().PowerofSink[1], 1500);
-    EXPECT_EQ(State().VoltageofSink[1], 380);
-    EXPECT_DOUBLE_EQ(State().LengthofLine[1], 12.5);
-    EXPECT_EQ(State().GaugeofLine[1], 2.5);
-    EXPECT_EQ(State().ResistivityofLine[1], AluminiumResistivity);
+    EXPECT_EQ(State().PowerofSink(1), 1500);
+    EXPECT_EQ(State().VoltageofSink(1), 380);
+    EXPECT_DOUBLE_EQ(State().LengthofLine(1), 12.5);
+    EXPECT_EQ(State().GaugeofLine(1), 2.5);
+    EXPECT_EQ(State().ResistivityofLine(1), AluminiumResistivity);
     // N = 1: the number stays at 1 and element 1 is on show again.
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 1);
     EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentText(), "2,5");
@@ -54,7 +54,7 @@ TEST_F(ElementEntry, KeepsTheStoredMaterialWhenNoneIsChosen) {
     Accept({100, 220, 1, Gauge1_5, Other, 0.05});
     Find<toolkit::RadioGroup>("RadioGroupofMaterial")->setItemIndex(-1);
     Click("BitBtnAcceptPropertyofElement");
-    EXPECT_DOUBLE_EQ(State().ResistivityofLine[1], 0.05);
+    EXPECT_DOUBLE_EQ(State().ResistivityofLine(1), 0.05);
 }
 
 // The walk-back's rule is the core's (ElementNumberWalkBack, its table of
@@ -85,7 +85,7 @@ TEST_F(ElementEntry, TheCrossSectionTakesOnlyAnItemOfItsList) {
     gauge->setFocus();
     QTest::keyClicks(gauge, QStringLiteral("3x,7"));
     Click("BitBtnAcceptPropertyofElement");
-    EXPECT_NE(GaugeItemOf(State().GaugeofLine[1]), std::nullopt) << State().GaugeofLine[1];
+    EXPECT_NE(GaugeItemOf(State().GaugeofLine(1)), std::nullopt) << State().GaugeofLine(1);
 }
 
 TEST_F(ElementEntry, ShowsAStoredElementAgain) {
@@ -107,7 +107,7 @@ TEST_F(ElementEntry, ShowsAStoredElementAgain) {
 
     // Accepting the shown element again keeps its own resistivity.
     Click("BitBtnAcceptPropertyofElement");
-    EXPECT_DOUBLE_EQ(State().ResistivityofLine[1], 0.05);
+    EXPECT_DOUBLE_EQ(State().ResistivityofLine(1), 0.05);
 }
 
 TEST_F(ElementEntry, AcceptingShowsTheNextElementWhenItWasEnteredBefore) {
@@ -169,9 +169,9 @@ TEST_F(ElementEntry, StopsAtTheFiftiethElement) {
     for (int i = 1; i <= 50; ++i)
         Accept({100 + i, 220, 1, Gauge1_5, 0});
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 50);
-    EXPECT_EQ(State().PowerofSink[50], 150);
+    EXPECT_EQ(State().PowerofSink(50), 150);
     Accept({999, 220, 1, Gauge1_5, Copper});
-    EXPECT_EQ(State().PowerofSink[50], 999);
+    EXPECT_EQ(State().PowerofSink(50), 999);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 50);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
@@ -212,7 +212,7 @@ TEST(CrossSectionText, ParsesInAnyLocale) {
 
         window.findChild<QComboBox*>("ComboBoxGauge")->setCurrentIndex(Gauge1_5);
         window.findChild<QPushButton*>("BitBtnAcceptPropertyofElement")->click();
-        EXPECT_EQ(window.lineState().GaugeofLine[1], 1.5);
+        EXPECT_EQ(window.lineState().GaugeofLine(1), 1.5);
         window.findChild<QToolButton*>("ToolButtonShowListofElements")->click();
         const QString listing =
             window.findChild<toolkit::TextPane*>("MemoListofElement")->toPlainText();

@@ -138,7 +138,7 @@ TEST_F(Selection, ShowsEachSectionAndWhatDecidedIt) {
     const LineState before = State();
     Trigger("MenuSelectGauges");
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(State().GaugeofLine, before.GaugeofLine) << "Отмена changes nothing";
+    EXPECT_EQ(State().Elements, before.Elements) << "Отмена changes nothing";
     EXPECT_FALSE(Find<QAction>("MenuUndo")->text().contains("подбор"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(Selection, AppliesAsOneStepAndTheCheckThenFindsNothing) {
     Trigger("MenuSelectGauges");
     ASSERT_EQ(proposed.size(), 8u);
     for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(State().GaugeofLine[i], GaugeList[proposed[i - 1]].value) << i;
+        EXPECT_EQ(State().GaugeofLine(i), GaugeList[proposed[i - 1]].value) << i;
     EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"}) << "calculated as F9 does";
     EXPECT_TRUE(State().Calculated);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 8);
@@ -204,7 +204,7 @@ TEST_F(Selection, AppliesAsOneStepAndTheCheckThenFindsNothing) {
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: подбор сечений");
     Trigger("MenuUndo");
     for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(State().GaugeofLine[i], 2.5) << i;
+        EXPECT_EQ(State().GaugeofLine(i), 2.5) << i;
     EXPECT_FALSE(State().Calculated);
 }
 
@@ -292,7 +292,7 @@ TEST_F(Selection, ALongSearchKeepsTheDialogLiveAndGivesWayToANewOption) {
     const LineState before = State();
     Trigger("MenuSelectGauges");
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(State().GaugeofLine, before.GaugeofLine);
+    EXPECT_EQ(State().Elements, before.Elements);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(LineFiles, TitleNamesTheFileAndMarksChangesSinceItWasSaved) {
     Trigger("MenuSaveFile");
     EXPECT_EQ(dialogs.fileQuestions.size(), 1u);
     EXPECT_FALSE(window->isWindowModified());
-    EXPECT_EQ(FileLine(path).deviation, 10);
+    EXPECT_EQ(FileLine(path).DeviationofVoltage, 10);
 
     Accept({999, 110, 1, Gauge1_5, Copper});
     EXPECT_TRUE(window->isWindowModified());
@@ -187,7 +187,7 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
     const int supply = State().VoltageofLine;
     const QString title = window->windowTitle();
     LineRecord other = RecordOf(State());
-    other.supply = 380;
+    other.VoltageofLine = 380;
     {
         QFile file(Path("other.kvl"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -224,10 +224,10 @@ TEST_P(UnsavedChanges, AreSavedDiscardedOrKeptAsTheUserAnswers) {
     if (prompt.line == Before::NeverSaved) {
         EXPECT_EQ(QFileInfo::exists(path), saved);
     } else {
-        EXPECT_EQ(FileLine(path).supply, saved ? 230 : 110);
+        EXPECT_EQ(FileLine(path).VoltageofLine, saved ? 230 : 110);
     }
     if (saved) {
-        EXPECT_EQ(FileLine(path).supply, supply);
+        EXPECT_EQ(FileLine(path).VoltageofLine, supply);
     }
 
     if (asks && (prompt.answer == SaveAnswer::Cancel || prompt.saveDialogCancelled)) {
@@ -322,7 +322,7 @@ TEST_P(LineOnlyInHistory, IsAskedAboutAtClosing) {
         QFile file(Path("other.kvl"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         LineRecord other = RecordOf(State());
-        other.supply = 380;
+        other.VoltageofLine = 380;
         file.write(QByteArray::fromStdString(WriteLineFile(other)));
     }
     if (row.openedInstead) {
@@ -354,12 +354,12 @@ TEST_P(LineOnlyInHistory, IsAskedAboutAtClosing) {
     EXPECT_EQ(window->isVisible(), row.answer == SaveAnswer::Cancel);
     const bool written = row.answer == SaveAnswer::Save;
     if (row.saved) {
-        EXPECT_EQ(FileLine(path).supply, written ? 230 : 110);
+        EXPECT_EQ(FileLine(path).VoltageofLine, written ? 230 : 110);
     } else {
         ASSERT_EQ(QFileInfo::exists(path), written);
     }
     if (written) {
-        EXPECT_EQ(FileLine(path).receivers, 3);
+        EXPECT_EQ(FileLine(path).NumberofSink, 3);
         EXPECT_EQ(State().VoltageofLine, 220) << "the line on show stays the reset one";
     }
 }

@@ -7,8 +7,8 @@
 #include "core/number_text.h"
 #include "core/start_values.h"
 #include "linetable/table_columns.h"
-#include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/line_inputs.h"
+#include "tests/fixtures/named_cases.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/ui/base_window.h"
 #include "toolkit/file_dialog.h"
@@ -183,22 +183,22 @@ TEST_P(TableEdit, IsTheSameChangeAsInTheEditor) {
     const LineState before = State();
 
     EditInEditor(row.k, row.column, row.value);
-    const LineInputs byEditor = InputsOf(State());
+    const LineInput byEditor = InputOf(State());
     EXPECT_FALSE(State().Calculated);
     Trigger("MenuUndo");
-    ASSERT_EQ(InputsOf(State()), InputsOf(before));
+    ASSERT_EQ(InputOf(State()), InputOf(before));
 
     Spin("SpinEditPropertyofElement")->setValue(1);
     Click("BitBtnShowPropertyofElement");
     Edit(row.k, row.column, row.value);
-    EXPECT_EQ(InputsOf(State()), byEditor);
+    EXPECT_EQ(InputOf(State()), byEditor);
     EXPECT_FALSE(State().Calculated);
     EXPECT_EQ(messages.take(), QStringList{}) << "no walk-back message";
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(),
               QStringLiteral("Отменить: элемент №%1").arg(row.k));
     // The editor shows the element's new values when it shows that element.
     if (row.k == 1) {
-        EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), State().PowerofSink[1]);
+        EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), State().PowerofSink(1));
     }
 }
 
@@ -226,16 +226,16 @@ TEST_F(LineTable, TheStandardMethodShowsItsColumnsWithTheirEditors) {
     EXPECT_EQ(Cell(2, TableColumn::NeutralGauge), "") << "as thick as the phase";
 
     Edit(2, TableColumn::Phase, 3);
-    EXPECT_EQ(State().PhaseofSink[2], Phase::ABC);
+    EXPECT_EQ(State().PhaseofSink(2), Phase::ABC);
     Edit(1, TableColumn::NeutralGauge, ui::LineTableModel::NeutralAsPhaseItem + 1 + Gauge1_0);
-    EXPECT_EQ(State().NeutralGaugeofLine[1], 1.0);
+    EXPECT_EQ(State().NeutralGaugeofLine(1), 1.0);
     Edit(3, TableColumn::PowerFactor, 0.8);
-    EXPECT_EQ(State().PowerFactorofSink[3], 0.8);
+    EXPECT_EQ(State().PowerFactorofSink(3), 0.8);
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: элемент №3");
     Trigger("MenuUndo");
-    EXPECT_EQ(State().PowerFactorofSink[3], 1);
+    EXPECT_EQ(State().PowerFactorofSink(3), 1);
     Edit(1, TableColumn::NeutralGauge, ui::LineTableModel::NeutralAsPhaseItem);
-    EXPECT_EQ(State().NeutralGaugeofLine[1], 0);
+    EXPECT_EQ(State().NeutralGaugeofLine(1), 0);
 
     Click("ToolButtonStart");
     messages.take();
@@ -264,7 +264,7 @@ TEST_F(LineTable, LeavesTheEditorAloneWhenItShowsAnotherElement) {
     Click("BitBtnShowPropertyofElement");
     Spin("SpinEditPowerofSink")->setValue(999); // typed, not yet accepted
     Edit(1, TableColumn::Power, 750);
-    EXPECT_EQ(State().PowerofSink[1], 750);
+    EXPECT_EQ(State().PowerofSink(1), 750);
     EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 999);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 2);
 }
@@ -391,14 +391,14 @@ TEST_F(LineTable, PastesABlockAsOneStepAndRaisesN) {
     EXPECT_EQ(State().NumberofSink, 4);
     EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 4);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 4);
-    EXPECT_EQ(State().PowerofSink[3], 500);
-    EXPECT_EQ(State().LengthofLine[4], 7.5);
+    EXPECT_EQ(State().PowerofSink(3), 500);
+    EXPECT_EQ(State().LengthofLine(4), 7.5);
     EXPECT_TRUE(State().EnteredElement[4]);
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: вставка из буфера");
     Trigger("MenuUndo");
     EXPECT_EQ(State().NumberofSink, 3);
     EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 3);
-    EXPECT_EQ(State().PowerofSink[3], 300);
+    EXPECT_EQ(State().PowerofSink(3), 300);
 }
 
 // The paste's faults are the table library's (BadBlock, its table of cases);
@@ -407,7 +407,7 @@ TEST_F(LineTable, PastesABlockAsOneStepAndRaisesN) {
 TEST_F(LineTable, APasteFaultSaysWhereWithTheWindowsSeparatorAndChangesNothing) {
     EnterLine(220, true, Abc);
     Spin("SpinEditNumberofSink")->setValue(4);
-    const LineInputs before = InputsOf(State());
+    const LineInput before = InputOf(State());
     QApplication::clipboard()->setText("3");
     At(1, TableColumn::Gauge);
     Command("TablePaste")->trigger();
@@ -418,7 +418,7 @@ TEST_F(LineTable, APasteFaultSaysWhereWithTheWindowsSeparatorAndChangesNothing) 
                           point + "1, 0" + point + "22, 0" + point + "35, 0" + point + "4, 0" +
                           point + "5, 0" + point + "75, 1, 1" + point + "5, 2" + point +
                           "5, 4, 6, 10, 16, 25, 35, 50 мм.кв."});
-    EXPECT_EQ(InputsOf(State()), before);
+    EXPECT_EQ(InputOf(State()), before);
     EXPECT_FALSE(Find<QAction>("MenuUndo")->text().contains("вставка"));
 }
 
@@ -449,14 +449,14 @@ TEST_P(TableRowCommand, ShiftsTheElementsAsOneStep) {
     Command(row.command)->trigger();
     std::vector<int> powers;
     for (int k = 1; State().EnteredElement[k]; ++k)
-        powers.push_back(State().PowerofSink[k]);
+        powers.push_back(State().PowerofSink(k));
     EXPECT_EQ(powers, row.powers);
     EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), static_cast<int>(row.powers.size()));
     EXPECT_EQ(View()->model()->rowCount(), static_cast<int>(row.powers.size()));
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), row.undo);
     Trigger("MenuUndo");
     EXPECT_EQ(State().NumberofSink, 3);
-    EXPECT_EQ(State().PowerofSink[2], 200);
+    EXPECT_EQ(State().PowerofSink(2), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TableRowCommand,
@@ -506,8 +506,8 @@ TEST_F(LineTable, FillsDownTheSelectedCells) {
         QItemSelection(view->model()->index(0, 6), view->model()->index(2, 6)),
         QItemSelectionModel::Select);
     Command("TableFillDown")->trigger();
-    EXPECT_EQ(State().ResistivityofLine[2], CopperResistivity);
-    EXPECT_EQ(State().ResistivityofLine[3], CopperResistivity);
+    EXPECT_EQ(State().ResistivityofLine(2), CopperResistivity);
+    EXPECT_EQ(State().ResistivityofLine(3), CopperResistivity);
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: заполнение вниз");
 }
 
@@ -521,7 +521,7 @@ TEST_F(LineTable, ExportThenImportGivesTheSameLine) {
     dialogs.paths = {path, path};
     dialogs.answers = {toolkit::SaveAnswer::Discard};
     Trigger("MenuExportCsv");
-    const LineInputs exported = InputsOf(State());
+    const LineInput exported = InputOf(State());
 
     Click("ToolButtonResetState");
     messages.take();
@@ -530,7 +530,7 @@ TEST_F(LineTable, ExportThenImportGivesTheSameLine) {
     ASSERT_EQ(dialogs.fileQuestions.size(), 2u);
     EXPECT_EQ(dialogs.fileQuestions[0].caption, "Экспорт в CSV");
     EXPECT_EQ(dialogs.fileQuestions[1].caption, "Импорт из CSV");
-    LineInputs imported = InputsOf(State());
+    LineInput imported = InputOf(State());
     EXPECT_EQ(Each(imported, &Element::power), Each(exported, &Element::power));
     EXPECT_EQ(Each(imported, &Element::length), Each(exported, &Element::length));
     EXPECT_EQ(Each(imported, &Element::gauge), Each(exported, &Element::gauge));
@@ -594,7 +594,7 @@ TEST_F(LineTable, NamesAndTheProjectsParticularsAreStepsThatKeepTheResults) {
     QMetaObject::invokeMethod(
         view, "closeEditor", Q_ARG(QWidget*, editor),
         Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-    EXPECT_EQ(State().NameofSink[2], "Дом 12");
+    EXPECT_EQ(State().NameofSink(2), "Дом 12");
     EXPECT_EQ(Cell(2, TableColumn::Name), "Дом 12");
     EXPECT_TRUE(State().Calculated) << "a name changes no result";
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: название элемента №2");
@@ -626,7 +626,7 @@ TEST_F(LineTable, NamesAndTheProjectsParticularsAreStepsThatKeepTheResults) {
     Click("ToolButtonResetState");
     EXPECT_EQ(State().Project, ProjectParticulars{}) << "a new line has none";
     ASSERT_TRUE(window->OpenLineFile(path));
-    EXPECT_EQ(State().NameofSink[2], "Дом 12");
+    EXPECT_EQ(State().NameofSink(2), "Дом 12");
     EXPECT_EQ(State().Project.designedBy, "текст DesignedByEdit");
     EXPECT_EQ(Open()->findChild<QLineEdit*>("ProjectCodeEdit")->text(), "текст ProjectCodeEdit");
 }
@@ -659,21 +659,21 @@ TEST_F(LineTable, ImportsAFileSavedInWindows1251AndSaysWhenTextIsUnreadable) {
                                             "\r\n");
     EXPECT_TRUE(window->ImportTableCsv(windows)) << messages.take().join("").toStdString();
     EXPECT_EQ(State().NumberofSink, 1);
-    EXPECT_EQ(State().ResistivityofLine[1], AluminiumResistivity);
+    EXPECT_EQ(State().ResistivityofLine(1), AluminiumResistivity);
 
-    const LineInputs before = InputsOf(State());
+    const LineInput before = InputOf(State());
     const QString unreadable = put("binary.csv", QByteArray("600;220\x98\x01;20", 11));
     EXPECT_FALSE(window->ImportTableCsv(unreadable));
     EXPECT_EQ(messages.take(),
               QStringList{QStringLiteral("Не удалось импортировать «%1»: текст файла не читается "
                                          "ни в кодировке UTF-8, ни в Windows-1251.")
                               .arg(QDir::toNativeSeparators(unreadable))});
-    EXPECT_EQ(InputsOf(State()), before);
+    EXPECT_EQ(InputOf(State()), before);
 }
 
 TEST_F(LineTable, RefusesAFileThatIsNoTable) {
     EnterLine(230, false, Abc);
-    const LineInputs before = InputsOf(State());
+    const LineInput before = InputOf(State());
     QTemporaryDir dir;
     const QString path = dir.filePath("чужой.csv");
     QFile file(path);
@@ -687,7 +687,7 @@ TEST_F(LineTable, RefusesAFileThatIsNoTable) {
         QStringLiteral("Не удалось импортировать «%1»: в строке 2 файла 2 столбца, а нужно")
             .arg(QDir::toNativeSeparators(path))))
         << shown[0].toStdString();
-    EXPECT_EQ(InputsOf(State()), before);
+    EXPECT_EQ(InputOf(State()), before);
 }
 
 } // namespace

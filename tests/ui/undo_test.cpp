@@ -113,7 +113,7 @@ TEST_F(Undo, PutsBackTheLineAndTheEditorWithoutWalkingBack) {
     while (Find<QAction>("MenuRedo")->isEnabled())
         Redo1();
     EXPECT_FALSE(State().DataEntered) << "the reset again";
-    EXPECT_EQ(State().PowerofSink[3], 605);
+    EXPECT_EQ(State().PowerofSink(3), 605);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 

@@ -47,9 +47,9 @@ bool Within(double value, RealRange range) {
 }
 
 void CheckRules(const LineRecord& line) {
-    Require(Within(line.supply, SupplyRange), "supply voltage in range");
-    Require(Within(line.receivers, ReceiversRange), "receivers in range");
-    Require(std::count(std::begin(Deviations), std::end(Deviations), line.deviation) == 1,
+    Require(Within(line.VoltageofLine, SupplyRange), "supply voltage in range");
+    Require(Within(line.NumberofSink, ReceiversRange), "receivers in range");
+    Require(std::count(std::begin(Deviations), std::end(Deviations), line.DeviationofVoltage) == 1,
             "deviation offered by the menu");
     Require(line.elements.size() <= static_cast<std::size_t>(MaxElements), "at most 50 elements");
     for (const Element& element : line.elements) {

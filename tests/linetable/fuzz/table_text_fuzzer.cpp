@@ -45,7 +45,7 @@ LineState StartLine(bool standard) {
                                 {200, 230, 20.5, 2.5, AluminiumResistivity},
                                 {300, 240, 1000, 50, 0.05}};
     for (int k = 1; k <= 3; ++k) {
-        StoreElement(line, k, elements[k - 1]);
+        line.Elements[k] = elements[k - 1];
         line.EnteredElement[k] = true;
     }
     line.DataEntered = true;
@@ -58,7 +58,7 @@ void RequireSound(const LineState& line) {
     for (int k = run + 1; k <= MaxElements; ++k)
         Require(!line.EnteredElement[k], "the entered elements run from the first");
     for (int k = 1; k <= run; ++k) {
-        const Element e = ElementAt(line, k);
+        const Element e = line.Elements[k];
         Require(e.power >= PowerRange.minimum && e.power <= PowerRange.maximum, "power");
         Require(e.sinkVoltage >= SinkVoltageRange.minimum &&
                     e.sinkVoltage <= SinkVoltageRange.maximum,
@@ -107,15 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (fault) {
         Require(!fault->empty(), "a fault is said in words");
-        Require(InputsOf(line) == InputsOf(start), "a refused text changes nothing");
+        Require(InputOf(line) == InputOf(start), "a refused text changes nothing");
         return 0;
     }
     RequireSound(line);
     // What was taken in shows and reads back as the same line.
     LineState back = start;
     Require(!ImportTableCsv(back, TableCsv(line), 0.3, ","), "the table reads back");
-    const LineInputs read = InputsOf(back);
-    const LineInputs taken = InputsOf(line);
+    const LineInput read = InputOf(back);
+    const LineInput taken = InputOf(line);
     bool same = true;
     for (int k = 1; k <= MaxElements; ++k) {
         const Element& a = read.Elements[k];
