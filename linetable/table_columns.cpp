@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linetable/table_columns.h"
 
+#include "linetable/column_rows.h"
+
 #include "core/entry_ranges.h"
 #include "core/line_check.h"
 #include "core/number_text.h"
@@ -17,30 +19,6 @@
 namespace kvarnelis {
 
 namespace {
-
-constexpr std::array<std::string_view, 21> Titles{
-    "№",
-    "Название",
-    "Мощность, ВА",
-    "Напряжение, В",
-    "Длина, м",
-    "Сечение, мм.кв.",
-    "Материал",
-    "Уд. сопротивление, Ом·мм.кв/м",
-    "cos φ",
-    "Фаза",
-    "Сечение N, мм.кв.",
-    "Ток участка, А",
-    "Ток N, А",
-    "Допустимый ток, А",
-    "Загрузка, %",
-    "Напряжение на приёмнике, В",
-    "Падение, В",
-    "Падение, %",
-    "Запас, В",
-    "Zп, Ом",
-    "Iк(1), А",
-};
 
 using C = TableColumn;
 constexpr std::array SimpleColumns{C::Number,  C::Name,        C::Power,    C::SinkVoltage,
@@ -68,74 +46,6 @@ constexpr std::array<TableColumn, N + M> Joined(const std::array<TableColumn, N>
 constexpr auto ProtectedSimpleColumns = Joined(SimpleColumns, ProtectionColumns);
 constexpr auto ProtectedStandardColumns = Joined(StandardColumns, ProtectionColumns);
 
-std::string GaugeText(double gauge, std::string_view separator) {
-    if (const auto item = GaugeItemOf(gauge))
-        return std::string(GaugeList[static_cast<std::size_t>(*item)].text);
-    return FixedText(gauge, 2, separator);
-}
-
-std::string InputText(const LineState& state, int k, TableColumn column,
-                      std::string_view separator) {
-    switch (column) {
-    case TableColumn::Name:
-        return state.NameofSink(k);
-    case TableColumn::Power:
-        return IntegerText(state.PowerofSink(k));
-    case TableColumn::SinkVoltage:
-        return IntegerText(state.VoltageofSink(k));
-    case TableColumn::Length:
-        return FixedText(state.LengthofLine(k), LengthRange.decimals, separator);
-    case TableColumn::Gauge:
-        return GaugeText(state.GaugeofLine(k), separator);
-    case TableColumn::Material:
-        return std::string(MaterialOf(RecogniseMaterial(state.ResistivityofLine(k))).item);
-    case TableColumn::Resistivity:
-        return FixedText(state.ResistivityofLine(k), ResistivityRange.decimals, separator);
-    case TableColumn::PowerFactor:
-        return FixedText(state.PowerFactorofSink(k), PowerFactorRange.decimals, separator);
-    case TableColumn::Phase:
-        return std::string(PhaseName(PhaseOf(state, k)));
-    case TableColumn::NeutralGauge:
-        // Empty: as thick as the phase.
-        return state.NeutralGaugeofLine(k) > 0 ? GaugeText(state.NeutralGaugeofLine(k), separator)
-                                               : std::string();
-    default:
-        return {};
-    }
-}
-
-std::string ResultText(const LineState& state, int k, TableColumn column,
-                       std::string_view separator) {
-    const double supply = state.VoltageofLine; // V
-    const double voltage = state.VoltageonSink[k];
-    const auto permissible = SectionPermissible(state, k);
-    switch (column) {
-    case TableColumn::Current:
-        return TwoDecimals(state.CurrentofLine[k], separator);
-    case TableColumn::NeutralCurrent:
-        return TwoDecimals(state.NeutralCurrentofLine[k], separator);
-    case TableColumn::Permissible:
-        return permissible ? IntegerText(*permissible) : NotJudged;
-    case TableColumn::Load:
-        return permissible ? TwoDecimals(100 * state.CurrentofLine[k] / *permissible, separator)
-                           : std::string();
-    case TableColumn::Voltage:
-        return TwoDecimals(voltage, separator);
-    case TableColumn::Drop:
-        return TwoDecimals(supply - voltage, separator);
-    case TableColumn::DropPercent:
-        return TwoDecimals(100 * (supply - voltage) / supply, separator);
-    case TableColumn::Margin:
-        return TwoDecimals(voltage - LowestPermittedVoltage(state), separator);
-    case TableColumn::LoopImpedance:
-        return FixedText(state.LoopImpedanceofSink[k], 3, separator);
-    case TableColumn::FaultCurrent:
-        return TwoDecimals(state.FaultCurrentofSink[k], separator);
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 TableLayout LayoutOf(const LineState& state) {
@@ -162,8 +72,17 @@ std::span<const TableColumn> InputColumns(Method method) {
     return {first, end};
 }
 
+bool IsInputColumn(TableColumn column) {
+    const CellKind kind = RowOf(column).kind;
+    return kind != CellKind::Number && kind != CellKind::Result;
+}
+
 std::string_view ColumnTitle(TableColumn column) {
-    return Titles[static_cast<std::size_t>(column)];
+    return RowOf(column).title;
+}
+
+bool ColumnHoldsWords(TableColumn column) {
+    return RowOf(column).words;
 }
 
 int FirstUnentered(const LineState& state) {
@@ -175,14 +94,11 @@ int FirstUnentered(const LineState& state) {
 
 std::string CellText(const LineState& state, int k, TableColumn column,
                      std::string_view decimalSeparator) {
-    if (column == TableColumn::Number)
-        return IntegerText(k);
-    if (IsInputColumn(column))
-        return state.EnteredElement[k] ? InputText(state, k, column, decimalSeparator)
-                                       : std::string();
-    return state.Calculated && k <= ElementsInUse(state)
-               ? ResultText(state, k, column, decimalSeparator)
-               : std::string();
+    const ColumnRow& row = RowOf(column);
+    const bool shown = row.kind == CellKind::Number ||
+                       (IsInputColumn(column) ? state.EnteredElement[k]
+                                              : state.Calculated && k <= ElementsInUse(state));
+    return shown ? row.text(state, k, decimalSeparator) : std::string();
 }
 
 std::string ColumnsText(std::size_t count) {

@@ -65,31 +65,13 @@ int ColumnIndex(TableLayout layout, TableColumn column);
 // Where the element's input starts, in either method's columns.
 inline constexpr int FirstInputColumn = 1;
 
-constexpr bool IsInputColumn(TableColumn column) {
-    switch (column) {
-    case TableColumn::Name:
-    case TableColumn::Power:
-    case TableColumn::SinkVoltage:
-    case TableColumn::Length:
-    case TableColumn::Gauge:
-    case TableColumn::Material:
-    case TableColumn::Resistivity:
-    case TableColumn::PowerFactor:
-    case TableColumn::Phase:
-    case TableColumn::NeutralGauge:
-        return true;
-    default:
-        return false;
-    }
-}
+// Whether the column holds the element's input, which can be edited.
+bool IsInputColumn(TableColumn column);
 
 std::string_view ColumnTitle(TableColumn column);
 
 // Whether the column holds words, set to the left, rather than numbers.
-constexpr bool ColumnHoldsWords(TableColumn column) {
-    return column == TableColumn::Name || column == TableColumn::Material ||
-           column == TableColumn::Phase;
-}
+bool ColumnHoldsWords(TableColumn column);
 
 // The fill of a row the check reports, in the window and on paper: red,
 // green and blue, 0..255.

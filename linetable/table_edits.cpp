@@ -39,12 +39,6 @@ void ShiftDown(LineState& state, int from) {
     state.EnteredElement[MaxElements] = false;
 }
 
-// Whether index is that of one of count items: anything else names no
-// cross-section or material.
-bool IsItem(int index, std::size_t count) {
-    return index >= 0 && static_cast<std::size_t>(index) < count;
-}
-
 Element StartElement() {
     return {.power = ElementDefaults.power,
             .sinkVoltage = ElementDefaults.sinkVoltage,
@@ -81,126 +75,37 @@ bool RowEditable(const LineState& state, int k) {
 }
 
 CellEntry CellValue(const LineState& state, int k, TableColumn column) {
-    // A row not yet entered starts from the editor's start values.
-    const Element element = state.EnteredElement[k] ? state.Elements[k] : StartElement();
-    switch (column) {
-    case TableColumn::Name:
-        return element.name;
-    case TableColumn::Power:
-        return element.power;
-    case TableColumn::SinkVoltage:
-        return element.sinkVoltage;
-    case TableColumn::Length:
-        return element.length;
-    case TableColumn::Gauge:
-        return GaugeItem{GaugeItemOf(element.gauge).value_or(ElementDefaults.gaugeIndex)};
-    case TableColumn::Material:
-        return RecogniseMaterial(element.resistivity);
-    case TableColumn::Resistivity:
-        return element.resistivity;
-    case TableColumn::PowerFactor:
-        return element.powerFactor;
-    case TableColumn::Phase:
-        return PhaseOf(state, k);
-    case TableColumn::NeutralGauge:
-        if (const auto item = GaugeItemOf(element.neutralGauge))
-            return GaugeItem{*item};
-        return SameAsPhase{};
-    default:
+    const ColumnRow& row = RowOf(column);
+    if (!row.value)
         return 0;
-    }
+    // A row not yet entered starts from the editor's start values.
+    return row.value(state, k, state.EnteredElement[k] ? state.Elements[k] : StartElement());
 }
 
 void EditCell(LineState& state, int k, TableColumn column, const CellEntry& value,
               double otherResistivity) {
-    if (!RowEditable(state, k))
+    const ColumnRow& row = RowOf(column);
+    if (!RowEditable(state, k) || !row.edit)
         return;
-    ElementEntry entry = EntryOf(state, k, otherResistivity);
-    // What the editor lacks is set on the element accepting it stores.
-    std::optional<Element> standard;
-    const auto* whole = std::get_if<int>(&value);
-    const auto* real = std::get_if<double>(&value);
-    const auto* gauge = std::get_if<GaugeItem>(&value);
-    const auto* material = std::get_if<Material>(&value);
-    const auto* phase = std::get_if<Phase>(&value);
-    const auto* name = std::get_if<std::string>(&value);
-    switch (column) {
-    case TableColumn::Name:
-        if (!name || LineTextFault(*name, MaxElementNameLength))
-            return;
-        if (state.EnteredElement[k]) {
-            state.NameofSink(k) = *name;
-            return;
-        }
-        standard = AcceptedValues(state, k, entry);
-        standard->name = *name;
-        break;
-    case TableColumn::Power:
-        if (!whole)
-            return;
-        entry.power = *whole;
-        break;
-    case TableColumn::SinkVoltage:
-        if (!whole)
-            return;
-        entry.sinkVoltage = *whole;
-        break;
-    case TableColumn::Length:
-        if (!real)
-            return;
-        entry.length = *real;
-        break;
-    case TableColumn::Gauge:
-        if (!gauge || !IsItem(gauge->index, GaugeList.size()))
-            return;
-        entry.gauge = GaugeList[static_cast<std::size_t>(gauge->index)].value;
-        break;
-    case TableColumn::Material:
-        if (!material || !IsItem(static_cast<int>(*material), Materials.size()))
-            return;
-        entry.material = *material;
-        break;
-    case TableColumn::Resistivity:
-        if (!real)
-            return;
-        entry.material = Material::Other;
-        entry.otherResistivity = *real;
-        break;
-    case TableColumn::PowerFactor:
-        if (!real)
-            return;
-        standard = AcceptedValues(state, k, entry);
-        standard->powerFactor = *real;
-        break;
-    case TableColumn::Phase:
-        if (!phase || !IsItem(static_cast<int>(*phase), PhaseNames.size()) ||
-            (*phase != Phase::A && state.Calculation.system == SupplySystem::SinglePhase))
-            return;
-        standard = AcceptedValues(state, k, entry);
-        // The phase it has by its number stays so.
-        if (*phase != PhaseOf(state, k))
-            standard->phase = *phase;
-        break;
-    case TableColumn::NeutralGauge:
-        if (gauge && IsItem(gauge->index, GaugeList.size())) {
-            standard = AcceptedValues(state, k, entry);
-            standard->neutralGauge = GaugeList[static_cast<std::size_t>(gauge->index)].value;
-        } else if (std::holds_alternative<SameAsPhase>(value)) {
-            standard = AcceptedValues(state, k, entry);
-            standard->neutralGauge = 0;
-        } else {
-            return;
-        }
-        break;
-    default:
+    CellEdit edit{state, k, EntryOf(state, k, otherResistivity)};
+    // What the calculation does not read is written alone into an entered
+    // element: the results stay current.
+    const bool alone = !row.calculated && state.EnteredElement[k];
+    if (alone)
+        edit.beyond = state.Elements[k];
+    if (!row.edit(edit, value))
+        return;
+    if (alone) {
+        state.Elements[k] = *edit.beyond;
         return;
     }
-    const Element wanted = standard ? *standard : AcceptedValues(state, k, entry);
+    // What the editor lacks is set on the element accepting it stores.
+    const Element wanted = edit.beyond ? *edit.beyond : AcceptedValues(state, k, edit.entry);
     // A value typed over itself changes nothing, not even whether the
     // results are current.
     if (state.EnteredElement[k] && state.Elements[k] == wanted)
         return;
-    AcceptElement(state, SettingsOf(state), k, entry);
+    AcceptElement(state, SettingsOf(state), k, edit.entry);
     state.Elements[k] = wanted;
 }
 

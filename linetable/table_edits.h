@@ -3,6 +3,7 @@
 
 #include "core/element_entry.h"
 #include "core/line_state.h"
+#include "linetable/column_rows.h"
 #include "linetable/table_columns.h"
 
 #include <optional>
@@ -20,23 +21,6 @@ ElementEntry EntryOf(const LineState& state, int k, double otherResistivity);
 // Whether row k's input can be edited: an entered element, or the first one
 // not entered, within 1..N.
 bool RowEditable(const LineState& state, int k);
-
-// A cross-section as the table's editor holds it: its item of GaugeList.
-struct GaugeItem {
-    int index = 0;
-    bool operator==(const GaugeItem&) const = default;
-};
-
-// The neutral's cross-section left empty: as thick as the phase.
-struct SameAsPhase {
-    bool operator==(const SameAsPhase&) const = default;
-};
-
-// A cell's value in the type of its column: power (VA) and voltage (V)
-// whole, length (m), resistivity (Ohm·mm²/m) and cos φ real, the
-// cross-sections as their items, the material and the phase as themselves,
-// the name as its text.
-using CellEntry = std::variant<int, double, GaugeItem, Material, Phase, SameAsPhase, std::string>;
 
 // The value a cell's editor starts from; for a row not entered, that of the
 // editor's start values.

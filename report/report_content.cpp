@@ -10,6 +10,7 @@
 #include "core/protection.h"
 #include "core/standard_method.h"
 #include "core/wire_tables.h"
+#include "linetable/column_rows.h"
 #include "linetable/table_columns.h"
 #include "selection/gauge_selection.h"
 
@@ -288,7 +289,8 @@ ReportTable TableOf(const LineState& state, std::string_view separator) {
             QString cell = QString::fromStdString(CellText(state, k, column, separator));
             // A cross-section is its list's item, written with a comma; the
             // report's numbers all take the locale's separator.
-            if (column == TableColumn::Gauge || column == TableColumn::NeutralGauge)
+            if (const CellKind kind = RowOf(column).kind;
+                kind == CellKind::Gauge || kind == CellKind::NeutralGauge)
                 cell.replace(
                     QLatin1Char(','),
                     QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())));

@@ -5,6 +5,7 @@
 
 #include "core/entry_ranges.h"
 #include "core/wire_tables.h"
+#include "linetable/column_rows.h"
 #include "linetable/table_columns.h"
 #include "toolkit/float_spin_edit.h"
 #include "ui/line_table_model.h"
@@ -36,29 +37,21 @@ QWidget* LineTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
     if (!model)
         return nullptr;
     QWidget* editor = nullptr;
-    switch (model->column(index.column())) {
-    case TableColumn::Name: {
+    const ColumnRow& row = RowOf(model->column(index.column()));
+    switch (row.kind) {
+    case CellKind::Text: {
         auto* text = new QLineEdit(parent);
-        text->setMaxLength(MaxElementNameLength);
+        text->setMaxLength(row.length);
         editor = text;
         break;
     }
-    case TableColumn::Power:
-        editor = IntegerField(parent, PowerRange);
+    case CellKind::Whole:
+        editor = IntegerField(parent, row.whole);
         break;
-    case TableColumn::SinkVoltage:
-        editor = IntegerField(parent, SinkVoltageRange);
+    case CellKind::Real:
+        editor = RealField(parent, row.real);
         break;
-    case TableColumn::Length:
-        editor = RealField(parent, LengthRange);
-        break;
-    case TableColumn::Resistivity:
-        editor = RealField(parent, ResistivityRange);
-        break;
-    case TableColumn::PowerFactor:
-        editor = RealField(parent, PowerFactorRange);
-        break;
-    case TableColumn::Phase: {
+    case CellKind::Phase: {
         // A single-phase line has phase A alone.
         auto* list = new QComboBox(parent);
         const bool three = model->threePhase();
@@ -68,22 +61,17 @@ QWidget* LineTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
         editor = list;
         break;
     }
-    case TableColumn::NeutralGauge: {
+    case CellKind::NeutralGauge:
+    case CellKind::Gauge: {
         auto* list = new QComboBox(parent);
-        list->addItem(QStringLiteral("как у фазы"));
+        if (row.kind == CellKind::NeutralGauge)
+            list->addItem(QStringLiteral("как у фазы"));
         for (const Gauge& gauge : GaugeList)
             list->addItem(QString::fromUtf8(gauge.text));
         editor = list;
         break;
     }
-    case TableColumn::Gauge: {
-        auto* list = new QComboBox(parent);
-        for (const Gauge& gauge : GaugeList)
-            list->addItem(QString::fromUtf8(gauge.text));
-        editor = list;
-        break;
-    }
-    case TableColumn::Material: {
+    case CellKind::Material: {
         auto* list = new QComboBox(parent);
         for (const MaterialEntry& material : Materials)
             list->addItem(QString::fromUtf8(material.item.data(),
@@ -91,7 +79,8 @@ QWidget* LineTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
         editor = list;
         break;
     }
-    default:
+    case CellKind::Number:
+    case CellKind::Result:
         return nullptr;
     }
     editor->setObjectName(QStringLiteral("LineTableCellEditor"));

@@ -44,7 +44,7 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
             [column](auto value) {
                 using Value = decltype(value);
                 if constexpr (std::is_same_v<Value, GaugeItem>)
-                    return QVariant(column == TableColumn::NeutralGauge
+                    return QVariant(RowOf(column).kind == CellKind::NeutralGauge
                                         ? NeutralAsPhaseItem + 1 + value.index
                                         : value.index);
                 else if constexpr (std::is_same_v<Value, SameAsPhase>)
@@ -105,24 +105,23 @@ bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, in
     // The editor's value in the column's own type.
     const TableColumn column = this->column(index.column());
     CellEntry entry;
-    switch (column) {
-    case TableColumn::Name:
+    switch (RowOf(column).kind) {
+    case CellKind::Text:
         entry = value.toString().toStdString();
         break;
-    case TableColumn::Power:
-    case TableColumn::SinkVoltage:
+    case CellKind::Whole:
         entry = value.toInt();
         break;
-    case TableColumn::Gauge:
+    case CellKind::Gauge:
         entry = GaugeItem{value.toInt()};
         break;
-    case TableColumn::Material:
+    case CellKind::Material:
         entry = static_cast<Material>(value.toInt());
         break;
-    case TableColumn::Phase:
+    case CellKind::Phase:
         entry = static_cast<Phase>(value.toInt());
         break;
-    case TableColumn::NeutralGauge:
+    case CellKind::NeutralGauge:
         if (value.toInt() == NeutralAsPhaseItem)
             entry = SameAsPhase{};
         else
