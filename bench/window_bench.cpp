@@ -7,6 +7,7 @@
 
 #include "bench/full_line.h"
 #include "core/commands.h"
+#include "core/compute_line.h"
 #include "core/element.h"
 #include "core/ladder.h"
 #include "core/listings.h"
@@ -129,7 +130,7 @@ BENCHMARK(ShowFullLineListing)->Unit(benchmark::kMicrosecond);
 
 LineState CalculatedFullLine() {
     LineState state = FullLineState();
-    kvarnelis::ComputeLadder(state);
+    kvarnelis::ComputeLine(state);
     state.Calculated = true;
     return state;
 }

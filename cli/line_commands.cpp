@@ -79,7 +79,7 @@ std::variant<Calculated, QString> CalculatedLine(const QString& path, const std:
     }
     calculated.outcome = RunCalculation(calculated.line, separator);
     // A refused calculation leaves the results not current, with its reason.
-    if (!calculated.line.Calculated) {
+    if (!ResultsCurrent(calculated.line)) {
         return QStringLiteral("не удалось рассчитать «%1»: %2")
             .arg(Shown(path), QString::fromStdString(calculated.outcome.message.value_or("")));
     }

@@ -53,7 +53,7 @@ std::string CheckMessage(const LineState& state) {
 }
 
 Outcome RunCheck(const LineState& state) {
-    if (!state.Calculated)
+    if (!ResultsCurrent(state))
         return {};
     return {.message = CheckMessage(state)};
 }

@@ -26,6 +26,7 @@ void ComputeProtection(LineState& state) {
 } // namespace
 
 void ComputeLine(LineState& state) {
+    state.ComputedFrom = CalculationInputOf(state);
     ComputeProtection(state);
     if (state.Calculation.method == Method::Simple) {
         ComputeLadder(state);

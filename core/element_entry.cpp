@@ -59,7 +59,6 @@ void ChangeSupply(LineState& state, int volts) {
     if (volts == state.VoltageofLine)
         return;
     state.VoltageofLine = volts;
-    MarkResultsStale(state);
 }
 
 int ChangeReceivers(LineState& state, int receivers) {
@@ -75,7 +74,6 @@ void ChangeDoubleLength(LineState& state, bool counted) {
     if (factor == state.DoubleLength)
         return;
     state.DoubleLength = factor;
-    MarkResultsStale(state);
 }
 
 void ChangeDeviation(LineState& state, int percent) {

@@ -11,9 +11,10 @@ namespace kvarnelis {
 // The rules of entering a line, as plain functions on the state. The window
 // reads its controls, calls these and writes back what they return.
 
-// Every change of the line's input calls this: the stored results belong to
-// the line as it was, so the check and the profile judge nothing until the
-// next calculation.
+// The commands after which the stored results count as no longer current
+// whatever the input holds call this: an accept, a change of N, a reset,
+// an undo. Any other change of what the calculation reads is seen by
+// ResultsCurrent itself.
 void MarkResultsStale(LineState& state);
 
 // The line settings as their controls hold them when an element is accepted.
@@ -67,11 +68,11 @@ struct WalkBack {
 };
 WalkBack WalkBackElementNumber(const LineState& state, int number);
 
-// The line settings typed in their own controls. A new supply voltage, N or
-// length factor makes the stored results stale, and the same one again
-// changes nothing; the deviation takes no part
-// in the calculation, so the results stay current and the check judges them
-// anew.
+// The line settings typed in their own controls; the same one again changes
+// nothing. A new N makes the stored results stale; a new supply voltage or
+// length factor leaves them no longer current, since the calculation reads
+// them (ResultsCurrent). The deviation takes no part in the calculation, so
+// the results stay current and the check judges them anew.
 void ChangeSupply(LineState& state, int volts);
 // Returns the element number's new maximum, N.
 int ChangeReceivers(LineState& state, int receivers);

@@ -9,4 +9,25 @@ int ElementsInUse(const LineState& state) {
     return std::clamp(state.NumberofSink, 0, MaxElements);
 }
 
+CalculationInput CalculationInputOf(const LineInput& input) {
+    CalculationInput read{.VoltageofLine = input.VoltageofLine,
+                          .NumberofSink = input.NumberofSink,
+                          .DoubleLength = input.DoubleLength,
+                          .Calculation = input.Calculation,
+                          .Elements = {}};
+    const int count = std::clamp(input.NumberofSink, 0, MaxElements);
+    for (int k = 1; k <= count; ++k) {
+        if (!input.EnteredElement[k])
+            continue;
+        read.Elements[k] = input.Elements[k];
+        read.Elements[k]->name.clear();
+    }
+    return read;
+}
+
+bool ResultsCurrent(const LineState& state) {
+    return state.Calculated && state.ComputedFrom &&
+           *state.ComputedFrom == CalculationInputOf(state);
+}
+
 } // namespace kvarnelis

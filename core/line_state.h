@@ -82,8 +82,25 @@ struct LineInput : LineValues {
     const std::string& NameofSink(int k) const { return Elements[k].name; }
 };
 
+// What the calculation reads of the line: the supply, N, the length factor,
+// the calculation's settings and the elements 1..N as entered, their names
+// apart. The deviation and the line's texts are no part of it.
+struct CalculationInput {
+    int VoltageofLine = 0;
+    int NumberofSink = 0;
+    int DoubleLength = 0;
+    CalculationSettings Calculation;
+    ElementArray<std::optional<Element>> Elements{}; // element k at [k] while entered, 1..N
+
+    bool operator==(const CalculationInput&) const = default;
+};
+CalculationInput CalculationInputOf(const LineInput& input);
+
 // The results of the last completed calculation; never cleared.
 struct LineResults {
+    // What they were computed from; nothing before the first calculation.
+    std::optional<CalculationInput> ComputedFrom;
+
     ElementArray<double> ResistanceofSink{}; // Ohm
     ElementArray<double> ResistanceofLine{}; // Ohm
     ElementArray<double> ResistanceofRest{}; // Ohm, section i and everything beyond it
@@ -107,8 +124,16 @@ struct LineResults {
 // entry. One instance serves every handler.
 struct LineState : LineInput, LineResults {
     int NumberofElement = 0; // element being stored by the accept handler
-    bool Calculated = false; // the stored results belong to the current entry
+    // The calculation command completed since the last accept, change of N
+    // or reset. An accept leaves it false even with the values as they were.
+    bool Calculated = false;
 };
+
+// Whether the stored results are those of the line as it is now: the
+// command completed since, and nothing the calculation reads has changed.
+// Whatever changes the input, by any way in, is judged here, so that no
+// edit needs to say that the results are no longer current.
+bool ResultsCurrent(const LineState& state);
 
 // The line's input, as a step keeps it.
 inline const LineInput& InputOf(const LineState& state) {

@@ -97,7 +97,7 @@ std::string CellText(const LineState& state, int k, TableColumn column,
     const ColumnRow& row = RowOf(column);
     const bool shown = row.kind == CellKind::Number ||
                        (IsInputColumn(column) ? state.EnteredElement[k]
-                                              : state.Calculated && k <= ElementsInUse(state));
+                                              : ResultsCurrent(state) && k <= ElementsInUse(state));
     return shown ? row.text(state, k, decimalSeparator) : std::string();
 }
 
@@ -108,7 +108,7 @@ std::string ColumnsText(std::size_t count) {
 std::vector<bool> ProblemRows(const LineState& state) {
     const int rows = ElementsInUse(state);
     std::vector<bool> marked(static_cast<std::size_t>(rows) + 1, false);
-    if (!state.Calculated)
+    if (!ResultsCurrent(state))
         return marked;
     for (const CheckFinding& finding : CheckFindings(state)) {
         if (finding.kind != CheckFinding::LineAboveRated && finding.element >= 1 &&

@@ -264,7 +264,6 @@ std::optional<std::string> ImportTableCsv(LineState& state, std::string_view tex
         work.EnteredElement[k] = false;
     }
     work.NumberofSink = 1;
-    MarkResultsStale(work);
     if (auto fault =
             PasteColumns(work, table.entered, 1, table.columns, otherResistivity, decimalSeparator))
         return fault;

@@ -153,7 +153,6 @@ void DoRowCommand(LineState& state, RowCommand command, int k) {
         break;
     }
     state.DataEntered = true;
-    MarkResultsStale(state);
 }
 
 void FillDown(LineState& state, TableColumn column, int first, int last, double otherResistivity) {

@@ -1012,7 +1012,6 @@ void ApplyGauges(LineState& state, const GaugeProposal& proposal) {
         state.GaugeofLine(i + 1) = GaugeList[proposal.sections[i].gaugeIndex].value;
     if (proposal.ratedCurrent)
         state.Calculation.protection.ratedCurrent = *proposal.ratedCurrent;
-    MarkResultsStale(state);
 }
 
 } // namespace kvarnelis

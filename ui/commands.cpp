@@ -142,10 +142,8 @@ void TBase::MenuCalculationSettingsClick() {
         *document_,
         [this](const CalculationSettings& settings) {
             EndTypingRun();
-            ChangeLine(LineStep::Calculation, [&](LineState& line) {
-                line.Calculation = settings;
-                MarkResultsStale(line);
-            });
+            ChangeLine(LineStep::Calculation,
+                       [&](LineState& line) { line.Calculation = settings; });
         },
         this);
     toolkit::RunModal(dialog);

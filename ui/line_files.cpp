@@ -200,7 +200,6 @@ void TBase::ShowLine(LineState& state, const LineRecord& line) {
         state.DataEntered ? QString::fromStdString(LineListing(state, decimalSeparator_))
                           : QString::fromUtf8(ElementListPrompt));
     MemoListofAnswer->setPlainText(QString::fromUtf8(AnswerListPrompt));
-    MarkResultsStale(state);
 }
 
 void TBase::ShowFileInTitle() {

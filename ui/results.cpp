@@ -41,7 +41,8 @@ void TBase::ShowResultsState() {
     // results; a result listing has at least five lines. This runs on every
     // key typed, so the pane's text is not copied and its palette is set
     // only when it changes.
-    const bool stale = !lineState().Calculated && MemoListofAnswer->document()->blockCount() > 1;
+    const bool stale =
+        !ResultsCurrent(lineState()) && MemoListofAnswer->document()->blockCount() > 1;
     QPalette colours = MemoListofAnswer->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         colours.setColor(group, QPalette::Text,
@@ -67,7 +68,7 @@ void TBase::MenuVoltageProfileClick() {
         // It follows the line: the profile of current results, else none.
         const auto follow = [view = profileWindow_, document = document_] {
             const LineState& line = document->line();
-            view->setProfile(line.Calculated ? std::optional(ProfileOf(line)) : std::nullopt);
+            view->setProfile(ResultsCurrent(line) ? std::optional(ProfileOf(line)) : std::nullopt);
         };
         connect(document_, &Document::changed, profileWindow_, follow);
         follow();
@@ -78,7 +79,7 @@ void TBase::MenuVoltageProfileClick() {
 }
 
 bool TBase::HaveResults() {
-    if (lineState().Calculated)
+    if (ResultsCurrent(lineState()))
         return true;
     toolkit::ShowMessage(QStringLiteral(
         "Отчёт составляется по результатам расчёта: сначала выполните расчёт (F9)."));

@@ -37,7 +37,7 @@ TEST(Calculation, ShowsTheInputListingThenTheResultsThenReportsSuccess) {
     LineState state = tests::TwoElementLine();
     const Outcome outcome = RunCalculation(state, ",");
 
-    EXPECT_TRUE(state.Calculated);
+    EXPECT_TRUE(ResultsCurrent(state));
     EXPECT_EQ(outcome.message, "Расчет выполнен");
     EXPECT_EQ(outcome.inputListing, LineListing(state, ","));
     EXPECT_EQ(outcome.resultListing, "Напряжение питающей сети 110В\n"
@@ -63,11 +63,11 @@ TEST_P(RefusedCalculation, ShowsItsMessageAndChangesNoResult) {
     for (int i = 1; i <= refusal.entered; ++i)
         Enter(state, i, {550, 110, 10, 1.0, 1.1});
     state.CurrentofLine[1] = 3.5;
-    state.Calculated = true;
+    tests::MarkComputed(state);
 
     EXPECT_EQ(RunCalculation(state, ","), Outcome{.message = refusal.message});
     EXPECT_EQ(state.CurrentofLine[1], 3.5);
-    EXPECT_FALSE(state.Calculated);
+    EXPECT_FALSE(ResultsCurrent(state));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +90,7 @@ TEST(Calculation, HandlesAFullLineOfFiftyElements) {
     for (int i = 1; i <= MaxElements; ++i)
         Enter(state, i, {20000, 1000, 1000, 0.1, 100});
     const std::string results = RunCalculation(state, ",").resultListing.value();
-    EXPECT_TRUE(state.Calculated);
+    EXPECT_TRUE(ResultsCurrent(state));
     EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 3 + MaxElements);
     for (int i = 1; i <= MaxElements; ++i) {
         EXPECT_GT(state.CurrentofLine[i], 0) << i;
@@ -106,7 +106,7 @@ TEST(InputListingCommand, ShowsTheListingOnceAnythingIsEntered) {
     Enter(state, 1, {100, 220, 1, 1.5, CopperResistivity});
     Enter(state, 2, {100, 220, 1, 1.5, CopperResistivity});
     EXPECT_EQ(ShowInputListing(state, ","), Outcome{.inputListing = LineListing(state, ",")});
-    EXPECT_FALSE(state.Calculated);
+    EXPECT_FALSE(ResultsCurrent(state));
 }
 
 TEST(CheckCommand, ShowsTheReportOrWordOfNoProblem) {
@@ -176,7 +176,7 @@ TEST(StartLine, ForgetsTheEntryButKeepsWhatWasStored) {
     for (int i = 1; i <= MaxElements; ++i)
         EXPECT_EQ(state.NameofSink(i), "") << i;
     EXPECT_FALSE(state.DataEntered);
-    EXPECT_FALSE(state.Calculated);
+    EXPECT_FALSE(ResultsCurrent(state));
     EXPECT_EQ(state.DeviationofVoltage, 5);
     EXPECT_EQ(state.DoubleLength, 2);
     for (int i = 1; i <= 3; ++i)

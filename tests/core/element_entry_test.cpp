@@ -35,12 +35,12 @@ TEST(AcceptElement, StoresTheElementAndTakesOverTheLineSettings) {
     // The state as start-up leaves it: nothing entered, the settings of the
     // controls not yet taken over.
     LineState state;
-    state.Calculated = true;
+    tests::MarkComputed(state);
     AcceptElement(state, {.supply = 380, .receivers = 3, .doubleLength = false}, 1, Typed);
     EXPECT_EQ(state.Elements[1], (Element{750, 230, 40.5, 2.5, AluminiumResistivity}));
     EXPECT_TRUE(state.EnteredElement[1]);
     EXPECT_TRUE(state.DataEntered);
-    EXPECT_FALSE(state.Calculated);
+    EXPECT_FALSE(ResultsCurrent(state));
     EXPECT_EQ(state.VoltageofLine, 380);
     EXPECT_EQ(state.NumberofSink, 3);
     EXPECT_EQ(state.DoubleLength, 1);
@@ -184,24 +184,24 @@ TEST(LineSettings, SupplyNAndLengthFactorMakeTheResultsStale) {
     const auto calculated = [] {
         LineState state = tests::TwoElementLine();
         RunCalculation(state, ",");
-        EXPECT_TRUE(state.Calculated);
+        EXPECT_TRUE(ResultsCurrent(state));
         return state;
     };
     LineState state = calculated();
     ChangeSupply(state, 230);
     EXPECT_EQ(state.VoltageofLine, 230);
-    EXPECT_FALSE(state.Calculated);
+    EXPECT_FALSE(ResultsCurrent(state));
 
     state = calculated();
     EXPECT_EQ(ChangeReceivers(state, 1), 1) << "the element number's new maximum";
     EXPECT_EQ(state.NumberofSink, 1);
-    EXPECT_FALSE(state.Calculated);
+    EXPECT_FALSE(ResultsCurrent(state));
     EXPECT_TRUE(state.EnteredElement[2]) << "an element beyond N keeps its entry";
 
     state = calculated();
     ChangeDoubleLength(state, true);
     EXPECT_EQ(state.DoubleLength, 2);
-    EXPECT_FALSE(state.Calculated);
+    EXPECT_FALSE(ResultsCurrent(state));
     ChangeDoubleLength(state, false);
     EXPECT_EQ(state.DoubleLength, 1);
 }
@@ -213,7 +213,7 @@ TEST(LineSettings, TheSameSettingAgainChangesNothing) {
     ChangeSupply(state, 110);
     EXPECT_EQ(ChangeReceivers(state, 2), 2);
     ChangeDoubleLength(state, false);
-    EXPECT_TRUE(state.Calculated);
+    EXPECT_TRUE(ResultsCurrent(state));
 }
 
 TEST(LineSettings, TheDeviationLeavesTheResultsCurrent) {
@@ -221,7 +221,7 @@ TEST(LineSettings, TheDeviationLeavesTheResultsCurrent) {
     RunCalculation(state, ",");
     ChangeDeviation(state, 15);
     EXPECT_EQ(state.DeviationofVoltage, 15);
-    EXPECT_TRUE(state.Calculated);
+    EXPECT_TRUE(ResultsCurrent(state));
 }
 
 TEST(LineSettings, TheDeviationsAreNamedInMenuOrder) {

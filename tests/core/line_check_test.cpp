@@ -20,7 +20,7 @@ using tests::Enter;
 
 LineState Calculated(LineState state, int deviation) {
     ComputeLadder(state);
-    state.Calculated = true;
+    tests::MarkComputed(state);
     state.DeviationofVoltage = deviation;
     return state;
 }

@@ -37,7 +37,7 @@ TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
     state.DoubleLength = 2;
     state.DeviationofVoltage = 15;
     RunCalculation(state, ",");
-    ASSERT_TRUE(state.Calculated);
+    ASSERT_TRUE(ResultsCurrent(state));
     // Everything else the line holds changed too, as a later step may have.
     state.Calculation.reactance = 0.3;
     state.PowerFactorofSink(1) = 0.8;
@@ -54,7 +54,7 @@ TEST_P(PutBackStep, RestoresTheInputAndKeepsTheResults) {
     EXPECT_FALSE(state.DataEntered);
     EXPECT_FALSE(state.EnteredElement[1]);
     EXPECT_EQ(state.VoltageofLine, 110);
-    EXPECT_EQ(state.Calculated, GetParam().resultsStayCurrent);
+    EXPECT_EQ(state.Calculated, GetParam().resultsStayCurrent) << "the flag; ResultsCurrent also compares the input";
     EXPECT_EQ(state.CurrentofLine, calculated.CurrentofLine) << "results are never cleared";
     EXPECT_EQ(state.VoltageonSink, calculated.VoltageonSink);
     EXPECT_EQ(TypedInOneField(GetParam().step), GetParam().typedInOneField);

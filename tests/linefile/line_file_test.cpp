@@ -261,7 +261,7 @@ TEST(LineRecord, HoldsTheEnteredRunFromElementOne) {
 
     const LineState opened = LineFrom(record);
     EXPECT_TRUE(opened.DataEntered);
-    EXPECT_FALSE(opened.Calculated);
+    EXPECT_FALSE(ResultsCurrent(opened));
     EXPECT_TRUE(opened.EnteredElement[4]);
     EXPECT_FALSE(opened.EnteredElement[5]);
     EXPECT_EQ(opened.CurrentofLine[1], 0) << "no results before a calculation";

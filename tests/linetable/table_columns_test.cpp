@@ -35,7 +35,7 @@ TEST(TableColumns, ShowTheInputAndTheResultsOfEachRow) {
                                    "", "", "", "", ""}))
         << "no results before the calculation";
     ComputeLadder(line);
-    line.Calculated = true;
+    tests::MarkComputed(line);
     EXPECT_EQ(Row(line, 1), (Cells{"1", "", "550", "110", "10,0", "1,0", "другой", "1,1000", "5,00",
                                    "не проверяется", "", "55,00", "55,00", "50,00", "-49,50"}));
     EXPECT_EQ(Row(line, 3, ".")[11], "25.00") << "the separator given";

@@ -63,7 +63,7 @@ TEST(TableCsv, ExportThenImportGivesTheSameLine) {
     tests::Enter(back, 1, {100, 220, 1, 1.5, CopperResistivity});
     ASSERT_EQ(ImportTableCsv(back, TableCsv(line), 0.3, ","), std::nullopt);
     EXPECT_EQ(InputOf(back), InputOf(line));
-    EXPECT_FALSE(back.Calculated);
+    EXPECT_FALSE(ResultsCurrent(back));
 }
 
 TEST(TableCsv, KeepsTheStandardMethodsInputsWhateverTheLineItGoesInto) {
@@ -225,7 +225,7 @@ TEST(TableCsv, AnImportReplacesEveryElementAndTheResults) {
     ASSERT_EQ(ImportTableCsv(line, "\n\n600;230;20;4;Медь\n700;230;20;4;Медь\n", 0.3, ","),
               std::nullopt);
     EXPECT_EQ(line.NumberofSink, 2);
-    EXPECT_FALSE(line.Calculated);
+    EXPECT_FALSE(ResultsCurrent(line));
     EXPECT_EQ(line.PowerofSink(2), 700);
     for (int k = 3; k <= MaxElements; ++k) {
         EXPECT_FALSE(line.EnteredElement[k]) << k;

@@ -29,7 +29,7 @@ LineState Abc() {
     tests::Enter(line, 1, A);
     tests::Enter(line, 2, B);
     tests::Enter(line, 3, C);
-    line.Calculated = true;
+    tests::MarkComputed(line);
     return line;
 }
 
@@ -53,13 +53,14 @@ class CellEdit : public ::testing::TestWithParam<EditCase> {};
 TEST_P(CellEdit, ChangesThatFieldAloneAsTheEditorWould) {
     const EditCase& row = GetParam();
     LineState line = Abc();
-    line.NumberofSink = 4;         // row 4 the first not entered
+    line.NumberofSink = 4; // row 4 the first not entered
+    tests::MarkComputed(line);
     const double otherField = 0.3; // Ohm·mm²/m, in the editor's field for another material
     EditCell(line, row.k, row.column, row.value, otherField);
     EXPECT_EQ(line.Elements[row.k], row.expected);
     EXPECT_TRUE(line.EnteredElement[row.k]);
     const bool same = Abc().EnteredElement[row.k] && Abc().Elements[row.k] == row.expected;
-    EXPECT_EQ(line.Calculated, same) << "only a change makes the results not current";
+    EXPECT_EQ(ResultsCurrent(line), same) << "only a change makes the results not current";
     for (int k = 1; k <= 3; ++k) {
         if (k != row.k) {
             EXPECT_EQ(line.Elements[k], Abc().Elements[k]) << k;
@@ -139,11 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CellEdit, OnlyTheFirstRowNotEnteredCanBeEdited) {
     LineState line = Abc();
     line.NumberofSink = 6;
+    tests::MarkComputed(line);
     EXPECT_TRUE(RowEditable(line, 4));
     EXPECT_FALSE(RowEditable(line, 5));
     EditCell(line, 5, TableColumn::Power, 500, 0.3);
     EXPECT_FALSE(line.EnteredElement[5]);
-    EXPECT_TRUE(line.Calculated) << "nothing happened";
+    EXPECT_TRUE(ResultsCurrent(line)) << "nothing happened";
     line.NumberofSink = 3;
     EXPECT_FALSE(RowEditable(line, 4)) << "beyond N";
 }
@@ -169,7 +171,7 @@ TEST(CellEdit, AnItemThatIsNotThereOrAValueOfAnotherTypeChangesNothing) {
         LineState line = Abc();
         EditCell(line, 1, column, value, 0.3);
         EXPECT_EQ(EnteredRun(line), EnteredRun(Abc())) << static_cast<int>(column);
-        EXPECT_TRUE(line.Calculated) << static_cast<int>(column);
+        EXPECT_TRUE(ResultsCurrent(line)) << static_cast<int>(column);
     }
 }
 
@@ -177,7 +179,7 @@ TEST(CellEdit, ANameKeepsTheResultsAndGoesWithItsElement) {
     LineState line = Abc();
     EditCell(line, 2, TableColumn::Name, std::string("Дом 12"), 0.3);
     EXPECT_EQ(line.NameofSink(2), "Дом 12");
-    EXPECT_TRUE(line.Calculated) << "a name is no part of the calculation";
+    EXPECT_TRUE(ResultsCurrent(line)) << "a name is no part of the calculation";
     EXPECT_EQ(CellText(line, 2, TableColumn::Name, ","), "Дом 12");
     // One that breaks the rule changes nothing.
     for (const std::string& bad : {std::string(61, 'x'), std::string("Дом\t12")}) {
@@ -251,12 +253,14 @@ TEST(CellEdit, AValueTypedOverItselfChangesNothing) {
         for (int k = 1; k <= 6; ++k) {
             LineState line = Abc();
             line.NumberofElement = 1;
-            if (k > 3)
+            if (k > 3) {
                 line.Calculation.system = SupplySystem::ThreePhase;
+                tests::MarkComputed(line);
+            }
             const LineState before = line;
             const int row = (k - 1) % 3 + 1;
             EditCell(line, row, column, CellValue(line, row, column), 0.3);
-            EXPECT_TRUE(line.Calculated) << ColumnTitle(column) << ", case " << k;
+            EXPECT_TRUE(ResultsCurrent(line)) << ColumnTitle(column) << ", case " << k;
             EXPECT_EQ(line.NumberofElement, before.NumberofElement);
             EXPECT_EQ(EnteredRun(line), EnteredRun(before));
         }
@@ -280,7 +284,7 @@ TEST_P(RowCommands, ShiftTheElementsAfterAndChangeN) {
     DoRowCommand(line, row.command, row.k);
     EXPECT_EQ(EnteredRun(line), row.run);
     EXPECT_EQ(line.NumberofSink, row.receivers);
-    EXPECT_FALSE(line.Calculated);
+    EXPECT_FALSE(ResultsCurrent(line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RowCommands,

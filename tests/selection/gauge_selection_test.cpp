@@ -332,7 +332,7 @@ TEST(ConductorAmount, ByTheStandardMethodCountsEachPhaseAndTheNeutral) {
 
 TEST(GaugeSelection, ApplyingAProposalSetsEachSectionAndAsksForTheResultsAnew) {
     LineState line = tests::ThreeElementLine();
-    line.Calculated = true;
+    tests::MarkComputed(line);
     GaugeProposal proposal;
     for (const int gauge : {Gauge1_5, Gauge10, 0}) {
         SectionChoice section;
@@ -345,7 +345,7 @@ TEST(GaugeSelection, ApplyingAProposalSetsEachSectionAndAsksForTheResultsAnew) {
     EXPECT_EQ(line.GaugeofLine(2), 10);
     EXPECT_EQ(line.GaugeofLine(3), 0.1);
     EXPECT_EQ(line.Calculation.protection.ratedCurrent, 25);
-    EXPECT_FALSE(line.Calculated);
+    EXPECT_FALSE(ResultsCurrent(line));
 }
 
 TEST(GaugeSelection, TheLowestReceiverOfOneIsItself) {

@@ -51,7 +51,7 @@ QString Session::Compare() {
     same("DeviationofVoltage", state.DeviationofVoltage, model_.deviation);
     same("DoubleLength", state.DoubleLength, model_.lengthFactor);
     same("DataEntered", state.DataEntered, model_.dataEntered);
-    same("Calculated", state.Calculated, model_.calculated);
+    same("Calculated", ResultsCurrent(state), model_.ResultsCurrent());
     bool runEnded = false;
     for (int i = 1; i <= Elements; ++i) {
         const ModelElement& e = model_.elements[i];

@@ -141,7 +141,6 @@ void SessionModel::SupplyChanged(int value) {
     const bool began = Begin();
     supplyControl = value;
     supply = value;
-    calculated = false;
     End(began, ModelStep::Supply, before);
 }
 
@@ -179,7 +178,6 @@ void SessionModel::DoubleLengthToggled(bool checked) {
     const bool began = Begin();
     doubleLengthBox = checked;
     lengthFactor = checked ? 2 : 1;
-    calculated = false;
     End(began, ModelStep::DoubleLength, before);
 }
 
@@ -310,6 +308,7 @@ void SessionModel::Calculate() {
                      ModelFixed2(results[i].voltage) + "В";
     answerPane = lines.join('\n');
     calculated = true;
+    calculatedAt = {supply, lengthFactor};
     messages.append("Расчет выполнен");
 }
 
@@ -320,8 +319,12 @@ void SessionModel::ShowList() {
         messages.append("Данные не введены");
 }
 
+bool SessionModel::ResultsCurrent() const {
+    return calculated && calculatedAt == std::pair{supply, lengthFactor};
+}
+
 void SessionModel::Check() {
-    if (!calculated)
+    if (!ResultsCurrent())
         return;
     QString report;
     const double lowest = supply - static_cast<double>(supply * deviation) / 100;

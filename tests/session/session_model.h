@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace kvarnelis::session {
@@ -72,7 +73,12 @@ public:
     int deviation = 5;
     int lengthFactor = 2;
     bool dataEntered = false;
+    // Whether the calculation command completed since the last accept, change
+    // of N, reset or undo, and the supply and length factor it read: the
+    // results are current while those two are as they were.
     bool calculated = false;
+    std::pair<int, int> calculatedAt{};
+    bool ResultsCurrent() const;
     std::array<ModelElement, Elements + 1> elements{};
     std::array<ModelResults, Elements + 1> results{};
     std::array<bool, 3> deviationMarks{true, false, false};

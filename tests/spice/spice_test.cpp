@@ -106,7 +106,7 @@ std::string Differences(const TestLine& line, const Solution& solution, const st
                         Worst& worst) {
     LineState state = line.state;
     const Outcome outcome = RunCalculation(state, ",");
-    if (!state.Calculated)
+    if (!ResultsCurrent(state))
         return "the program refused the line: " + outcome.message.value_or("") + "\n";
 
     std::ostringstream differences;

@@ -97,7 +97,7 @@ protected:
         EXPECT_EQ(State().DeviationofVoltage, 5);
         EXPECT_EQ(State().DoubleLength, 2);
         EXPECT_FALSE(State().DataEntered);
-        EXPECT_FALSE(State().Calculated);
+        EXPECT_FALSE(ResultsCurrent(State()));
         EXPECT_FALSE(State().EnteredElement[1]);
         EXPECT_EQ(State().Calculation, CalculationSettings{}) << "the simple method, one phase";
     }

@@ -30,7 +30,7 @@ TEST_F(CalculationSettings, EachChangeIsOneStepAndTheResultsAreThenNotCurrent) {
     EnterLine(230, true, ThreeElementLine);
     Click("ToolButtonStart");
     messages.take();
-    ASSERT_TRUE(State().Calculated);
+    ASSERT_TRUE(ResultsCurrent(State()));
     const int steps = window->findChild<QUndoStack*>()->count();
 
     InCalculationSettings([](QDialog& dialog) {
@@ -44,7 +44,7 @@ TEST_F(CalculationSettings, EachChangeIsOneStepAndTheResultsAreThenNotCurrent) {
     EXPECT_EQ(State().Calculation.method, Method::Standard);
     EXPECT_EQ(State().Calculation.system, SupplySystem::ThreePhase);
     EXPECT_EQ(State().Calculation.reactance, 0.3);
-    EXPECT_FALSE(State().Calculated);
+    EXPECT_FALSE(ResultsCurrent(State()));
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: параметры расчёта");
     EXPECT_FALSE(Find<QCheckBox>("CheckBoxLinewithN")->isEnabled());
     EXPECT_TRUE(Find<QCheckBox>("CheckBoxLinewithN")->isChecked()) << "its value kept";

@@ -63,7 +63,7 @@ TEST_F(Commands, CheckAtTheDeviationChosenAfterTheCalculation) {
     EXPECT_FALSE(Find<QAction>("Menu311")->isCheckable());
     EXPECT_FALSE(Find<QAction>("Menu312")->isCheckable());
     EXPECT_TRUE(Find<QAction>("Menu313")->isCheckable());
-    EXPECT_TRUE(State().Calculated);
+    EXPECT_TRUE(ResultsCurrent(State()));
     Click("ToolButtonCheckedScheme");
     EXPECT_EQ(messages.take(), QStringList{overheating});
 

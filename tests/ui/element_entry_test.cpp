@@ -133,13 +133,13 @@ TEST_F(ElementEntry, RefusesToShowAnElementNotEntered) {
 TEST_F(ElementEntry, LoweringNPullsTheElementNumberDown) {
     EnterLine(110, false, ThreeElementLine);
     Click("ToolButtonStart");
-    ASSERT_TRUE(State().Calculated);
+    ASSERT_TRUE(ResultsCurrent(State()));
     messages.take();
 
     Spin("SpinEditNumberofSink")->setValue(2);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 2);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 2);
-    EXPECT_FALSE(State().Calculated);
+    EXPECT_FALSE(ResultsCurrent(State()));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 

@@ -195,7 +195,7 @@ TEST_F(Selection, AppliesAsOneStepAndTheCheckThenFindsNothing) {
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(State().GaugeofLine(i), GaugeList[proposed[i - 1]].value) << i;
     EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"}) << "calculated as F9 does";
-    EXPECT_TRUE(State().Calculated);
+    EXPECT_TRUE(ResultsCurrent(State()));
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 8);
     EXPECT_EQ(Find<QComboBox>("ComboBoxGauge")->currentIndex(), proposed[7]);
     Click("ToolButtonCheckedScheme");
@@ -205,7 +205,7 @@ TEST_F(Selection, AppliesAsOneStepAndTheCheckThenFindsNothing) {
     Trigger("MenuUndo");
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(State().GaugeofLine(i), 2.5) << i;
-    EXPECT_FALSE(State().Calculated);
+    EXPECT_FALSE(ResultsCurrent(State()));
 }
 
 TEST_F(Selection, SaysWhatNothingCanSave) {

@@ -101,7 +101,7 @@ TEST_F(Keyboard, ReachesEveryToolbarCommandWhereverTheFocusIs) {
     Find<QWidget>("SpinEditPowerofSink")->setFocus();
     Press(Qt::Key_F9);
     EXPECT_EQ(messages.take(), QStringList{"Расчет выполнен"});
-    EXPECT_TRUE(State().Calculated);
+    EXPECT_TRUE(ResultsCurrent(State()));
 
     Find<QWidget>("MemoListofAnswer")->setFocus();
     Press(Qt::Key_F8);

@@ -77,7 +77,7 @@ TEST_F(LineFiles, OpenTheSavedLineAsIfItHadBeenTyped) {
     ASSERT_TRUE(opened.OpenLineFile(Path("line.kvl")));
     EXPECT_EQ(RecordOf(opened.lineState()), RecordOf(State()));
     EXPECT_TRUE(opened.lineState().DataEntered);
-    EXPECT_FALSE(opened.lineState().Calculated);
+    EXPECT_FALSE(ResultsCurrent(opened.lineState()));
     EXPECT_TRUE(opened.lineState().EnteredElement[3]);
     EXPECT_TRUE(opened.findChild<QAction*>("Menu313")->isChecked());
     EXPECT_FALSE(opened.findChild<QAction*>("Menu311")->isChecked());
@@ -468,7 +468,7 @@ TEST_P(BadFileAtTheWindow, IsRefusedWithAMessageAndTheLineStays) {
     EXPECT_EQ(messages.take(), QStringList{"Не удалось открыть «" + QDir::toNativeSeparators(path) +
                                            "»: " + bad.fault});
     EXPECT_EQ(RecordOf(State()), before);
-    EXPECT_TRUE(State().Calculated) << "nothing half-loaded";
+    EXPECT_TRUE(ResultsCurrent(State())) << "nothing half-loaded";
     EXPECT_EQ(PaneText("MemoListofElement"), elements);
     EXPECT_EQ(PaneText("MemoListofAnswer"), answer);
     EXPECT_EQ(window->windowTitle(), Unsaved);

@@ -184,7 +184,7 @@ TEST_P(TableEdit, IsTheSameChangeAsInTheEditor) {
 
     EditInEditor(row.k, row.column, row.value);
     const LineInput byEditor = InputOf(State());
-    EXPECT_FALSE(State().Calculated);
+    EXPECT_FALSE(ResultsCurrent(State()));
     Trigger("MenuUndo");
     ASSERT_EQ(InputOf(State()), InputOf(before));
 
@@ -192,7 +192,7 @@ TEST_P(TableEdit, IsTheSameChangeAsInTheEditor) {
     Click("BitBtnShowPropertyofElement");
     Edit(row.k, row.column, row.value);
     EXPECT_EQ(InputOf(State()), byEditor);
-    EXPECT_FALSE(State().Calculated);
+    EXPECT_FALSE(ResultsCurrent(State()));
     EXPECT_EQ(messages.take(), QStringList{}) << "no walk-back message";
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(),
               QStringLiteral("Отменить: элемент №%1").arg(row.k));
@@ -276,7 +276,7 @@ TEST_F(LineTable, AValueTypedOverItselfChangesNothing) {
     Spin("SpinEditPowerofSink")->setValue(999); // typed in the editor, not yet accepted
     const int steps = window->findChild<QUndoStack*>()->count();
     Edit(1, TableColumn::Length, 52.5);
-    EXPECT_TRUE(State().Calculated) << "the results stay current";
+    EXPECT_TRUE(ResultsCurrent(State())) << "the results stay current";
     EXPECT_EQ(window->findChild<QUndoStack*>()->count(), steps) << "no step";
     EXPECT_EQ(Spin("SpinEditPowerofSink")->value(), 999) << "the editor as it was";
 }
@@ -579,7 +579,7 @@ TEST_F(LineTable, NamesAndTheProjectsParticularsAreStepsThatKeepTheResults) {
     EnterLine(220, true, Abc);
     Click("ToolButtonStart");
     messages.take();
-    ASSERT_TRUE(State().Calculated);
+    ASSERT_TRUE(ResultsCurrent(State()));
     // The name in its cell's own editor.
     QTableView* view = View();
     const QModelIndex name = view->model()->index(1, Section(TableColumn::Name));
@@ -596,7 +596,7 @@ TEST_F(LineTable, NamesAndTheProjectsParticularsAreStepsThatKeepTheResults) {
         Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     EXPECT_EQ(State().NameofSink(2), "Дом 12");
     EXPECT_EQ(Cell(2, TableColumn::Name), "Дом 12");
-    EXPECT_TRUE(State().Calculated) << "a name changes no result";
+    EXPECT_TRUE(ResultsCurrent(State())) << "a name changes no result";
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: название элемента №2");
 
     const std::pair<const char*, std::string ProjectParticulars::*> fields[] = {
@@ -613,10 +613,10 @@ TEST_F(LineTable, NamesAndTheProjectsParticularsAreStepsThatKeepTheResults) {
         EXPECT_EQ(State().Project.*member, std::string("текст ") + object);
     }
     EXPECT_EQ(Find<QAction>("MenuUndo")->text(), "Отменить: проверил");
-    EXPECT_TRUE(State().Calculated);
+    EXPECT_TRUE(ResultsCurrent(State()));
     Trigger("MenuUndo");
     EXPECT_EQ(State().Project.checkedBy, "");
-    EXPECT_TRUE(State().Calculated) << "undone, still no part of the calculation";
+    EXPECT_TRUE(ResultsCurrent(State())) << "undone, still no part of the calculation";
 
     QTemporaryDir dir;
     const QString path = dir.filePath("линия.kvl");

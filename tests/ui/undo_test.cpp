@@ -96,7 +96,7 @@ TEST_F(Undo, PutsBackTheLineAndTheEditorWithoutWalkingBack) {
     EXPECT_EQ(Spin("SpinEditNumberofSink")->value(), 3);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->maximum(), 3);
     EXPECT_EQ(Spin("SpinEditPropertyofElement")->value(), 3) << "as it stood";
-    EXPECT_FALSE(State().Calculated) << "the results are no longer current";
+    EXPECT_FALSE(ResultsCurrent(State())) << "the results are no longer current";
     EXPECT_EQ(State().CurrentofLine, calculated.CurrentofLine) << "but stay";
 
     Undo1(); // element 3: the editor as it was before "Применить"
@@ -126,13 +126,13 @@ TEST_F(Undo, OfADeviationLeavesTheResultsCurrent) {
     EXPECT_EQ(State().DeviationofVoltage, 5);
     EXPECT_TRUE(Find<QAction>("Menu311")->isChecked());
     EXPECT_FALSE(Find<QAction>("Menu313")->isChecked());
-    EXPECT_TRUE(State().Calculated);
+    EXPECT_TRUE(ResultsCurrent(State()));
     Redo1();
     EXPECT_EQ(State().DeviationofVoltage, 15);
-    EXPECT_TRUE(State().Calculated);
+    EXPECT_TRUE(ResultsCurrent(State()));
     Undo1(); // back to 5%
     Undo1(); // element 3
-    EXPECT_FALSE(State().Calculated);
+    EXPECT_FALSE(ResultsCurrent(State()));
 }
 
 TEST_F(Undo, TheChangedMarkFollowsTheHistory) {
