@@ -55,7 +55,7 @@ void PasteFiftyRows(benchmark::State& run) {
     const QString blocks[] = {FullBlock(100), FullBlock(200)};
     int turn = 0;
     for (auto _ : run) {
-        line.window.PasteIntoTable(blocks[turn++ % 2], 1, 1);
+        line.window.tableWindow()->changes().Paste(blocks[turn++ % 2], 1, 1);
         Settle();
     }
 }

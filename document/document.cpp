@@ -45,6 +45,7 @@ void Document::Change(LineStep step, const std::function<void(LineState&)>& chan
     inStep_ = true;
     LineSnapshot before = Snapshot(step);
     change(line_);
+    emit changed({.step = step, .first = naming.first, .last = naming.last, .by = naming.by});
     inStep_ = false;
     LineSnapshot after = Snapshot(step);
     // A change that changed nothing, as the same value again, is no step.
@@ -58,7 +59,6 @@ void Document::Change(LineStep step, const std::function<void(LineState&)>& chan
             step, std::move(before), std::move(after), typingRun_, text,
             [this](const LineSnapshot& snapshot, LineStep undone) { Restore(snapshot, undone); }));
     }
-    emit changed();
 }
 
 void Document::Update(const std::function<void(LineState&)>& change) {
@@ -78,10 +78,10 @@ void Document::Forget() {
     Notify();
 }
 
-void Document::Notify() {
+void Document::Notify(const LineChange& change) {
     // A step tells its listeners once it is done.
     if (!inStep_)
-        emit changed();
+        emit changed(change);
 }
 
 void Document::Restore(const LineSnapshot& snapshot, LineStep step) {
@@ -90,7 +90,7 @@ void Document::Restore(const LineSnapshot& snapshot, LineStep step) {
     if (snapshot.file)
         file_.Belong(*snapshot.file);
     emit putBack(snapshot.editor, step);
-    emit changed();
+    emit changed({.step = step, .by = this});
 }
 
 Document::UnsavedLine Document::LineOnShow() const {

@@ -19,6 +19,27 @@ class QUndoStack;
 
 namespace kvarnelis {
 
+// What a notice of the document tells: the step that changed the line, the
+// elements it may have changed, and the view that made it, which shows the
+// change already and is not to show it back to itself.
+struct LineChange {
+    std::optional<LineStep> step; // none: a change that is no step
+    int first = 1;                // the elements, first..last
+    int last = MaxElements;
+    const QObject* by = nullptr;
+};
+
+// How a step is named in the undo and redo commands: after element
+// `element` (else the one on show) and the file `fileName` (else the
+// line's own); and where it comes from, as its notice tells it.
+struct StepNaming {
+    std::optional<int> element = std::nullopt;
+    QString fileName = {};
+    int first = 1; // the elements it may change
+    int last = MaxElements;
+    const QObject* by = nullptr; // the view that makes it
+};
+
 // The line on show: its input and results, the file it belongs to, and its
 // history. Every change of the line is one call here, which makes one step;
 // the windows never write the line themselves, and each one listens to
@@ -59,17 +80,13 @@ public:
     // its defaults.
     void SetEditorSource(std::function<EditorFields()> read) { editor_ = std::move(read); }
 
-    // How a step is named in the undo and redo commands: after element
-    // `element` (else the one on show) and the file `fileName` (else the
-    // line's own).
-    struct StepNaming {
-        std::optional<int> element;
-        QString fileName;
-    };
+    using StepNaming = kvarnelis::StepNaming;
     // `change` edits the line as one step of the history. Every change it
-    // raises on the way, as a control's handler does, is part of that step,
-    // and listeners hear of it once, when the outermost change is done. A
-    // change that leaves the line and the editor as they were is no step.
+    // raises on the way, as a control's handler does, is part of that step.
+    // Listeners hear of it once, when the outermost change is done but
+    // while the step is still open, so that what the editor shows in answer
+    // is kept by the step too. A change that leaves the line and the editor
+    // as they were is no step.
     void Change(LineStep step, const std::function<void(LineState&)>& change,
                 StepNaming naming = {});
     // A change that is no step: the calculation, which undo never brings
@@ -89,9 +106,9 @@ public:
 
 signals:
     // The line, its results or its file changed.
-    void changed();
+    void changed(const kvarnelis::LineChange& change);
     // Undo or redo put the line back as `step` left it; the editor's fields
-    // as they stood then. changed() follows.
+    // as they stood then. changed() follows, made by the document itself.
     void putBack(const EditorFields& editor, LineStep step);
 
 private:
@@ -99,7 +116,7 @@ private:
     void Restore(const LineSnapshot& snapshot, LineStep step);
     void NameFileInHistory(const std::string& path);
     // changed() now, or once the step under way is done.
-    void Notify();
+    void Notify(const LineChange& change = {});
 
     LineState line_;
     LineDocument file_;

@@ -11,11 +11,11 @@
 
 namespace kvarnelis::ui {
 
-LineTableModel::LineTableModel(const Document& document, LineTableHost& host,
+LineTableModel::LineTableModel(const Document& document, TableChanges& changes,
                                QString decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent)
     , document_(document)
-    , host_(host)
+    , changes_(changes)
     , decimalSeparator_(decimalSeparator.toStdString())
     , rows_(ElementsInUse(document.line()))
     , layout_(LayoutOf(document.line()))
@@ -131,7 +131,7 @@ bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, in
         entry = value.toDouble();
         break;
     }
-    host_.EditTableCell(index.row() + 1, column, entry);
+    changes_.EditCell(index.row() + 1, column, entry);
     return true;
 }
 

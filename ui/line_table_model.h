@@ -6,28 +6,12 @@
 #include "document/document.h"
 #include "linetable/table_columns.h"
 #include "linetable/table_edits.h"
+#include "ui/table_changes.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
 namespace kvarnelis::ui {
-
-// What the table asks of the main window: every change goes through it, as
-// one step of the line's history, so that its editor follows.
-class LineTableHost {
-public:
-    virtual void EditTableCell(int k, TableColumn column, const CellEntry& value) = 0;
-    virtual void PasteIntoTable(const QString& text, int k, int column) = 0;
-    virtual void TableRowCommand(RowCommand command, int k) = 0;
-    // Rows first..last of each column, first's value down.
-    virtual void FillTableDown(const QList<int>& columns, int first, int last) = 0;
-    // One of the line's texts (LineTextOf), as typed; false, with a
-    // message, when it does not fit.
-    virtual bool SetLineText(LineText field, const QString& text) = 0;
-
-protected:
-    ~LineTableHost() = default;
-};
 
 // A line's text as its field is labelled at the head of the table, and as
 // a message names it.
@@ -40,7 +24,7 @@ class LineTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    LineTableModel(const Document& document, LineTableHost& host, QString decimalSeparator,
+    LineTableModel(const Document& document, TableChanges& changes, QString decimalSeparator,
                    QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -72,7 +56,7 @@ private:
     const LineState& line() const { return document_.line(); }
 
     const Document& document_;
-    LineTableHost& host_;
+    TableChanges& changes_;
     std::string decimalSeparator_;
     int rows_ = 0;
     TableLayout layout_;         // of the columns shown

@@ -28,13 +28,13 @@
 
 namespace kvarnelis::ui {
 
-LineTableWindow::LineTableWindow(const Document& document, LineTableHost& host,
+LineTableWindow::LineTableWindow(Document& document, std::function<double()> otherResistivity,
                                  const QString& decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , document_(document)
-    , host_(host)
+    , changes_(document, this, std::move(otherResistivity), decimalSeparator.toStdString())
     , decimalSeparator_(decimalSeparator.toStdString())
-    , model_(new LineTableModel(document, host, decimalSeparator, this))
+    , model_(new LineTableModel(document, changes_, decimalSeparator, this))
     , view_(new QTableView(this))
     , texts_{TextEdit("LineTitleEdit", LineText::Title),
              TextEdit("LineObjectEdit", LineText::Object),
@@ -206,13 +206,14 @@ LineTableWindow::TextField LineTableWindow::TextEdit(const char* name, LineText 
     // One step for each text finished, not one a key.
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
         // A text refused shows the line's own again.
-        if (!host_.SetLineText(field, edit->text()))
+        if (!changes_.SetLineText(field, edit->text()))
             Refresh();
     });
     return {edit, field};
 }
 
 void LineTableWindow::Detach() {
+    changes_.Detach();
     for (const TextField& text : texts_)
         disconnect(text.edit, nullptr, this, nullptr);
 }
@@ -268,13 +269,12 @@ void LineTableWindow::Copy() {
 
 void LineTableWindow::Paste() {
     const QModelIndex current = view_->currentIndex();
-    host_.PasteIntoTable(QApplication::clipboard()->text(),
-                         current.isValid() ? current.row() + 1 : 1,
-                         current.isValid() ? current.column() : FirstInputColumn);
+    changes_.Paste(QApplication::clipboard()->text(), current.isValid() ? current.row() + 1 : 1,
+                   current.isValid() ? current.column() : FirstInputColumn);
 }
 
 void LineTableWindow::RowCommandOnCurrent(RowCommand command) {
-    host_.TableRowCommand(command, CurrentElement());
+    changes_.RowCommand(command, CurrentElement());
 }
 
 void LineTableWindow::FillDown() {
@@ -294,7 +294,7 @@ void LineTableWindow::FillDown() {
         first = std::min(first, span.first);
         last = std::max(last, span.second);
     }
-    host_.FillTableDown(columns, first, last);
+    changes_.FillDown(columns, first, last);
 }
 
 } // namespace kvarnelis::ui

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QLineEdit;
@@ -19,17 +20,20 @@ class LineTableWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // It follows every change of the document's line; its own changes go
-    // through the host.
-    LineTableWindow(const Document& document, LineTableHost& host, const QString& decimalSeparator,
-                    QWidget* parent = nullptr);
+    // It follows every change of the document's line and makes its own
+    // changes there. `otherResistivity` reads the main window's field for
+    // another material (Ohm·mm²/m), which a cell's "другой" takes.
+    LineTableWindow(Document& document, std::function<double()> otherResistivity,
+                    const QString& decimalSeparator, QWidget* parent = nullptr);
 
-    // The host is going: nothing typed reaches it any more, not even the
-    // text a field hands over as the focus leaves it while the windows close.
+    // The document is going: nothing typed reaches it any more, not even
+    // the text a field hands over as the focus leaves it while the windows
+    // close.
     void Detach();
 
     QTableView* view() const { return view_; }
     LineTableModel* model() const { return model_; }
+    TableChanges& changes() { return changes_; }
 
     // The selected cells as tab-separated text with the decimal comma, as
     // a spreadsheet in a Russian locale reads it.
@@ -58,7 +62,7 @@ private:
     void Refresh();
 
     const Document& document_;
-    LineTableHost& host_;
+    TableChanges changes_;
     std::string decimalSeparator_;
     LineTableModel* model_;
     QTableView* view_;

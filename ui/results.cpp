@@ -27,7 +27,10 @@
 
 namespace kvarnelis::ui {
 
-void TBase::ShowLineChange() {
+void TBase::ShowLineChange(const LineChange& change) {
+    // Undo shows its own through ShowPutBack.
+    if (change.step && change.by != this && change.by != document_)
+        ShowOtherChange(change.first, change.last);
     ShowFileInTitle();
     ShowResultsState();
     // The standard method always counts the return conductor; the box keeps

@@ -81,9 +81,12 @@ bool TBase::ImportTableCsv(const QString& path) {
                                  .arg(QDir::toNativeSeparators(path), toolkit::Sentence(why)));
         return false;
     }
-    ChangeFromTable(
-        LineStep::TableImport, std::nullopt, 1, MaxElements,
-        [&](LineState& line) { line = std::move(imported); }, QFileInfo(path).fileName());
+    // The editor follows from the document's notice, as after the table's
+    // own changes.
+    EndTypingRun();
+    document_->Change(LineStep::TableImport, [&](LineState& line) { line = std::move(imported); },
+                      {.fileName = QFileInfo(path).fileName()});
+    EndTypingRun();
     if (!note.empty())
         toolkit::ShowMessage(QString::fromStdString(note));
     return true;

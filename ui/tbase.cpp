@@ -79,13 +79,21 @@ TBase::~TBase() {
 }
 
 void TBase::BindHandlers() {
+    // A control's handler changes the line; while the line is being shown
+    // in the controls, it stays still.
     const auto onValue = [this](QSpinBox* edit, void (TBase::*handler)()) {
-        connect(edit, &QSpinBox::valueChanged, this, handler);
+        connect(edit, &QSpinBox::valueChanged, this, [this, handler] {
+            if (!showing_)
+                (this->*handler)();
+        });
     };
     onValue(SpinEditPropertyofElement, &TBase::SpinEditPropertyofElementChange);
     onValue(SpinEditNumberofSink, &TBase::SpinEditNumberofSinkChange);
     onValue(SpinEditVoltageofLine, &TBase::SpinEditVoltageofLineChange);
-    connect(CheckBoxLinewithN, &QCheckBox::toggled, this, &TBase::CheckBoxLinewithNChange);
+    connect(CheckBoxLinewithN, &QCheckBox::toggled, this, [this] {
+        if (!showing_)
+            CheckBoxLinewithNChange();
+    });
 
     // Every command ends a run of typing first.
     const auto onClick = [this](auto* button, void (TBase::*handler)()) {

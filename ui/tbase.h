@@ -30,7 +30,7 @@ namespace kvarnelis::ui {
 // shows what the document says has changed.
 class LineTableWindow;
 
-class TBase : public QMainWindow, public LineTableHost, private BaseWidgets {
+class TBase : public QMainWindow, private BaseWidgets {
     Q_OBJECT
 
 public:
@@ -59,14 +59,9 @@ public:
     // The voltage profile's window, once opened; null before.
     report::ProfileView* profileWindow() const { return profileWindow_; }
 
-    // The line's table (line_table.cpp): its window, once opened, and its
-    // changes, each one step of the line.
+    // The line's table (line_table.cpp): its window, once opened, which
+    // makes its changes in the document.
     LineTableWindow* tableWindow() const { return tableWindow_; }
-    void EditTableCell(int k, TableColumn column, const CellEntry& value) override;
-    void PasteIntoTable(const QString& text, int k, int column) override;
-    void TableRowCommand(RowCommand command, int k) override;
-    void FillTableDown(const QList<int>& columns, int first, int last) override;
-    bool SetLineText(LineText field, const QString& text) override;
     // The table as a CSV file, and the elements read from one; each shows
     // any failure in a message and returns whether it succeeded.
     bool ExportTableCsv(const QString& path);
@@ -167,14 +162,10 @@ private:
     // Says so and returns true when path is the line's own file or another
     // line file, which a table or a report of `what` must not replace.
     bool RefusedOverLine(const char* what, const QString& path);
-    // A change made in the table, as one step named after element `named`
-    // (or the one on show); the editor shows elements first..last anew
-    // where it shows one of them.
-    void ChangeFromTable(LineStep step, std::optional<int> named, int first, int last,
-                         const std::function<void(LineState&)>& change,
-                         const QString& fileName = {});
-    // The line's settings and the editor after a change from the table.
-    void ShowTableChange(int first, int last);
+    // The line's settings and the editor after a change this window did
+    // not make: the editor shows elements first..last anew where it shows
+    // one of them.
+    void ShowOtherChange(int first, int last);
 
     // Results elsewhere (results.cpp): the profile and the report.
     void MenuVoltageProfileClick();
@@ -184,8 +175,9 @@ private:
     // disabled colour while they are not.
     void ShowResultsState();
     // What the window shows of every change of the line: the changed mark
-    // in the title and whether the results are current.
-    void ShowLineChange();
+    // in the title and whether the results are current; and the line's
+    // controls and the editor after a change the window did not make.
+    void ShowLineChange(const LineChange& change);
     // Without current results, says so and returns false.
     bool HaveResults();
     report::ReportContent CurrentReport() const;
@@ -215,6 +207,23 @@ private:
     QMetaObject::Connection focusMoves_;
     report::ProfileView* profileWindow_ = nullptr;
     LineTableWindow* tableWindow_ = nullptr;
+    // The line is being shown in the controls: their handlers stay still,
+    // since the line already holds what they show. The one rule for echoes.
+    bool showing_ = false;
+    struct Showing {
+        explicit Showing(bool& flag)
+            : flag_(flag)
+            , was_(flag) {
+            flag_ = true;
+        }
+        ~Showing() { flag_ = was_; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+
+    private:
+        bool& flag_;
+        bool was_;
+    };
 };
 
 } // namespace kvarnelis::ui

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace kvarnelis::ui {
@@ -25,23 +24,17 @@ EditorFields TBase::EditorNow() const {
 
 void TBase::ChangeLine(LineStep step, const std::function<void(LineState&)>& change,
                        Document::StepNaming naming) {
+    // The window shows its own changes as it makes them.
+    naming.by = this;
     document_->Change(step, change, std::move(naming));
 }
 
 void TBase::ShowPutBack(const EditorFields& editor, LineStep) {
+    // The editor takes its fields as they stood; nothing walks back and no
+    // message shows.
+    const Showing showing(showing_);
     ShowLineSettings();
     {
-        // The editor takes its fields as they stood; the handlers stay
-        // still, so nothing walks back and no message shows.
-        const QSignalBlocker blockers[] = {
-            QSignalBlocker(SpinEditPropertyofElement),
-            QSignalBlocker(SpinEditPowerofSink),
-            QSignalBlocker(SpinEditVoltageofSink),
-            QSignalBlocker(FloatSpinEditLengthofLine),
-            QSignalBlocker(ComboBoxGauge),
-            QSignalBlocker(RadioGroupofMaterial),
-            QSignalBlocker(FloatSpinEditofRandomMaterial),
-        };
         SpinEditPropertyofElement->setValue(editor.elementNumber);
         SpinEditPowerofSink->setValue(editor.power);
         SpinEditVoltageofSink->setValue(editor.sinkVoltage);
@@ -54,11 +47,8 @@ void TBase::ShowPutBack(const EditorFields& editor, LineStep) {
 }
 
 void TBase::ShowLineSettings() {
-    // Their handlers stay still: the line already holds these values, and
-    // nothing may walk back.
-    const QSignalBlocker blockers[] = {
-        QSignalBlocker(SpinEditVoltageofLine), QSignalBlocker(SpinEditNumberofSink),
-        QSignalBlocker(SpinEditPropertyofElement), QSignalBlocker(CheckBoxLinewithN)};
+    // The line already holds these values, and nothing may walk back.
+    const Showing showing(showing_);
     const LineState& line = lineState();
     SpinEditVoltageofLine->setValue(line.VoltageofLine);
     SpinEditNumberofSink->setValue(line.NumberofSink);

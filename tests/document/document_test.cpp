@@ -56,6 +56,37 @@ TEST(Document, AChangeAndTheChangesItRaisesAreOneStepHeardOnce) {
     EXPECT_EQ(doc.putBack->power, 200);
 }
 
+TEST(Document, ANoticeTellsTheStepItsElementsAndItsMakerAndWhatTheListenerShowsIsKept) {
+    Listened doc;
+    QObject view;
+    std::optional<LineChange> heard;
+    // The editor follows the notice, as the main window's does after a
+    // change it did not make.
+    QObject::connect(&doc.document, &Document::changed, [&](const LineChange& change) {
+        heard = change;
+        doc.editor.power = doc.document.line().PowerofSink(2);
+    });
+    doc.document.Change(
+        LineStep::TablePaste,
+        [](LineState& line) {
+            line.Elements[2] = {750, 230, 10, 2.5, 0.1};
+            line.EnteredElement[1] = line.EnteredElement[2] = true;
+        },
+        {.first = 2, .last = 3, .by = &view});
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->step, LineStep::TablePaste);
+    EXPECT_EQ(heard->first, 2);
+    EXPECT_EQ(heard->last, 3);
+    EXPECT_EQ(heard->by, &view);
+
+    doc.editor.power = 1;
+    doc.document.history()->undo();
+    doc.document.history()->redo();
+    ASSERT_TRUE(doc.putBack);
+    EXPECT_EQ(doc.putBack->power, 750) << "the editor as the notice left it, kept by the step";
+    EXPECT_EQ(heard->by, &doc.document) << "undo's notice is the document's own";
+}
+
 TEST(Document, AChangeOfNothingIsNoStepYetIsHeard) {
     Listened doc;
     doc.document.Change(LineStep::Supply,
