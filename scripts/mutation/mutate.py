@@ -43,6 +43,9 @@ LIBRARIES = {
     "linefile": ["linefile_tests"],
     "linetable": ["linetable_tests"],
 }
+# Headers that hold code of their own, inline for speed, planted as the
+# sources are.
+CODE_HEADERS = [pathlib.Path("selection/trial.h"), pathlib.Path("selection/least_volume.h")]
 TEST_FOLDERS = {"core_tests": "core", "selection_tests": "selection",
                 "linefile_tests": "linefile", "linetable_tests": "linetable"}
 
@@ -141,8 +144,10 @@ def item_name(header):
     function's name before its parameters, else the last name before its
     braces or its value, as in `struct Cell {` or `constexpr int Limit = 3;`."""
     header = re.sub(r"template\s*<[^{;]*?>\s*(?=\w)", "", header)
-    for match in re.finditer(r"([A-Za-z_]\w*)\s*\(", header):
-        if match.group(1) not in KEYWORDS:
+    # A member defined outside its class keeps its class's name, as it has
+    # inside it: LeastVolume::Visit.
+    for match in re.finditer(r"((?:[A-Za-z_]\w*::)*~?[A-Za-z_]\w*)\s*\(", header):
+        if match.group(1).split("::")[-1] not in KEYWORDS:
             return match.group(1)
     names = re.findall(r"[A-Za-z_]\w*", header.split("=")[0])
     return names[-1] if names else "?"
@@ -380,8 +385,8 @@ def main():
     if arguments.stale:
         return stale()
 
-    files = sorted(pathlib.Path(library, path.name) for library in LIBRARIES
-                   for path in (PROJECT / library).glob("*.cpp"))
+    files = sorted([pathlib.Path(library, path.name) for library in LIBRARIES
+                    for path in (PROJECT / library).glob("*.cpp")] + CODE_HEADERS)
     if arguments.only:
         # A bare name is a core file's, as it was before the other libraries.
         wanted = [pathlib.Path(name if "/" in name else f"core/{name}")
