@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace kvarnelis::cli {
@@ -171,26 +172,29 @@ int RunSelect(const Given& given) {
                              // As the dialog: the best found within a second, with its
                              // distance from the least where the proof was not done.
                              .seconds = 1};
+    // The two options are held to their fields' rules, as the dialog's are.
+    const auto read = [&](const char* option, const char* named,
+                          ValueField field) -> std::variant<double, int> {
+        const QString text = given.Value(option);
+        const auto value = ReadDecimal(text.toStdString());
+        const auto fault = value ? ValueFault(field, *value, ",")
+                                 : std::string(FieldName(field)) + " задаётся числом";
+        if (!fault)
+            return *value;
+        return Fail(QStringLiteral("%1 «%2» не подходит: %3")
+                        .arg(QString::fromUtf8(named), text, QString::fromStdString(*fault)));
+    };
     if (given.Has("max-sizes")) {
-        bool number = false;
-        options.maxSizes = given.Value("max-sizes").toInt(&number);
-        if (!number || options.maxSizes < MaxSizesRange.minimum ||
-            options.maxSizes > MaxSizesRange.maximum)
-            return Fail(QStringLiteral("число сечений «%1» не подходит: от %2 до %3")
-                            .arg(given.Value("max-sizes"))
-                            .arg(MaxSizesRange.minimum)
-                            .arg(MaxSizesRange.maximum));
+        const auto sizes = read("max-sizes", "число сечений", ValueField::MaxSizes);
+        if (const int* status = std::get_if<int>(&sizes))
+            return *status;
+        options.maxSizes = static_cast<int>(std::get<double>(sizes));
     }
     if (given.Has("margin")) {
-        const auto percent = ReadDecimal(given.Value("margin").toStdString());
-        if (!percent || *percent < MarginRange.minimum || *percent > MarginRange.maximum ||
-            !HoldsDecimals(*percent, MarginRange.decimals))
-            return Fail(QStringLiteral("запас «%1» не подходит: от %2 до %3 % с шагом %4")
-                            .arg(given.Value("margin"))
-                            .arg(MarginRange.minimum)
-                            .arg(MarginRange.maximum)
-                            .arg(QString::fromStdString(ShortestText(MarginRange.step, ","))));
-        options.margin = *percent;
+        const auto margin = read("margin", "запас", ValueField::Margin);
+        if (const int* status = std::get_if<int>(&margin))
+            return *status;
+        options.margin = std::get<double>(margin);
     }
     return Printed(
         SelectGauges(given.files[0], options, method,

@@ -7,6 +7,7 @@
 #include "core/wire_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -15,100 +16,72 @@ namespace kvarnelis {
 
 namespace {
 
-// What a field is called in a sentence and the unit after its numbers.
-struct Words {
-    const char* what;
-    const char* unit;
-};
+using F = ValueField;
+using R = ValueRule;
+constexpr std::array<ValueRule, 15> Rules{{
+    {F::Supply, "напряжение сети", " В", R::Whole, SupplyRange},
+    {F::Receivers, "количество приёмников", "", R::Whole, ReceiversRange},
+    {F::Deviation, "отклонение напряжения", " %", R::Deviation},
+    {F::Power, "мощность приёмника", " ВА", R::Whole, PowerRange},
+    {F::SinkVoltage, "напряжение приёмника", " В", R::Whole, SinkVoltageRange},
+    {F::Length, "длина провода", " м", R::Real, {}, LengthRange},
+    {F::Gauge, "сечение провода", " мм.кв.", R::Gauge},
+    {F::Resistivity, "удельное сопротивление", " Ом·мм.кв/м", R::Real, {}, ResistivityRange},
+    {F::PowerFactor, "коэффициент мощности", "", R::Real, {}, PowerFactorRange},
+    {F::NeutralGauge, "сечение нулевого провода", " мм.кв.", R::Gauge},
+    {F::Reactance, "реактивное сопротивление провода", " Ом/км", R::Real, {}, ReactanceRange},
+    {F::DemandFactor, "коэффициент спроса", "", R::Real, {}, DemandFactorRange},
+    {F::SourceLoop, "сопротивление петли до начала линии", " Ом", R::Real, {}, SourceLoopRange},
+    {F::Margin, "запас подбора", " %", R::Real, {}, MarginRange},
+    {F::MaxSizes, "число разных сечений", "", R::Whole, MaxSizesRange},
+}};
 
-Words WordsOf(ValueField field) {
-    switch (field) {
-    case ValueField::Supply:
-        return {"напряжение сети", " В"};
-    case ValueField::Receivers:
-        return {"количество приёмников", ""};
-    case ValueField::Deviation:
-        return {"отклонение напряжения", " %"};
-    case ValueField::Power:
-        return {"мощность приёмника", " ВА"};
-    case ValueField::SinkVoltage:
-        return {"напряжение приёмника", " В"};
-    case ValueField::Length:
-        return {"длина провода", " м"};
-    case ValueField::Gauge:
-        return {"сечение провода", " мм.кв."};
-    case ValueField::Resistivity:
-        return {"удельное сопротивление", " Ом·мм.кв/м"};
-    case ValueField::PowerFactor:
-        return {"коэффициент мощности", ""};
-    case ValueField::NeutralGauge:
-        return {"сечение нулевого провода", " мм.кв."};
-    case ValueField::Reactance:
-        return {"реактивное сопротивление провода", " Ом/км"};
-    case ValueField::DemandFactor:
-        return {"коэффициент спроса", ""};
-    case ValueField::SourceLoop:
-        return {"сопротивление петли до начала линии", " Ом"};
+constexpr bool InEnumOrder() {
+    for (std::size_t i = 0; i < Rules.size(); ++i) {
+        if (static_cast<std::size_t>(Rules[i].field) != i)
+            return false;
     }
-    return {"", ""};
+    return true;
 }
+static_assert(InEnumOrder(), "RuleOf finds a field's rule at its number");
 
-std::optional<std::string> IntegerFault(const Words& words, IntegerRange range, double value) {
-    if (value == std::floor(value) && value >= range.minimum && value <= range.maximum)
-        return std::nullopt;
-    return std::string(words.what) + " бывает целым от " + std::to_string(range.minimum) + " до " +
-           std::to_string(range.maximum) + words.unit;
-}
-
-std::optional<std::string> RealFault(const Words& words, RealRange range, double value,
-                                     std::string_view separator) {
-    if (!(value >= range.minimum && value <= range.maximum)) {
-        return std::string(words.what) + " бывает от " + ShortestText(range.minimum, separator) +
-               " до " + ShortestText(range.maximum, separator) + words.unit;
-    }
-    if (!HoldsDecimals(value, range.decimals)) {
-        return std::string(words.what) + " задаётся с точностью до " +
-               ShortestText(range.step, separator) + words.unit;
-    }
-    return std::nullopt;
+std::string Words(const ValueRule& rule, const std::string& values) {
+    return std::string(rule.what) + values + std::string(rule.unit);
 }
 
 } // namespace
 
+const ValueRule& RuleOf(ValueField field) {
+    return Rules[static_cast<std::size_t>(field)];
+}
+
 std::string_view FieldName(ValueField field) {
-    return WordsOf(field).what;
+    return RuleOf(field).what;
 }
 
 std::optional<std::string> ValueFault(ValueField field, double value,
                                       std::string_view decimalSeparator) {
-    const Words words = WordsOf(field);
-    switch (field) {
-    case ValueField::Supply:
-        return IntegerFault(words, SupplyRange, value);
-    case ValueField::Receivers:
-        return IntegerFault(words, ReceiversRange, value);
-    case ValueField::Power:
-        return IntegerFault(words, PowerRange, value);
-    case ValueField::SinkVoltage:
-        return IntegerFault(words, SinkVoltageRange, value);
-    case ValueField::Length:
-        return RealFault(words, LengthRange, value, decimalSeparator);
-    case ValueField::Resistivity:
-        return RealFault(words, ResistivityRange, value, decimalSeparator);
-    case ValueField::PowerFactor:
-        return RealFault(words, PowerFactorRange, value, decimalSeparator);
-    case ValueField::Reactance:
-        return RealFault(words, ReactanceRange, value, decimalSeparator);
-    case ValueField::DemandFactor:
-        return RealFault(words, DemandFactorRange, value, decimalSeparator);
-    case ValueField::SourceLoop:
-        return RealFault(words, SourceLoopRange, value, decimalSeparator);
-    case ValueField::Deviation:
+    const ValueRule& rule = RuleOf(field);
+    switch (rule.kind) {
+    case ValueRule::Whole:
+        if (value == std::floor(value) && value >= rule.whole.minimum &&
+            value <= rule.whole.maximum)
+            return std::nullopt;
+        return Words(rule, " бывает целым от " + std::to_string(rule.whole.minimum) + " до " +
+                               std::to_string(rule.whole.maximum));
+    case ValueRule::Real:
+        if (!(value >= rule.real.minimum && value <= rule.real.maximum))
+            return Words(rule, " бывает от " + ShortestText(rule.real.minimum, decimalSeparator) +
+                                   " до " + ShortestText(rule.real.maximum, decimalSeparator));
+        if (!HoldsDecimals(value, rule.real.decimals))
+            return Words(rule, " задаётся с точностью до " +
+                                   ShortestText(rule.real.step, decimalSeparator));
+        return std::nullopt;
+    case ValueRule::Deviation:
         if (std::find(std::begin(Deviations), std::end(Deviations), value) != std::end(Deviations))
             return std::nullopt;
-        return std::string(words.what) + " бывает " + DeviationChoices() + words.unit;
-    case ValueField::Gauge:
-    case ValueField::NeutralGauge:
+        return Words(rule, " бывает " + DeviationChoices());
+    case ValueRule::Gauge:
         break;
     }
     // A cross-section: a value of the list.
@@ -117,7 +90,7 @@ std::optional<std::string> ValueFault(ValueField field, double value,
     std::string list;
     for (const Gauge& gauge : GaugeList)
         list += (list.empty() ? "" : ", ") + ShortestText(gauge.value, decimalSeparator);
-    return std::string(words.what) + " выбирается из списка: " + list + words.unit;
+    return Words(rule, " выбирается из списка: " + list);
 }
 
 bool HoldsDecimals(double value, int decimals) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/entry_ranges.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +29,28 @@ enum class ValueField {
     DemandFactor,
     // The protection's.
     SourceLoop, // Ohm
+    // The selection's options.
+    Margin,   // percent of the supply
+    MaxSizes, // different cross-sections on one line
 };
+
+// A field's rule, one row for each: what it is called in a sentence, the
+// unit after its numbers, and the values it takes.
+struct ValueRule {
+    enum Kind {
+        Whole,     // an integer of `whole`
+        Real,      // a real of `real`, held to its decimals
+        Deviation, // one of Deviations
+        Gauge,     // a value of GaugeList
+    };
+    ValueField field;
+    std::string_view what; // "мощность приёмника"
+    std::string_view unit; // " ВА", with its space; empty for none
+    Kind kind;
+    IntegerRange whole = {};
+    RealRange real = {};
+};
+const ValueRule& RuleOf(ValueField field);
 
 // What the field is called in a sentence: "мощность приёмника".
 std::string_view FieldName(ValueField field);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calculation_settings_dialog.h"
 
+#include "core/value_rules.h"
+
 #include "core/entry_ranges.h"
 #include "core/protection.h"
+#include "core/value_rules.h"
 #include "toolkit/float_spin_edit.h"
 
 #include <QCheckBox>
@@ -74,7 +77,7 @@ CalculationSettingsDialog::CalculationSettingsDialog(const Document& document, A
     QSizePolicy keep = lineVoltage_->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     lineVoltage_->setSizePolicy(keep);
-    reactance_ = Field("Reactance", ReactanceRange, standardSettings_);
+    reactance_ = Field("Reactance", RuleOf(ValueField::Reactance).real, standardSettings_);
     reactance_->setSuffix(QStringLiteral(" Ом/км"));
     // The hints break where they are written, not by word wrapping: a label
     // that wraps asks the layout for a height it does not give at first,
@@ -83,7 +86,7 @@ CalculationSettingsDialog::CalculationSettingsDialog(const Document& document, A
         QStringLiteral("0,08 Ом/км — кабели и самонесущий изолированный провод;\nу голых "
                        "проводов воздушной линии около 0,30 Ом/км."),
         standardSettings_);
-    demandFactor_ = Field("DemandFactor", DemandFactorRange, standardSettings_);
+    demandFactor_ = Field("DemandFactor", RuleOf(ValueField::DemandFactor).real, standardSettings_);
     auto* settings = new QFormLayout(standardSettings_);
     settings->addRow(QStringLiteral("Сеть"), singlePhase_);
     settings->addRow(QString(), threePhase_);
@@ -100,7 +103,7 @@ CalculationSettingsDialog::CalculationSettingsDialog(const Document& document, A
         device_->addItem(Text(entry.item));
     ratedCurrent_ = new QComboBox(protection);
     ratedCurrent_->setObjectName(QStringLiteral("RatedCurrent"));
-    sourceLoop_ = Field("SourceLoop", SourceLoopRange, protection);
+    sourceLoop_ = Field("SourceLoop", RuleOf(ValueField::SourceLoop).real, protection);
     sourceLoop_->setSuffix(QStringLiteral(" Ом"));
     sourceLoopUnknown_ = new QCheckBox(QStringLiteral("не известно"), protection);
     sourceLoopUnknown_->setObjectName(QStringLiteral("SourceLoopUnknown"));

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gauge_selection_dialog.h"
 
+#include "core/value_rules.h"
+
 #include "core/entry_ranges.h"
 #include "core/protection.h"
+#include "core/value_rules.h"
 #include "core/wire_tables.h"
 #include "proposal/proposal_text.h"
 #include "toolkit/float_spin_edit.h"
@@ -60,11 +63,13 @@ GaugeSelectionDialog::GaugeSelectionDialog(const LineState& line, QWidget* paren
     maxSizes_ = new QComboBox(this);
     maxSizes_->setObjectName(QStringLiteral("SelectMaxSizes"));
     maxSizes_->addItem(QStringLiteral("без ограничения"), 0);
-    for (int sizes = MaxSizesRange.minimum; sizes <= MaxSizesRange.maximum; ++sizes)
+    const IntegerRange sizeCounts = RuleOf(ValueField::MaxSizes).whole;
+    for (int sizes = sizeCounts.minimum; sizes <= sizeCounts.maximum; ++sizes)
         maxSizes_->addItem(QString::number(sizes), sizes);
     // Percent of the supply, typed with either separator.
-    margin_ = new toolkit::FloatSpinEdit(MarginRange.minimum, MarginRange.maximum, MarginRange.step,
-                                         MarginRange.decimals, MarginRange.minimum, this);
+    const RealRange margin = RuleOf(ValueField::Margin).real;
+    margin_ = new toolkit::FloatSpinEdit(margin.minimum, margin.maximum, margin.step,
+                                         margin.decimals, margin.minimum, this);
     margin_->setObjectName(QStringLiteral("SelectMargin"));
     // A margin typed is one search once it is finished, not one a key.
     margin_->setKeyboardTracking(false);

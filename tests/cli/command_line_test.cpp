@@ -134,9 +134,9 @@ TEST_F(CommandLine, SelectIsTaperedUnlessToldAndTakesTheSelectionsOptions) {
 
     const Finished many = Kvarnelis({"--select", "--max-sizes", "5", failing});
     EXPECT_EQ(many.status, 2);
-    EXPECT_EQ(many.err, "Кварнелис: число сечений «5» не подходит: от 2 до 4\n");
+    EXPECT_EQ(many.err, "Кварнелис: число сечений «5» не подходит: число разных сечений бывает целым от 2 до 4\n");
     const Finished wide = Kvarnelis({"--select", "--margin", "0.25", failing});
-    EXPECT_EQ(wide.err, "Кварнелис: запас «0.25» не подходит: от 0 до 5 % с шагом 0,1\n");
+    EXPECT_EQ(wide.err, "Кварнелис: запас «0.25» не подходит: запас подбора задаётся с точностью до 0,1 %\n");
 }
 
 TEST_F(CommandLine, SelectTakesTheMethodGivenAndWritesTheLineWithItsOwn) {
