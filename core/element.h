@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/calculation_settings.h"
+#include "core/wire_catalogue.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ struct Element {
     // A name for the report and the table, UTF-8, at most
     // MaxElementNameLength characters; empty when not given.
     std::string name = {};
+    // A wire of the catalogue, phase and neutral together; gauge and
+    // resistivity are then its phase conductor's, and neutralGauge is not
+    // used. None: the cross-section and material as given.
+    std::optional<WireItem> wire = std::nullopt;
 
     bool operator==(const Element&) const = default;
 };

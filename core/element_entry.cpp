@@ -20,9 +20,14 @@ Element AcceptedValues(const LineState& state, int k, const ElementEntry& entry)
     element.power = entry.power;
     element.sinkVoltage = entry.sinkVoltage;
     element.length = entry.length;
+    if (element.wire && entry.wireAsShown)
+        return element;
     element.gauge = entry.gauge;
     element.resistivity =
         ChosenResistivity(entry.material, entry.otherResistivity, state.ResistivityofLine(k));
+    const Element& stored = state.Elements[k];
+    if (element.gauge != stored.gauge || element.resistivity != stored.resistivity)
+        element.wire.reset();
     return element;
 }
 

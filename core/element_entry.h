@@ -33,6 +33,10 @@ struct ElementEntry {
     double gauge = 0;    // mm²
     std::optional<Material> material;
     double otherResistivity = 0; // Ohm·mm²/m
+    // The cross-section and the material still stand as the editor showed
+    // them for the element's catalogue wire, which its list may not hold
+    // (70 mm²): the wire stays as it is.
+    bool wireAsShown = false;
 };
 
 // The resistivity stored for a material chosen in the editor; with none
@@ -48,7 +52,9 @@ struct AcceptedElement {
 };
 
 // Element k as accepting the entry stores it: the editor's five fields, and
-// what only the standard method reads as the element had it.
+// what only the standard method reads as the element had it. Its catalogue
+// wire stays while its cross-section and material do, and gives way to
+// them once either changes.
 Element AcceptedValues(const LineState& state, int k, const ElementEntry& entry);
 
 // "Применить" for element k, 1..N: the line settings taken over, the element

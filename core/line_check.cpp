@@ -21,6 +21,8 @@ bool ReceiverTooLow(const LineState& state, int i, double lowest) {
 }
 
 std::optional<int> SectionPermissible(const LineState& state, int i) {
+    if (const auto& wire = state.Elements[i].wire)
+        return wire->permissibleCurrentA;
     return PermissibleCurrent(state.GaugeofLine(i), RecogniseMaterial(state.ResistivityofLine(i)));
 }
 
@@ -43,6 +45,9 @@ bool FaultCurrentTooLow(const LineState& state, int k) {
 namespace {
 
 std::optional<int> NeutralPermissible(const LineState& state, int i) {
+    // A wire's neutral is part of the product its current is given for.
+    if (const auto& wire = state.Elements[i].wire)
+        return wire->permissibleCurrentA;
     return PermissibleCurrent(NeutralGauge(state, i),
                               RecogniseMaterial(state.ResistivityofLine(i)));
 }
@@ -110,6 +115,12 @@ std::string CheckReport(const LineState& state, const std::vector<CheckFinding>&
                       " превышает норму в " + IntegerText(state.DeviationofVoltage) + "%\n";
             break;
         case CheckFinding::SectionOverheated: {
+            if (const auto& wire = state.Elements[i].wire) {
+                report += "Перегрев провода " + wire->mark + " на участке №" + IntegerText(i) +
+                          ", ток " + Fixed2(finding.value) + "А, допустимый " +
+                          IntegerText(static_cast<int>(finding.limit)) + "А\n";
+                break;
+            }
             const Material material = RecogniseMaterial(state.ResistivityofLine(i));
             report += std::string(MaterialOf(material).overheat) + " на участке №" +
                       IntegerText(i) + ", ток " + Fixed2(finding.value) + "А сечение " +

@@ -63,6 +63,9 @@ std::string LineListing(const LineState& state, std::string_view decimalSeparato
         AddLine(text, "Сечение провода до приёмника энергии №" + number +
                           GeneralText(state.GaugeofLine(i), decimalSeparator) + "мм.кв");
         AddLine(text, MaterialLine(state.ResistivityofLine(i), decimalSeparator));
+        const auto& wire = state.Elements[i].wire;
+        if (Standard(state) && wire)
+            AddLine(text, "Провод №" + IntegerText(i) + " - " + wire->mark);
         if (Standard(state)) {
             AddLine(text, "Коэффициент мощности №" + number +
                               FixedText(state.PowerFactorofSink(i), 2, decimalSeparator));
@@ -70,7 +73,7 @@ std::string LineListing(const LineState& state, std::string_view decimalSeparato
                 AddLine(text, "Фаза №" + IntegerText(i) + " - " +
                                   std::string(PhaseName(PhaseOf(state, i))));
             const double neutral = state.NeutralGaugeofLine(i);
-            if (neutral > 0 && neutral != state.GaugeofLine(i))
+            if (!wire && neutral > 0 && neutral != state.GaugeofLine(i))
                 AddLine(text, "Сечение нулевого провода №" + number +
                                   GeneralText(neutral, decimalSeparator) + "мм.кв");
         }

@@ -108,8 +108,12 @@ FaultLoops ComputeFaultLoops(const LineState& state) {
     double impedance = protection.sourceLoop.value_or(0); // Ohm
     const int count = ElementsInUse(state);
     for (int i = 1; i <= count; ++i) {
-        impedance += SectionLoop(state.ResistivityofLine(i), state.LengthofLine(i),
-                                 state.GaugeofLine(i), NeutralGauge(state, i));
+        const auto& wire = state.Elements[i].wire;
+        impedance += wire ? (ServiceOhmPerMetre(wire->r20PhaseOhmPerKm) +
+                             ServiceOhmPerMetre(wire->r20NeutralOhmPerKm)) *
+                                state.LengthofLine(i)
+                          : SectionLoop(state.ResistivityofLine(i), state.LengthofLine(i),
+                                        state.GaugeofLine(i), NeutralGauge(state, i));
         // Every section is at least 0,1 m long: the loop is never 0.
         loops.impedance.push_back(impedance);
         loops.current.push_back(drive / impedance);

@@ -81,9 +81,14 @@ PhaseTriple AfterSection(const StandardReceiver& receiver, double reactance,
                          const PhaseTriple& current, std::complex<double> neutralCurrent,
                          PhaseTriple voltage) {
     const double rho = ServiceResistivity(receiver.resistivity);
-    const double x = reactance * receiver.length / 1000; // Ohm
-    const Phasor phase(rho * receiver.length / receiver.gauge, x);
-    const Phasor neutral(rho * receiver.length / receiver.neutralGauge, x);
+    const auto& wire = receiver.wire;
+    const double x = (wire ? wire->reactanceOhmPerKm : reactance) * receiver.length / 1000; // Ohm
+    const Phasor phase(wire ? wire->phaseOhmPerMetre * receiver.length
+                            : rho * receiver.length / receiver.gauge,
+                       x);
+    const Phasor neutral(wire ? wire->neutralOhmPerMetre * receiver.length
+                              : rho * receiver.length / receiver.neutralGauge,
+                         x);
     const Phasor neutralDrop = neutral * neutralCurrent;
     for (std::size_t p = 0; p < 3; ++p)
         voltage[p] -= phase * current[p] + neutralDrop;
@@ -112,6 +117,15 @@ Phase PhaseOf(const LineState& state, int k) {
     return state.PhaseofSink(k).value_or(PhaseByNumber(k));
 }
 
+std::optional<StandardReceiver::Wire> WireOf(const Element& element) {
+    if (!element.wire)
+        return std::nullopt;
+    return StandardReceiver::Wire{
+        .phaseOhmPerMetre = ServiceOhmPerMetre(element.wire->r20PhaseOhmPerKm),
+        .neutralOhmPerMetre = ServiceOhmPerMetre(element.wire->r20NeutralOhmPerKm),
+        .reactanceOhmPerKm = element.wire->reactanceOhmPerKm};
+}
+
 StandardLine StandardLineOf(const LineState& state) {
     const CalculationSettings& settings = state.Calculation;
     StandardLine line{.supply = static_cast<double>(state.VoltageofLine),
@@ -121,14 +135,14 @@ StandardLine StandardLineOf(const LineState& state) {
                       .receivers = {}};
     const int count = ElementsInUse(state);
     for (int k = 1; k <= count; ++k) {
-        line.receivers.push_back(
-            {.power = static_cast<double>(state.PowerofSink(k)),
-             .powerFactor = state.PowerFactorofSink(k),
-             .phase = PhaseOf(state, k),
-             .length = state.LengthofLine(k),
-             .gauge = state.GaugeofLine(k),
-             .neutralGauge = NeutralGauge(state.NeutralGaugeofLine(k), state.GaugeofLine(k)),
-             .resistivity = state.ResistivityofLine(k)});
+        line.receivers.push_back({.power = static_cast<double>(state.PowerofSink(k)),
+                                  .powerFactor = state.PowerFactorofSink(k),
+                                  .phase = PhaseOf(state, k),
+                                  .length = state.LengthofLine(k),
+                                  .gauge = state.GaugeofLine(k),
+                                  .neutralGauge = NeutralGauge(state, k),
+                                  .resistivity = state.ResistivityofLine(k),
+                                  .wire = WireOf(state.Elements[k])});
     }
     return line;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <complex>
+#include <optional>
 #include <vector>
 
 namespace kvarnelis {
@@ -26,6 +27,14 @@ struct StandardReceiver {
     double gauge = 0;        // the phase conductor, mm²
     double neutralGauge = 0; // the neutral, mm²
     double resistivity = 0;  // as entered, at 20 °C, Ohm·mm²/m
+    // A catalogue wire's conductors at the service temperature, in place of
+    // ρ₁ over the cross-sections, and its own reactance.
+    struct Wire {
+        double phaseOhmPerMetre;
+        double neutralOhmPerMetre;
+        double reactanceOhmPerKm;
+    };
+    std::optional<Wire> wire = std::nullopt;
 };
 
 struct StandardLine {
@@ -72,6 +81,10 @@ double PhaseVoltageOf(std::size_t phase, std::complex<double> voltage);
 // A receiver's voltage, V: that of its phase, the least of the three for an
 // ABC receiver.
 double ReceiverVoltageOf(Phase phase, const PhaseTriple& voltage);
+
+// A catalogue wire's conductors as the standard method takes them; none for
+// a section of a cross-section and a material.
+std::optional<StandardReceiver::Wire> WireOf(const Element& element);
 
 // The line of the state as the standard method takes it: U₀ the supply, a
 // single-phase line's receivers all on A, a three-phase line's on their

@@ -18,6 +18,8 @@ double ServiceResistivity(double resistivity) {
 }
 
 double NeutralGauge(const LineState& state, int i) {
+    if (const auto& wire = state.Elements[i].wire)
+        return wire->neutralMm2;
     return NeutralGauge(state.NeutralGaugeofLine(i), state.GaugeofLine(i));
 }
 
@@ -30,7 +32,9 @@ ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gaug
         // the simple one the wire once or twice.
         double section = state.DoubleLength * gauge; // mm², of all its conductors
         if (state.Calculation.method == Method::Standard) {
-            const double neutral = NeutralGauge(state.NeutralGaugeofLine(i), gauge);
+            const double neutral = gauges.empty()
+                                       ? NeutralGauge(state, i)
+                                       : NeutralGauge(state.NeutralGaugeofLine(i), gauge);
             section =
                 (state.Calculation.system == SupplySystem::ThreePhase ? 3 : 1) * gauge + neutral;
         }

@@ -14,7 +14,8 @@ namespace kvarnelis {
 // 0,0225 for copper and 0,036 for aluminium, 1,25 times any other.
 double ServiceResistivity(double resistivity);
 
-// The cross-section of section i's neutral, mm²: the phase's when not given.
+// The cross-section of section i's neutral, mm²: its wire's, else the one
+// given, else the phase's.
 double NeutralGauge(const LineState& state, int i);
 
 // The conductor of sections 1..N, both conductors where the double length

@@ -4,6 +4,7 @@
 #include "core/choice_list.h"
 #include "core/entry_ranges.h"
 #include "core/line_text.h"
+#include "core/number_text.h"
 #include "core/protection.h"
 #include "core/value_rules.h"
 
@@ -47,6 +48,19 @@ constexpr const char* PowerFactorKey = "power_factor";
 constexpr const char* PhaseKey = "phase";
 constexpr const char* NeutralGaugeKey = "neutral_cross_section_mm2";
 constexpr const char* NameKey = "name";
+// A catalogue wire, stored whole so that the line computes alike wherever
+// it is opened.
+constexpr const char* WireKey = "wire";
+constexpr const char* MarkKey = "mark";
+constexpr const char* KindKey = "kind";
+constexpr const char* PhaseMm2Key = "phase_mm2";
+constexpr const char* NeutralMm2Key = "neutral_mm2";
+constexpr const char* R20PhaseKey = "r20_phase_ohm_per_km";
+constexpr const char* R20NeutralKey = "r20_neutral_ohm_per_km";
+constexpr const char* WireReactanceKey = "reactance_ohm_per_km";
+constexpr const char* PermissibleKey = "permissible_current_A";
+constexpr const char* LayingKey = "laying";
+constexpr const char* SourceKey = "source";
 // The project's particulars, version 3 too.
 constexpr const char* OrganisationKey = "organisation";
 constexpr const char* ProjectCodeKey = "project_code";
@@ -197,6 +211,51 @@ std::string LineText(const Json& group, const char* key, const char* what, Place
     return text;
 }
 
+// A text of a wire's item: present and a text of the line's rules.
+std::string WireText(const Json& group, const char* key, const char* what, Place place) {
+    Field(group, key, place);
+    const std::string text = LineText(group, key, what, place);
+    if (text.empty())
+        throw Fault{place.Of(key) + " (" + what + ") пусто"};
+    return text;
+}
+
+WireItem ReadWire(const Json& entry, Place owner) {
+    const Json& group = Field(entry, WireKey, owner);
+    const std::string name = "elements." + std::to_string(owner.element) + "." + WireKey;
+    const Place place{.element = owner.element, .group = name.c_str()};
+    if (!group.is_object())
+        throw Fault{owner.Of(WireKey) +
+                    " должно быть набором полей в фигурных скобках, а в файле " + Quoted(group)};
+    NoOtherFields(group,
+                  {MarkKey, KindKey, MaterialKey, PhaseMm2Key, NeutralMm2Key, R20PhaseKey,
+                   R20NeutralKey, WireReactanceKey, PermissibleKey, LayingKey, SourceKey},
+                  place);
+    WireItem item;
+    item.mark = WireText(group, MarkKey, "обозначение провода", place);
+    item.kind = WireText(group, KindKey, "вид провода", place);
+    const Json& material = Field(group, MaterialKey, place);
+    const MaterialEntry* named =
+        material.is_string() ? MaterialNamed(material.get<std::string>()) : nullptr;
+    if (!named || named->material == Material::Other)
+        throw Fault{place.Of(MaterialKey) + " должно быть «copper» или «aluminium», а в файле " +
+                    Quoted(material)};
+    item.material = named->material;
+    item.phaseMm2 = Real(group, PhaseMm2Key, place);
+    item.neutralMm2 = Real(group, NeutralMm2Key, place);
+    item.r20PhaseOhmPerKm = Real(group, R20PhaseKey, place);
+    item.r20NeutralOhmPerKm = Real(group, R20NeutralKey, place);
+    item.reactanceOhmPerKm = Real(group, WireReactanceKey, place);
+    item.permissibleCurrentA = static_cast<int>(
+        std::clamp<long long>(WholeNumber(group, PermissibleKey, place), -1, 100000));
+    item.laying = WireText(group, LayingKey, "условие прокладки", place);
+    item.source = WireText(group, SourceKey, "источник данных", place);
+    if (const auto fault = WireItemFault(item))
+        throw Fault{owner.Owner() + " провод «" + ShortenedText(item.mark) +
+                    "» не подходит: " + *fault};
+    return item;
+}
+
 Element ReadElement(const Json& entry, Place place, long long version) {
     if (entry.is_null()) {
         throw Fault{"элемент №" + std::to_string(place.element) +
@@ -210,7 +269,11 @@ Element ReadElement(const Json& entry, Place place, long long version) {
     element.power = Integer(entry, PowerKey, place, ValueField::Power);
     element.sinkVoltage = Integer(entry, SinkVoltageKey, place, ValueField::SinkVoltage);
     element.length = RealOf(entry, LengthKey, place, ValueField::Length);
-    element.gauge = RealOf(entry, GaugeKey, place, ValueField::Gauge);
+    // With a catalogue wire the cross-section is its phase conductor's,
+    // whatever the list holds.
+    const bool wired = version >= 3 && entry.is_object() && entry.contains(WireKey);
+    element.gauge =
+        wired ? Real(entry, GaugeKey, place) : RealOf(entry, GaugeKey, place, ValueField::Gauge);
 
     const Json& material = Field(entry, MaterialKey, place);
     const MaterialEntry* named =
@@ -232,7 +295,7 @@ Element ReadElement(const Json& entry, Place place, long long version) {
         NoOtherFields(entry,
                       {PowerKey, SinkVoltageKey, LengthKey, GaugeKey, MaterialKey,
                        other ? ResistivityKey : MaterialKey, PowerFactorKey, PhaseKey,
-                       NeutralGaugeKey, NameKey},
+                       wired ? WireKey : NeutralGaugeKey, NameKey},
                       place);
     element.resistivity =
         other ? RealOf(entry, ResistivityKey, place, ValueField::Resistivity) : named->resistivity;
@@ -244,6 +307,17 @@ Element ReadElement(const Json& entry, Place place, long long version) {
         OptionalReal(entry, NeutralGaugeKey, place, ValueField::NeutralGauge, element.neutralGauge);
     if (version >= 3)
         element.name = LineText(entry, NameKey, "название", place, MaxElementNameLength);
+    if (wired) {
+        element.wire = ReadWire(entry, place);
+        if (element.gauge != element.wire->phaseMm2 || named->material != element.wire->material) {
+            throw Fault{place.Owner() +
+                        " сечение и материал должны быть те же, что у фазной жилы "
+                        "провода «" +
+                        ShortenedText(element.wire->mark) +
+                        "»: " + ShortestText(element.wire->phaseMm2, ".") + " мм.кв., «" +
+                        std::string(MaterialOf(element.wire->material).fileName) + "»"};
+        }
+    }
     return element;
 }
 
@@ -480,7 +554,8 @@ std::string WriteLineFile(const LineRecord& line) {
         used != CalculationSettings{} || line.Project != ProjectParticulars{} ||
         std::any_of(line.elements.begin(), line.elements.end(), [&](const Element& element) {
             return element.powerFactor != plain.powerFactor || element.phase ||
-                   element.neutralGauge != plain.neutralGauge || !element.name.empty();
+                   element.neutralGauge != plain.neutralGauge || !element.name.empty() ||
+                   element.wire;
         });
     Json elements = Json::array();
     for (const Element& element : line.elements) {
@@ -508,6 +583,20 @@ std::string WriteLineFile(const LineRecord& line) {
             entry[NeutralGaugeKey] = element.neutralGauge;
         if (!element.name.empty())
             entry[NameKey] = element.name;
+        if (const auto& wire = element.wire) {
+            entry.erase(NeutralGaugeKey);
+            entry[WireKey] = Json{{MarkKey, wire->mark},
+                                  {KindKey, wire->kind},
+                                  {MaterialKey, std::string(MaterialOf(wire->material).fileName)},
+                                  {PhaseMm2Key, wire->phaseMm2},
+                                  {NeutralMm2Key, wire->neutralMm2},
+                                  {R20PhaseKey, wire->r20PhaseOhmPerKm},
+                                  {R20NeutralKey, wire->r20NeutralOhmPerKm},
+                                  {WireReactanceKey, wire->reactanceOhmPerKm},
+                                  {PermissibleKey, wire->permissibleCurrentA},
+                                  {LayingKey, wire->laying},
+                                  {SourceKey, wire->source}};
+        }
         elements.push_back(std::move(entry));
     }
     Json file = Json::object();

@@ -191,8 +191,11 @@ GaugeProposal ProposeGauges(const LineState& state, SelectionWay way, int smalle
 }
 
 void ApplyGauges(LineState& state, const GaugeProposal& proposal) {
-    for (std::size_t i = 0; i < proposal.sections.size(); ++i)
+    for (std::size_t i = 0; i < proposal.sections.size(); ++i) {
         state.GaugeofLine(i + 1) = GaugeList[proposal.sections[i].gaugeIndex].value;
+        // A cross-section of the list in place of a catalogue wire.
+        state.Elements[i + 1].wire.reset();
+    }
     if (proposal.ratedCurrent)
         state.Calculation.protection.ratedCurrent = *proposal.ratedCurrent;
 }

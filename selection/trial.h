@@ -43,6 +43,9 @@ public:
         trip_ = TripCurrent(protection);
         // The search asks for these millions of times.
         for (int i = 1; i <= count_; ++i) {
+            // Cross-sections are chosen here: a catalogue wire gives way to
+            // its phase's material and the list's sizes.
+            work_.Elements[i].wire.reset();
             const Material material = RecogniseMaterial(line.ResistivityofLine(i));
             for (std::size_t g = 0; g < GaugeList.size(); ++g)
                 permissible_[i][g] = PermissibleCurrent(GaugeList[g].value, material);
