@@ -625,5 +625,70 @@ INSTANTIATE_TEST_SUITE_P(
                      "файле \"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA…"}),
     ::testing::PrintToStringParamName());
 
+// An element of СИП-2 3×70+1×54,6 as the file holds it, with its item's
+// fields given or replaced.
+std::string WiredElement(const std::string& element = R"("cross_section_mm2": 70,
+    "material": "aluminium")",
+                         const std::string& wire = R"("mark": "СИП-2 3×70+1×54,6", "kind": "СИП-2",
+    "material": "aluminium", "phase_mm2": 70, "neutral_mm2": 54.6, "r20_phase_ohm_per_km": 0.443,
+    "r20_neutral_ohm_per_km": 0.63, "reactance_ohm_per_km": 0.08, "permissible_current_A": 240,
+    "laying": "в воздухе при 25 °C", "source": "ГОСТ 31946-2012")") {
+    return R"({"format": "kvarnelis-line", "version": 3, "supply_voltage_V": 230, "receivers": 1,
+    "double_length": true, "deviation_percent": 5, "elements": [{"power_VA": 10000,
+    "rated_voltage_V": 230, "length_m": 40, )" +
+           element + R"(, "wire": {)" + wire + "}}]}";
+}
+
+TEST(LineFile, KeepsACatalogueWireWholeWithItsCrossSectionAboveTheList) {
+    const ReadResult read = ReadLineFile(WiredElement());
+    ASSERT_TRUE(read.line) << read.fault;
+    const kvarnelis::Element& element = read.line->elements.at(0);
+    ASSERT_TRUE(element.wire);
+    EXPECT_EQ(element.gauge, 70);
+    EXPECT_EQ(element.wire->r20NeutralOhmPerKm, 0.63);
+    EXPECT_EQ(element.wire->permissibleCurrentA, 240);
+    EXPECT_EQ(element.wire->source, "ГОСТ 31946-2012");
+    const ReadResult again = ReadLineFile(WriteLineFile(*read.line));
+    ASSERT_TRUE(again.line) << again.fault;
+    EXPECT_EQ(*again.line, *read.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WireFaults, BadLineFile,
+    ::testing::Values(
+        BadFileCase{.name = "CrossSectionOtherThanItsWires",
+                    .text = WiredElement(R"("cross_section_mm2": 50, "material": "aluminium")"),
+                    .fault = "у элемента №1 сечение и материал должны быть те же, что у фазной "
+                             "жилы провода «СИП-2 3×70+1×54,6»: 70 мм.кв., «aluminium»"},
+        BadFileCase{.name = "MaterialOtherThanItsWires",
+                    .text = WiredElement(R"("cross_section_mm2": 70, "material": "copper")"),
+                    .fault = "у элемента №1 сечение и материал должны быть те же, что у фазной "
+                             "жилы провода «СИП-2 3×70+1×54,6»: 70 мм.кв., «aluminium»"},
+        BadFileCase{.name = "AboveTheListWithoutAWire",
+                    .text = ValidFile(R"({"power_VA": 100, "rated_voltage_V": 220,
+    "length_m": 12.5, "cross_section_mm2": 70, "material": "aluminium"})"),
+                    .fault = "у элемента №1 поле «cross_section_mm2» равно 70, а сечение провода "
+                             "выбирается из списка: 0.1, 0.22, 0.35, 0.4, 0.5, 0.75, 1, 1.5, 2.5, "
+                             "4, 6, 10, 16, 25, 35, 50 мм.кв."},
+        BadFileCase{.name = "WireWithoutItsCurrent",
+                    .text = WiredElement(R"("cross_section_mm2": 70, "material": "aluminium")",
+                                         R"("mark": "А", "kind": "Б", "material": "aluminium",
+    "phase_mm2": 70, "neutral_mm2": 70, "r20_phase_ohm_per_km": 0.4,
+    "r20_neutral_ohm_per_km": 0.4, "reactance_ohm_per_km": 0.08, "laying": "в", "source": "с")"),
+                    .fault = "в поле «elements.1.wire» нет поля «permissible_current_A»"},
+        BadFileCase{.name = "WireOfNoCurrent",
+                    .text = WiredElement(R"("cross_section_mm2": 70, "material": "aluminium")",
+                                         R"("mark": "А", "kind": "Б", "material": "aluminium",
+    "phase_mm2": 70, "neutral_mm2": 70, "r20_phase_ohm_per_km": 0.4,
+    "r20_neutral_ohm_per_km": 0.4, "reactance_ohm_per_km": 0.08, "permissible_current_A": 0,
+    "laying": "в", "source": "с")"),
+                    .fault = "у элемента №1 провод «А» не подходит: допустимый ток провода "
+                             "бывает целым от 1 до 10000 А"},
+        BadFileCase{.name = "NeutralBesideAWire",
+                    .text = WiredElement(R"("cross_section_mm2": 70, "material": "aluminium",
+    "neutral_cross_section_mm2": 50)"),
+                    .fault = "у элемента №1 лишнее поле «neutral_cross_section_mm2»"}),
+    ::testing::PrintToStringParamName());
+
 } // namespace
 } // namespace kvarnelis

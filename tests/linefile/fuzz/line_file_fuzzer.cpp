@@ -56,9 +56,14 @@ void CheckRules(const LineRecord& line) {
         Require(Within(element.power, PowerRange), "power in range");
         Require(Within(element.sinkVoltage, SinkVoltageRange), "rated voltage in range");
         Require(Within(element.length, LengthRange), "length in range");
-        Require(std::any_of(GaugeList.begin(), GaugeList.end(),
-                            [&](const Gauge& gauge) { return gauge.value == element.gauge; }),
-                "cross-section from the list");
+        if (element.wire) {
+            Require(element.gauge == element.wire->phaseMm2 && !WireItemFault(*element.wire),
+                    "a catalogue wire of the rules, the cross-section its phase's");
+        } else {
+            Require(std::any_of(GaugeList.begin(), GaugeList.end(),
+                                [&](const Gauge& gauge) { return gauge.value == element.gauge; }),
+                    "cross-section from the list");
+        }
         Require(element.resistivity == CopperResistivity ||
                     element.resistivity == AluminiumResistivity ||
                     Within(element.resistivity, ResistivityRange),
@@ -67,7 +72,7 @@ void CheckRules(const LineRecord& line) {
         Require(element.neutralGauge == 0 || GaugeItemOf(element.neutralGauge),
                 "the neutral as the phase or from the list");
     }
-    const Protection& protection = line.calculation.protection;
+    const Protection& protection = line.Calculation.protection;
     const auto currents = RatedCurrents(protection.device);
     Require(protection.device == ProtectionDevice::None ||
                 std::count(currents.begin(), currents.end(), protection.ratedCurrent) == 1,
