@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"LengthFactor", [](LineState& l) { l.DoubleLength = 2; }, false},
         ChangeCase{"Receivers", [](LineState& l) { l.NumberofSink = 2; }, false},
         ChangeCase{"Power", [](LineState& l) { l.PowerofSink(2) = 551; }, false},
+        ChangeCase{"FirstElement", [](LineState& l) { l.LengthofLine(1) = 11; }, false},
         ChangeCase{"PowerFactor", [](LineState& l) { l.PowerFactorofSink(3) = 0.9; }, false},
         ChangeCase{"Settings", [](LineState& l) { l.Calculation.reactance = 0.3; }, false},
         ChangeCase{"EnteredMark", [](LineState& l) { l.EnteredElement[3] = false; }, false},

@@ -249,6 +249,14 @@ INSTANTIATE_TEST_SUITE_P(
             .message = "В строке №1, в столбце «Уд. сопротивление, Ом·мм.кв/м» стоит «0,05», а у "
                        "материала «Медь» в той же "
                        "строке другое удельное сопротивление"},
+        BadCase{
+            .name = "MaterialTypedInSmallLettersAndResistivityDisagree",
+            .text = "алюминий\t0,05",
+            .k = 1,
+            .column = 6,
+            .message = "В строке №1, в столбце «Уд. сопротивление, Ом·мм.кв/м» стоит «0,05», а у "
+                       "материала «Алюминий» в той же "
+                       "строке другое удельное сопротивление"},
         BadCase{.name = "AFaultInALaterRowLeavesTheEarlierAlone",
                 .text = "300\n0",
                 .k = 1,

@@ -40,6 +40,8 @@ TEST(TableColumns, ShowTheInputAndTheResultsOfEachRow) {
                                    "не проверяется", "", "55,00", "55,00", "50,00", "-49,50"}));
     EXPECT_EQ(Row(line, 3, ".")[11], "25.00") << "the separator given";
     EXPECT_TRUE(RowHasProblem(line, 3));
+    EXPECT_FALSE(RowHasProblem(line, 4)) << "no row beyond N";
+    EXPECT_FALSE(RowHasProblem(line, 0));
 }
 
 TEST(TableColumns, ResultsMatchTheListingAndTheLoadIsOfThePermissibleCurrent) {

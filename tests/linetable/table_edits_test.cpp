@@ -5,6 +5,7 @@
 
 #include "core/element.h"
 #include "core/entry_ranges.h"
+#include "core/line_text.h"
 #include "core/standard_method.h"
 #include "core/wire_tables.h"
 #include "tests/fixtures/named_cases.h"
@@ -166,12 +167,18 @@ TEST(CellEdit, AnItemThatIsNotThereOrAValueOfAnotherTypeChangesNothing) {
         {TableColumn::Phase, static_cast<Phase>(PhaseNames.size())},
         {TableColumn::NeutralGauge, 2.5},
         {TableColumn::NeutralGauge, GaugeItem{-1}},
+        {TableColumn::Name, 5},
+        {TableColumn::Name, std::string(MaxElementNameLength + 1, 'a')},
     };
     for (const auto& [column, value] : edits) {
         LineState line = Abc();
         EditCell(line, 1, column, value, 0.3);
         EXPECT_EQ(EnteredRun(line), EnteredRun(Abc())) << static_cast<int>(column);
         EXPECT_TRUE(ResultsCurrent(line)) << static_cast<int>(column);
+        // Nor does it enter the first row not entered.
+        line.NumberofSink = 4;
+        EditCell(line, 4, column, value, 0.3);
+        EXPECT_FALSE(line.EnteredElement[4]) << static_cast<int>(column);
     }
 }
 
