@@ -121,6 +121,23 @@ const std::vector<WireItem>& BuiltInWires() {
     return items;
 }
 
+namespace {
+
+WireCatalogue& InUse() {
+    static WireCatalogue catalogue;
+    return catalogue;
+}
+
+} // namespace
+
+const WireCatalogue& CatalogueInUse() {
+    return InUse();
+}
+
+void UseCatalogue(WireCatalogue catalogue) {
+    InUse() = std::move(catalogue);
+}
+
 double ServiceOhmPerMetre(double r20OhmPerKm) {
     return 1.25 * r20OhmPerKm / 1000;
 }

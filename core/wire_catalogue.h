@@ -57,6 +57,13 @@ private:
     std::vector<WireItem> items_;
 };
 
+// The catalogue the program uses now: the built-in items until the
+// designer's own are taken in at start-up or by an import. One for the
+// whole run, as the table's column of wires and the line file's readers
+// all name the same items.
+const WireCatalogue& CatalogueInUse();
+void UseCatalogue(WireCatalogue catalogue);
+
 // Why an item cannot be one of the catalogue's, in a sentence after "а ":
 // a figure outside its rule, or its conductor not a material the program
 // knows. Nothing when it can.

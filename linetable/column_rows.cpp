@@ -28,10 +28,23 @@ bool IsItem(int index, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count;
 }
 
+// A cross-section of the list as the list writes it; a catalogue wire's
+// above the list, 70 or 54,6 mm², as its mark does.
 std::string GaugeText(double gauge, std::string_view separator) {
     if (const auto item = GaugeItemOf(gauge))
         return std::string(GaugeList[static_cast<std::size_t>(*item)].text);
-    return FixedText(gauge, 2, separator);
+    return ShortestText(gauge, separator);
+}
+
+// The thickest cross-section of the list not above this one: what a
+// section keeps when its catalogue wire is taken off.
+double ListGaugeAtMost(double gauge) {
+    double kept = GaugeList.front().value;
+    for (const Gauge& item : GaugeList) {
+        if (item.value <= gauge)
+            kept = item.value;
+    }
+    return kept;
 }
 
 // The value of the editor's gauge item, if it is one.
@@ -127,7 +140,7 @@ double Drop(const LineState& state, int k) {
 using C = TableColumn;
 using K = CellKind;
 
-constexpr std::array<ColumnRow, 21> Rows{{
+constexpr std::array<ColumnRow, 22> Rows{{
     {.column = C::Number,
      .title = "№",
      .kind = K::Number,
@@ -225,8 +238,11 @@ constexpr std::array<ColumnRow, 21> Rows{{
                  edit.entry.gauge = *gauge;
              return gauge.has_value();
          },
-     .read = [](const PastedCell& cell, const LineState&, PastedRow&,
+     .read = [](const PastedCell& cell, const LineState&, PastedRow& row,
                 std::string_view separator) -> std::optional<CellWrite> {
+         // A catalogue wire's own cross-section, which the list may not hold.
+         if (row.wire && ReadDecimal(cell.text) == row.wire->phaseMm2)
+             return std::nullopt;
          return CellWrite{C::Gauge,
                           GaugeItem{*GaugeItemOf(Value(cell, ValueField::Gauge, separator))}};
      }},
@@ -252,6 +268,49 @@ constexpr std::array<ColumnRow, 21> Rows{{
      .read = [](const PastedCell& cell, const LineState&, PastedRow& row,
                 std::string_view separator) -> std::optional<CellWrite> {
          return MaterialOfCell(cell, row, separator);
+     }},
+    {.column = C::Wire,
+     .title = "Провод",
+     .kind = K::Wire,
+     .words = true,
+     .text =
+         [](const LineState& state, int k, std::string_view) {
+             const auto& wire = state.Elements[k].wire;
+             return wire ? wire->mark : std::string();
+         },
+     .value = [](const LineState&, int, const Element& e) -> CellEntry {
+         return WireChoice{e.wire ? e.wire->mark : std::string()};
+     },
+     .edit =
+         [](CellEdit& edit, const CellEntry& value) {
+             const auto* choice = std::get_if<WireChoice>(&value);
+             if (!choice)
+                 return false;
+             Element& element = edit.Beyond();
+             if (choice->mark.empty()) {
+                 // The section keeps its cross-section, one of the list.
+                 if (element.wire)
+                     element.gauge = ListGaugeAtMost(element.gauge);
+                 element.wire.reset();
+                 return true;
+             }
+             const WireItem* item = CatalogueInUse().Find(choice->mark);
+             if (!item)
+                 return false;
+             element.wire = *item;
+             element.gauge = item->phaseMm2;
+             element.resistivity = MaterialOf(item->material).resistivity;
+             element.neutralGauge = 0;
+             return true;
+         },
+     .read = [](const PastedCell& cell, const LineState&, PastedRow& row,
+                std::string_view) -> std::optional<CellWrite> {
+         if (cell.text.empty() || cell.text == "—")
+             return CellWrite{C::Wire, WireChoice{}};
+         row.wire = CatalogueInUse().Find(cell.text);
+         if (!row.wire)
+             Refuse(cell, "такого провода в каталоге нет; в нём " + CatalogueInUse().MarkList());
+         return CellWrite{C::Wire, WireChoice{cell.text}};
      }},
     {.column = C::Resistivity,
      .title = "Уд. сопротивление, Ом·мм.кв/м",
@@ -340,6 +399,8 @@ constexpr std::array<ColumnRow, 21> Rows{{
      // Empty: as thick as the phase.
      .text =
          [](const LineState& state, int k, std::string_view separator) {
+             if (const auto& wire = state.Elements[k].wire)
+                 return GaugeText(wire->neutralMm2, separator);
              return state.NeutralGaugeofLine(k) > 0
                         ? GaugeText(state.NeutralGaugeofLine(k), separator)
                         : std::string();
@@ -352,13 +413,18 @@ constexpr std::array<ColumnRow, 21> Rows{{
      .edit =
          [](CellEdit& edit, const CellEntry& value) {
              const auto gauge = GaugeValue(value);
-             if (!gauge && !std::holds_alternative<SameAsPhase>(value))
+             // A catalogue wire's neutral is its own.
+             if ((!gauge && !std::holds_alternative<SameAsPhase>(value)) ||
+                 edit.state.Elements[edit.k].wire)
                  return false;
              edit.Beyond().neutralGauge = gauge.value_or(0);
              return true;
          },
-     .read = [](const PastedCell& cell, const LineState&, PastedRow&,
+     .read = [](const PastedCell& cell, const LineState&, PastedRow& row,
                 std::string_view separator) -> std::optional<CellWrite> {
+         // A catalogue wire's neutral is its own, whatever the row shows.
+         if (row.wire)
+             return std::nullopt;
          // Empty means as thick as the phase.
          if (cell.text.empty())
              return CellWrite{C::NeutralGauge, SameAsPhase{}};

@@ -26,11 +26,18 @@ struct SameAsPhase {
     bool operator==(const SameAsPhase&) const = default;
 };
 
+// A wire of the catalogue by its mark; empty for none.
+struct WireChoice {
+    std::string mark;
+    bool operator==(const WireChoice&) const = default;
+};
+
 // A cell's value in the type of its column: power (VA) and voltage (V)
 // whole, length (m), resistivity (Ohm·mm²/m) and cos φ real, the
 // cross-sections as their items, the material and the phase as themselves,
 // the name as its text.
-using CellEntry = std::variant<int, double, GaugeItem, Material, Phase, SameAsPhase, std::string>;
+using CellEntry =
+    std::variant<int, double, GaugeItem, Material, Phase, SameAsPhase, std::string, WireChoice>;
 
 // How a column's cells are edited, by the type of their value.
 enum class CellKind {
@@ -41,6 +48,7 @@ enum class CellKind {
     NeutralGauge, // GaugeItem, or SameAsPhase
     Material,     // Material
     Phase,        // Phase
+    Wire,         // WireChoice, of CatalogueInUse()
     Text,         // std::string of at most the row's length
     Result,       // a result of the calculation, never edited
 };
@@ -74,10 +82,13 @@ struct CellFault {
     std::string text;
 };
 [[noreturn]] void Refuse(const PastedCell& cell, const std::string& why);
-// What the cells before it in the same row said, for a cell that depends on
-// them: the material named, whose resistivity a later cell must match.
+// What the cells read before it in the same row said, for a cell that
+// depends on them: the material named, whose resistivity a later cell must
+// match, and the catalogue wire, whose own cross-sections its row shows. A
+// row's wire is read before its other cells.
 struct PastedRow {
     std::optional<Material> material;
+    const WireItem* wire = nullptr;
 };
 // A pasted cell as an edit: the column it edits and the value.
 using CellWrite = std::pair<TableColumn, CellEntry>;

@@ -8,6 +8,7 @@
 #include "linetable/table_columns.h"
 #include "linetable/table_edits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvarnelis {
@@ -19,7 +20,13 @@ void PasteRow(LineState& state, const std::vector<std::string>& cells, int k,
               std::span<const TableColumn> columns, double otherResistivity,
               std::string_view separator) {
     PastedRow row;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    // The row's wire first: the cross-sections before it may be its own.
+    std::vector<std::size_t> order(cells.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_partition(order.begin(), order.end(),
+                          [&](std::size_t i) { return columns[i] == TableColumn::Wire; });
+    for (const std::size_t i : order) {
         const PastedCell cell{k, columns[i], std::string(TrimmedCell(cells[i]))};
         const ColumnRow& column = RowOf(cell.column);
         if (column.kind == CellKind::Number)

@@ -21,17 +21,17 @@ namespace kvarnelis {
 namespace {
 
 using C = TableColumn;
-constexpr std::array SimpleColumns{C::Number,  C::Name,        C::Power,    C::SinkVoltage,
-                                   C::Length,  C::Gauge,       C::Material, C::Resistivity,
-                                   C::Current, C::Permissible, C::Load,     C::Voltage,
-                                   C::Drop,    C::DropPercent, C::Margin};
+constexpr std::array SimpleColumns{C::Number,      C::Name,    C::Power,       C::SinkVoltage,
+                                   C::Length,      C::Gauge,   C::Material,    C::Wire,
+                                   C::Resistivity, C::Current, C::Permissible, C::Load,
+                                   C::Voltage,     C::Drop,    C::DropPercent, C::Margin};
 // The standard method's inputs after the resistivity, the neutral's current
 // after the section's.
 constexpr std::array StandardColumns{
-    C::Number,       C::Name,     C::Power,          C::SinkVoltage, C::Length,
-    C::Gauge,        C::Material, C::Resistivity,    C::PowerFactor, C::Phase,
-    C::NeutralGauge, C::Current,  C::NeutralCurrent, C::Permissible, C::Load,
-    C::Voltage,      C::Drop,     C::DropPercent,    C::Margin};
+    C::Number, C::Name,         C::Power,   C::SinkVoltage,    C::Length,
+    C::Gauge,  C::Material,     C::Wire,    C::Resistivity,    C::PowerFactor,
+    C::Phase,  C::NeutralGauge, C::Current, C::NeutralCurrent, C::Permissible,
+    C::Load,   C::Voltage,      C::Drop,    C::DropPercent,    C::Margin};
 // The fault loop's columns come last.
 constexpr std::array ProtectionColumns{C::LoopImpedance, C::FaultCurrent};
 
@@ -57,6 +57,24 @@ std::span<const TableColumn> TableColumns(TableLayout layout) {
         return layout.protection ? std::span<const TableColumn>(ProtectedStandardColumns)
                                  : StandardColumns;
     return layout.protection ? std::span<const TableColumn>(ProtectedSimpleColumns) : SimpleColumns;
+}
+
+bool UsesCatalogueWires(const LineState& state) {
+    for (int k = 1; k <= ElementsInUse(state); ++k) {
+        if (state.EnteredElement[k] && state.Elements[k].wire)
+            return true;
+    }
+    return false;
+}
+
+std::vector<TableColumn> PrintedColumns(const LineState& state) {
+    std::vector<TableColumn> columns;
+    const bool wires = UsesCatalogueWires(state);
+    for (const TableColumn column : TableColumns(state)) {
+        if (column != TableColumn::Wire || wires)
+            columns.push_back(column);
+    }
+    return columns;
 }
 
 int ColumnIndex(TableLayout layout, TableColumn column) {

@@ -20,6 +20,7 @@ enum class TableColumn {
     Length,
     Gauge,
     Material,
+    Wire, // a wire of the catalogue, or none
     Resistivity,
     PowerFactor,  // the standard method's
     Phase,        // the standard method's
@@ -60,6 +61,12 @@ inline int ColumnCount(const LineState& state) {
 inline TableColumn ColumnAt(const LineState& state, int index) {
     return TableColumns(state)[static_cast<std::size_t>(index)];
 }
+// The columns a table file and the report's table hold: the table's, the
+// wire's left out of a line that uses none, so that such a line's file is
+// read by the spreadsheets made for it before.
+std::vector<TableColumn> PrintedColumns(const LineState& state);
+// Whether any of elements 1..N has a catalogue wire.
+bool UsesCatalogueWires(const LineState& state);
 // Where column stands among the method's columns; -1 where it is not shown.
 int ColumnIndex(TableLayout layout, TableColumn column);
 // Where the element's input starts, in either method's columns.

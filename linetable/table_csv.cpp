@@ -98,12 +98,13 @@ bool Blank(const std::vector<std::string>& row) {
 std::string TableCsv(const LineState& state) {
     std::string text(ByteOrderMark);
     std::vector<std::string> cells;
-    for (const TableColumn column : TableColumns(state))
+    const std::vector<TableColumn> columns = PrintedColumns(state);
+    for (const TableColumn column : columns)
         cells.emplace_back(ColumnTitle(column));
     AddRow(text, cells);
     for (int k = 1; k <= ElementsInUse(state); ++k) {
         cells.clear();
-        for (const TableColumn column : TableColumns(state)) {
+        for (const TableColumn column : columns) {
             std::string cell = CellText(state, k, column, ",");
             // Numbers are the program's own, and a negative margin must stay
             // a number: only words are guarded.
@@ -192,6 +193,14 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
             from < rows[r].size() && TrimmedCell(rows[r][from]) == ColumnTitle(TableColumn::Name);
         if (named)
             table.columns.insert(table.columns.begin(), TableColumn::Name);
+        // The wires' column after the material, where a line used them.
+        const auto material =
+            std::find(table.columns.begin(), table.columns.end(), TableColumn::Material);
+        const std::size_t wireAt =
+            from + static_cast<std::size_t>(material - table.columns.begin()) + 1;
+        if (wireAt < rows[r].size() &&
+            TrimmedCell(rows[r][wireAt]) == ColumnTitle(TableColumn::Wire))
+            table.columns.insert(material + 1, TableColumn::Wire);
         const std::size_t after = from + table.columns.size();
         standard = after < rows[r].size() && MeansPowerFactor(TrimmedCell(rows[r][after]));
         table.header = true;
@@ -205,7 +214,10 @@ std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method 
     const std::size_t inputs = table.columns.size();
     // The resistivity is only for another material and may be left out, and
     // so may the standard method's inputs.
-    const std::size_t needed = from + (named ? 1 : 0) + std::size(CommonInputs) - 1;
+    const bool wired = std::find(table.columns.begin(), table.columns.end(), TableColumn::Wire) !=
+                       table.columns.end();
+    const std::size_t needed =
+        from + (named ? 1 : 0) + (wired ? 1 : 0) + std::size(CommonInputs) - 1;
     for (; r < rows.size(); ++r) {
         if (Blank(rows[r]))
             continue;

@@ -277,7 +277,7 @@ QString Conclusion(const LineState& state, const std::vector<CheckFinding>& find
 
 ReportTable TableOf(const LineState& state, std::string_view separator) {
     ReportTable table;
-    for (const TableColumn column : TableColumns(state)) {
+    for (const TableColumn column : PrintedColumns(state)) {
         const std::string_view title = ColumnTitle(column);
         table.titles << QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
         table.words << ColumnHoldsWords(column);
@@ -285,7 +285,7 @@ ReportTable TableOf(const LineState& state, std::string_view separator) {
     const std::vector<bool> problems = ProblemRows(state);
     for (int k = 1; k <= ElementsInUse(state); ++k) {
         QStringList row;
-        for (const TableColumn column : TableColumns(state)) {
+        for (const TableColumn column : PrintedColumns(state)) {
             QString cell = QString::fromStdString(CellText(state, k, column, separator));
             // A cross-section is its list's item, written with a comma; the
             // report's numbers all take the locale's separator.

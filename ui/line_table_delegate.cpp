@@ -79,6 +79,14 @@ QWidget* LineTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
         editor = list;
         break;
     }
+    case CellKind::Wire: {
+        auto* list = new QComboBox(parent);
+        list->addItem(QStringLiteral("—"));
+        for (const WireItem& item : CatalogueInUse().items())
+            list->addItem(QString::fromStdString(item.mark));
+        editor = list;
+        break;
+    }
     case CellKind::Number:
     case CellKind::Result:
         return nullptr;

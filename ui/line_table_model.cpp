@@ -29,6 +29,15 @@ int LineTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(TableColumns(layout_).size());
 }
 
+int LineTableModel::WireItemOf(const std::string& mark) {
+    const auto& items = CatalogueInUse().items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].mark == mark)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 QVariant LineTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_)
         return {};
@@ -53,6 +62,8 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
                     return QVariant(static_cast<int>(value));
                 else if constexpr (std::is_same_v<Value, std::string>)
                     return QVariant(QString::fromStdString(value));
+                else if constexpr (std::is_same_v<Value, WireChoice>)
+                    return QVariant(WireItemOf(value.mark));
                 else
                     return QVariant(value);
             },
@@ -121,6 +132,14 @@ bool LineTableModel::setData(const QModelIndex& index, const QVariant& value, in
     case CellKind::Phase:
         entry = static_cast<Phase>(value.toInt());
         break;
+    case CellKind::Wire: {
+        const auto& items = CatalogueInUse().items();
+        const int item = value.toInt() - 1;
+        entry = WireChoice{item >= 0 && item < static_cast<int>(items.size())
+                               ? items[static_cast<std::size_t>(item)].mark
+                               : std::string()};
+        break;
+    }
     case CellKind::NeutralGauge:
         if (value.toInt() == NeutralAsPhaseItem)
             entry = SameAsPhase{};

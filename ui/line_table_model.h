@@ -51,6 +51,9 @@ public:
     // The drop-down of the neutral's cross-section starts with "as the
     // phase's", then GaugeList.
     static constexpr int NeutralAsPhaseItem = 0;
+    // The drop-down of the wire starts with "—", none, then the catalogue's
+    // marks: the item of a mark, 0 for none or one the catalogue lacks.
+    static int WireItemOf(const std::string& mark);
 
 private:
     const LineState& line() const { return document_.line(); }

@@ -5,6 +5,7 @@
 #include "linetable/column_rows.h"
 
 #include "core/wire_tables.h"
+#include "linetable/table_block.h"
 #include "linetable/table_edits.h"
 #include "tests/fixtures/sample_lines.h"
 
@@ -62,23 +63,50 @@ TEST_P(ColumnRowsTest, AnInputCellReadsBackAsTheValueItShows) {
 using C = TableColumn;
 
 std::string ColumnName(const testing::TestParamInfo<TableColumn>& info) {
-    constexpr const char* Names[] = {"Number",      "Name",  "Power",       "SinkVoltage",
-                                     "Length",      "Gauge", "Material",    "Resistivity",
-                                     "PowerFactor", "Phase", "NeutralGauge"};
+    constexpr const char* Names[] = {"Number",      "Name",        "Power",    "SinkVoltage",
+                                     "Length",      "Gauge",       "Material", "Wire",
+                                     "Resistivity", "PowerFactor", "Phase",    "NeutralGauge"};
     return Names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInputColumn, ColumnRowsTest,
                          testing::Values(C::Name, C::Power, C::SinkVoltage, C::Length, C::Gauge,
-                                         C::Material, C::Resistivity, C::PowerFactor, C::Phase,
-                                         C::NeutralGauge),
+                                         C::Material, C::Wire, C::Resistivity, C::PowerFactor,
+                                         C::Phase, C::NeutralGauge),
                          ColumnName);
 
 TEST(ColumnRows, EveryInputColumnHasItsRowAbove) {
     const auto inputs = InputColumns(Method::Standard);
     EXPECT_EQ(std::vector<TableColumn>(inputs.begin(), inputs.end()),
               (std::vector{C::Name, C::Power, C::SinkVoltage, C::Length, C::Gauge, C::Material,
-                           C::Resistivity, C::PowerFactor, C::Phase, C::NeutralGauge}));
+                           C::Wire, C::Resistivity, C::PowerFactor, C::Phase, C::NeutralGauge}));
+}
+
+TEST(ColumnRows, AWiredRowReadsBackWithItsOwnCrossSectionsAboveTheList) {
+    Element wired = Shown;
+    wired.wire = *CatalogueInUse().Find("СИП-2 3×70+1×54,6");
+    wired.gauge = 70;
+    wired.resistivity = AluminiumResistivity;
+    wired.neutralGauge = 0;
+    const LineState shown = Line(wired);
+    std::vector<std::string> cells;
+    for (const TableColumn column : InputColumns(Method::Standard))
+        cells.push_back(RowOf(column).text(shown, 1, ","));
+    EXPECT_EQ(cells[4], "70");
+    EXPECT_EQ(cells[6], "СИП-2 3×70+1×54,6");
+    EXPECT_EQ(cells[10], "54,6") << "the carrier";
+    LineState line = Line(Other);
+    ASSERT_EQ(PasteColumns(line, {cells}, 1, InputColumns(Method::Standard), 0.1, ","),
+              std::nullopt);
+    EXPECT_EQ(line.Elements[1], shown.Elements[1]);
+
+    cells[6] = "СИП-2 3×70";
+    const auto refused = PasteColumns(line, {cells}, 1, InputColumns(Method::Standard), 0.1, ",");
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find("стоит «СИП-2 3×70», а такого провода в каталоге нет; в нём "
+                            "«СИП-2 3×16+1×25»"),
+              std::string::npos)
+        << *refused;
 }
 
 TEST(ColumnRows, AResultIsNeitherEditedNorPasted) {

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .run = {{100, 220, 10, 1.5, 0.05}, Two},
                  .receivers = 2},
         GoodCase{.name = "OtherWithItsResistivity",
-                 .text = "другой\t0,12",
+                 .text = "другой\t\t0,12",
                  .k = 2,
                  .column = 6,
                  .run = {One, {200, 220, 20, 1.5, 0.12}},
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{.name = "StandardInputsAfterTheResistivity",
                  .text = "0,0175\t0,85\tс\t1\n0,0175\t0.9\tabc\t\n",
                  .k = 1,
-                 .column = 7,
+                 .column = 8,
                  .run = {{100, 220, 10, 1.5, CopperResistivity, 0.85, Phase::C, 1},
                          {200, 220, 20, 1.5, CopperResistivity, 0.9, Phase::ABC, 0}},
                  .receivers = 2,
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{.name = "PhaseAOnASinglePhaseLine",
                  .text = "А",
                  .k = 2,
-                 .column = 9,
+                 .column = 10,
                  .run = {One, Two},
                  .receivers = 2,
                  .calculation = SinglePhase}),
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "или удельное сопротивление в Ом·мм.кв/м"},
         BadCase{
             .name = "MaterialAndResistivityDisagree",
-            .text = "Медь\t0,05",
+            .text = "Медь\t\t0,05",
             .k = 1,
             .column = 6,
             .message = "В строке №1, в столбце «Уд. сопротивление, Ом·мм.кв/м» стоит «0,05», а у "
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "строке другое удельное сопротивление"},
         BadCase{
             .name = "MaterialTypedInSmallLettersAndResistivityDisagree",
-            .text = "алюминий\t0,05",
+            .text = "алюминий\t\t0,05",
             .k = 1,
             .column = 6,
             .message = "В строке №1, в столбце «Уд. сопротивление, Ом·мм.кв/м» стоит «0,05», а у "
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "IntoTheResults",
             .text = "100\t5",
             .k = 1,
-            .column = 7,
+            .column = 8,
             .message = "В строке №1, в столбце «Ток участка, А» стоит «5», а результаты расчёта не "
                        "вставляются: "
                        "вставить можно только исходные данные"},
@@ -303,14 +303,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{.name = "IntoTheLastColumn",
                 .text = "1",
                 .k = 1,
-                .column = 14,
+                .column = 15,
                 .message = "В строке №1, в столбце «Запас, В» стоит «1», а результаты расчёта не "
                            "вставляются: вставить можно только исходные данные"},
         BadCase{
             .name = "WiderThanTheTable",
             .text = "1\t2\t3",
             .k = 1,
-            .column = 13,
+            .column = 14,
             .message = "Вставляемый блок шире таблицы: в нём 3 столбца, а от этого столбца до края "
                        "таблицы 2"},
         BadCase{
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{.name = "PhaseBOnASinglePhaseLine",
                 .text = "B",
                 .k = 1,
-                .column = 9,
+                .column = 10,
                 .message = "В строке №1, в столбце «Фаза» стоит «B», а на однофазной линии все "
                            "приёмники на фазе «A»: чтобы ввести фазы B, C и ABC, сначала выберите "
                            "в «Параметры расчёта…» систему «Трёхфазная с нулевым проводом»",
@@ -339,21 +339,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{.name = "NoSuchPhase",
                 .text = "AB",
                 .k = 1,
-                .column = 9,
+                .column = 10,
                 .message = "В строке №1, в столбце «Фаза» стоит «AB», а фаза — это «A», «B», «C» "
                            "или «ABC»",
                 .calculation = ThreePhase},
         BadCase{.name = "PowerFactorAboveOne",
                 .text = "1,05",
                 .k = 2,
-                .column = 8,
+                .column = 9,
                 .message = "В строке №2, в столбце «cos φ» стоит «1,05», а коэффициент мощности "
                            "бывает от 0,1 до 1",
                 .calculation = ThreePhase},
         BadCase{.name = "NeutralNotInTheList",
                 .text = "3",
                 .k = 1,
-                .column = 10,
+                .column = 11,
                 .message = "В строке №1, в столбце «Сечение N, мм.кв.» стоит «3», а сечение "
                            "нулевого провода выбирается из списка: 0,1, 0,22, 0,35, 0,4, 0,5, "
                            "0,75, 1, 1,5, 2,5, 4, 6, 10, 16, 25, 35, 50 мм.кв.",
@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{.name = "IntoTheStandardResults",
                 .text = "0,9\tA\t\t5\t1",
                 .k = 1,
-                .column = 8,
+                .column = 9,
                 .message = "В строке №1, в столбце «Ток участка, А» стоит «5», а результаты "
                            "расчёта не вставляются: вставить можно только исходные данные",
                 .calculation = ThreePhase}),

@@ -31,14 +31,15 @@ TEST(TableColumns, ShowTheInputAndTheResultsOfEachRow) {
     LineState line = tests::ThreeElementLine(); // 110 V: 5, 2,5, 1,25 A; 55, 27,5, 25 V
     line.DeviationofVoltage = 5;
     using Cells = std::vector<std::string>;
-    EXPECT_EQ(Row(line, 3), (Cells{"3", "", "605", "110", "20,0", "1,0", "другой", "0,1000", "", "",
-                                   "", "", "", "", ""}))
+    EXPECT_EQ(Row(line, 3), (Cells{"3", "", "605", "110", "20,0", "1,0", "другой", "", "0,1000", "",
+                                   "", "", "", "", "", ""}))
         << "no results before the calculation";
     ComputeLadder(line);
     tests::MarkComputed(line);
-    EXPECT_EQ(Row(line, 1), (Cells{"1", "", "550", "110", "10,0", "1,0", "другой", "1,1000", "5,00",
-                                   "не проверяется", "", "55,00", "55,00", "50,00", "-49,50"}));
-    EXPECT_EQ(Row(line, 3, ".")[11], "25.00") << "the separator given";
+    EXPECT_EQ(Row(line, 1),
+              (Cells{"1", "", "550", "110", "10,0", "1,0", "другой", "", "1,1000", "5,00",
+                     "не проверяется", "", "55,00", "55,00", "50,00", "-49,50"}));
+    EXPECT_EQ(Row(line, 3, ".")[12], "25.00") << "the separator given";
     EXPECT_TRUE(RowHasProblem(line, 3));
     EXPECT_FALSE(RowHasProblem(line, 4)) << "no row beyond N";
     EXPECT_FALSE(RowHasProblem(line, 0));
@@ -78,12 +79,26 @@ TEST(TableColumns, TheStandardMethodShowsItsInputsAndTheNeutralsCurrent) {
     std::vector<std::string_view> titles;
     for (const TableColumn column : TableColumns(line))
         titles.push_back(ColumnTitle(column));
-    EXPECT_EQ(titles,
-              (std::vector<std::string_view>{
-                  "№", "Название", "Мощность, ВА", "Напряжение, В", "Длина, м", "Сечение, мм.кв.",
-                  "Материал", "Уд. сопротивление, Ом·мм.кв/м", "cos φ", "Фаза", "Сечение N, мм.кв.",
-                  "Ток участка, А", "Ток N, А", "Допустимый ток, А", "Загрузка, %",
-                  "Напряжение на приёмнике, В", "Падение, В", "Падение, %", "Запас, В"}));
+    EXPECT_EQ(titles, (std::vector<std::string_view>{"№",
+                                                     "Название",
+                                                     "Мощность, ВА",
+                                                     "Напряжение, В",
+                                                     "Длина, м",
+                                                     "Сечение, мм.кв.",
+                                                     "Материал",
+                                                     "Провод",
+                                                     "Уд. сопротивление, Ом·мм.кв/м",
+                                                     "cos φ",
+                                                     "Фаза",
+                                                     "Сечение N, мм.кв.",
+                                                     "Ток участка, А",
+                                                     "Ток N, А",
+                                                     "Допустимый ток, А",
+                                                     "Загрузка, %",
+                                                     "Напряжение на приёмнике, В",
+                                                     "Падение, В",
+                                                     "Падение, %",
+                                                     "Запас, В"}));
     RunCalculation(line, ",");
     using Cells = std::vector<std::string>;
     const auto inputs = [&line](int k) {
@@ -92,12 +107,12 @@ TEST(TableColumns, TheStandardMethodShowsItsInputsAndTheNeutralsCurrent) {
             cells.push_back(CellText(line, k, column, ","));
         return cells;
     };
-    EXPECT_EQ(inputs(1),
-              (Cells{"", "5000", "230", "30,0", "10,0", "Алюминий", "0,0271", "1,00", "A", ""}));
-    EXPECT_EQ(inputs(2),
-              (Cells{"Дом 2", "4000", "230", "20,0", "4,0", "Медь", "0,0175", "1,00", "B", "2,5"}));
-    EXPECT_EQ(inputs(3)[7], "0,80");
-    EXPECT_EQ(inputs(3)[8], "ABC");
+    EXPECT_EQ(inputs(1), (Cells{"", "5000", "230", "30,0", "10,0", "Алюминий", "", "0,0271", "1,00",
+                                "A", ""}));
+    EXPECT_EQ(inputs(2), (Cells{"Дом 2", "4000", "230", "20,0", "4,0", "Медь", "", "0,0175", "1,00",
+                                "B", "2,5"}));
+    EXPECT_EQ(inputs(3)[8], "0,80");
+    EXPECT_EQ(inputs(3)[9], "ABC");
     // The results are the standard method's: the largest phase current.
     EXPECT_EQ(CellText(line, 1, TableColumn::Current, "."), Fixed2(line.CurrentofLine[1]));
     EXPECT_EQ(CellText(line, 1, TableColumn::NeutralCurrent, "."),
@@ -105,7 +120,7 @@ TEST(TableColumns, TheStandardMethodShowsItsInputsAndTheNeutralsCurrent) {
     EXPECT_GT(line.NeutralCurrentofLine[1], 1) << "unbalanced";
     EXPECT_EQ(CellText(line, 3, TableColumn::Voltage, "."), Fixed2(line.VoltageonSink[3]));
     EXPECT_EQ(ColumnIndex({.method = Method::Simple}, TableColumn::NeutralCurrent), -1);
-    EXPECT_EQ(ColumnIndex({.method = Method::Standard}, TableColumn::NeutralCurrent), 12);
+    EXPECT_EQ(ColumnIndex({.method = Method::Standard}, TableColumn::NeutralCurrent), 13);
 }
 
 TEST(TableColumns, AnOverheatedNeutralMarksItsRow) {

@@ -66,6 +66,30 @@ TEST(TableCsv, ExportThenImportGivesTheSameLine) {
     EXPECT_FALSE(ResultsCurrent(back));
 }
 
+TEST(TableCsv, HoldsTheWiresColumnOnlyForALineThatUsesOne) {
+    LineState line = tests::EmptyLine(230, 2, true);
+    line.Calculation.method = Method::Standard;
+    line.Calculation.system = SupplySystem::ThreePhase;
+    tests::Enter(line, 1, {500, 230, 12.5, 2.5, AluminiumResistivity});
+    const std::string plain = TableCsv(line);
+    EXPECT_EQ(plain.find("Провод"), std::string::npos);
+    Element wired{.power = 900,
+                  .sinkVoltage = 230,
+                  .length = 30,
+                  .gauge = 95,
+                  .resistivity = AluminiumResistivity};
+    wired.wire = *CatalogueInUse().Find("СИП-2 3×95+1×70");
+    tests::Enter(line, 2, wired);
+    const std::string csv = TableCsv(line);
+    EXPECT_NE(csv.find(";Материал;Провод;Уд. сопротивление"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";95;Алюминий;СИП-2 3×95+1×70;0,0271;"), std::string::npos) << csv;
+
+    LineState back = tests::EmptyLine(230, 1, true);
+    back.Calculation = line.Calculation;
+    ASSERT_EQ(ImportTableCsv(back, csv, 0.3, ","), std::nullopt);
+    EXPECT_EQ(InputOf(back), InputOf(line));
+}
+
 TEST(TableCsv, KeepsTheStandardMethodsInputsWhateverTheLineItGoesInto) {
     LineState line = tests::EmptyLine(230, 3, true);
     line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};

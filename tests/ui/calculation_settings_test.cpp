@@ -159,12 +159,12 @@ TEST_F(CalculationSettings, TheProtectionIsSetOneStepAtATimeAndJudgedInTheTable)
 
     Trigger("MenuLineTable");
     auto* model = window->findChild<QTableView*>("LineTableView")->model();
-    ASSERT_EQ(model->columnCount(), 17) << "Zп and Iк(1) after the rest";
-    EXPECT_EQ(model->headerData(16, Qt::Horizontal).toString(), "Iк(1), А");
+    ASSERT_EQ(model->columnCount(), 18) << "Zп and Iк(1) after the rest";
+    EXPECT_EQ(model->headerData(17, Qt::Horizontal).toString(), "Iк(1), А");
     Click("ToolButtonStart");
     messages.take();
-    EXPECT_EQ(model->index(0, 15).data().toString(), "2.100");
-    EXPECT_EQ(model->index(0, 16).data().toString(), "104.05");
+    EXPECT_EQ(model->index(0, 16).data().toString(), "2.100");
+    EXPECT_EQ(model->index(0, 17).data().toString(), "104.05");
     EXPECT_FALSE(model->index(0, 0).data(Qt::DecorationRole).isNull()) << "below Ia: marked";
     Click("ToolButtonCheckedScheme");
     EXPECT_EQ(messages.take(),

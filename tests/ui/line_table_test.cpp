@@ -218,9 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineTable, TheStandardMethodShowsItsColumnsWithTheirEditors) {
     EnterLine(230, true, Abc);
     QAbstractItemModel* model = View()->model();
-    ASSERT_EQ(model->columnCount(), 15);
+    ASSERT_EQ(model->columnCount(), 16);
     ChooseStandardMethod(true);
-    ASSERT_EQ(model->columnCount(), 19) << "the columns follow the method";
+    ASSERT_EQ(model->columnCount(), 20) << "the columns follow the method";
     EXPECT_EQ(model->headerData(Section(TableColumn::Phase), Qt::Horizontal).toString(), "Фаза");
     EXPECT_EQ(Cell(2, TableColumn::Phase), "B") << "by its number";
     EXPECT_EQ(Cell(2, TableColumn::NeutralGauge), "") << "as thick as the phase";
@@ -255,7 +255,7 @@ TEST_F(LineTable, TheStandardMethodShowsItsColumnsWithTheirEditors) {
     EXPECT_EQ(list->count(), 1);
     InCalculationSettings(
         [](QDialog& dialog) { dialog.findChild<QAbstractButton*>("MethodSimple")->click(); });
-    EXPECT_EQ(model->columnCount(), 15);
+    EXPECT_EQ(model->columnCount(), 16);
 }
 
 TEST_F(LineTable, LeavesTheEditorAloneWhenItShowsAnotherElement) {
@@ -377,7 +377,7 @@ TEST_F(LineTable, OnlyTheFirstRowNotEnteredIsEditable) {
     const QAbstractItemModel* model = View()->model();
     EXPECT_TRUE(model->flags(model->index(3, 1)) & Qt::ItemIsEditable);
     EXPECT_FALSE(model->flags(model->index(4, 1)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(model->flags(model->index(0, 8)) & Qt::ItemIsEditable) << "results";
+    EXPECT_FALSE(model->flags(model->index(0, 9)) & Qt::ItemIsEditable) << "results";
     EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable) << "the number";
     EXPECT_EQ(Cell(4, TableColumn::Power), "");
 }
