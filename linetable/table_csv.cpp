@@ -20,7 +20,6 @@ constexpr TableColumn CommonInputs[] = {TableColumn::Power,    TableColumn::Sink
                                         TableColumn::Length,   TableColumn::Gauge,
                                         TableColumn::Material, TableColumn::Resistivity};
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Quoted(const std::string& cell, char separator) {
     if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos)
@@ -76,15 +75,6 @@ bool MeansPowerFactor(std::string_view cell) {
     return false;
 }
 
-void AddRow(std::string& text, const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0)
-            text += ';';
-        text += Quoted(cells[i], ';');
-    }
-    text += "\r\n";
-}
-
 bool Blank(const std::vector<std::string>& row) {
     for (const std::string& cell : row) {
         if (cell.find_first_not_of(" \t") != std::string::npos)
@@ -95,13 +85,22 @@ bool Blank(const std::vector<std::string>& row) {
 
 } // namespace
 
+void AddCsvRow(std::string& text, const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            text += ';';
+        text += Quoted(cells[i], ';');
+    }
+    text += "\r\n";
+}
+
 std::string TableCsv(const LineState& state) {
-    std::string text(ByteOrderMark);
+    std::string text(CsvByteOrderMark);
     std::vector<std::string> cells;
     const std::vector<TableColumn> columns = PrintedColumns(state);
     for (const TableColumn column : columns)
         cells.emplace_back(ColumnTitle(column));
-    AddRow(text, cells);
+    AddCsvRow(text, cells);
     for (int k = 1; k <= ElementsInUse(state); ++k) {
         cells.clear();
         for (const TableColumn column : columns) {
@@ -112,7 +111,7 @@ std::string TableCsv(const LineState& state) {
                 cell.insert(0, 1, '\'');
             cells.push_back(std::move(cell));
         }
-        AddRow(text, cells);
+        AddCsvRow(text, cells);
     }
     return text;
 }
@@ -162,8 +161,8 @@ CellBlock ReadCsvCells(std::string_view text, char separator) {
 }
 
 std::variant<TableFile, std::string> ReadTableCsv(std::string_view text, Method method) {
-    if (text.starts_with(ByteOrderMark))
-        text.remove_prefix(ByteOrderMark.size());
+    if (text.starts_with(CsvByteOrderMark))
+        text.remove_prefix(CsvByteOrderMark.size());
     // The first line with anything on it tells the separator: a semicolon,
     // as a spreadsheet with Russian settings writes, or else a comma.
     const auto firstLine = text.find_first_not_of("\r\n");

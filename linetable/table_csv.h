@@ -17,6 +17,14 @@ namespace kvarnelis {
 // line ends.
 std::string TableCsv(const LineState& state);
 
+// One row of a table file as TableCsv writes it: cells quoted where they
+// hold a semicolon, a quote or a line end, semicolons between, CRLF after.
+void AddCsvRow(std::string& text, const std::vector<std::string>& cells);
+
+// The byte-order mark a table file opens with, which a spreadsheet takes
+// for UTF-8.
+inline constexpr std::string_view CsvByteOrderMark = "\xEF\xBB\xBF";
+
 // Splits CSV text into rows of cells: quoted cells may hold the separator,
 // quotes doubled and line ends; LF or CRLF ends a row.
 CellBlock ReadCsvCells(std::string_view text, char separator);

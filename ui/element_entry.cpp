@@ -4,6 +4,7 @@
 
 #include "ui/tbase.h"
 
+#include "core/number_text.h"
 #include "core/wire_tables.h"
 #include "toolkit/decimal_separator.h"
 #include "toolkit/message_box.h"
@@ -28,7 +29,11 @@ ElementEntry TBase::EditorEntry() const {
             .length = FloatSpinEditLengthofLine->value(),
             .gauge = QLocale().toDouble(ReplaceDecimalSeparator(ComboBoxGauge->currentText())),
             .material = ItemMaterial(RadioGroupofMaterial->itemIndex()),
-            .otherResistivity = FloatSpinEditofRandomMaterial->value()};
+            .otherResistivity = FloatSpinEditofRandomMaterial->value(),
+            .wireAsShown = shownWire_ &&
+                           shownWire_->element == SpinEditPropertyofElement->value() &&
+                           shownWire_->gaugeItem == ComboBoxGauge->currentIndex() &&
+                           shownWire_->materialItem == RadioGroupofMaterial->itemIndex()};
 }
 
 void TBase::BitBtnAcceptPropertyofElementClick() {
@@ -57,6 +62,21 @@ void TBase::ShowPropertyofElement() {
     // Shown too, so that accepting the element again keeps its material.
     if (material == Material::Other)
         FloatSpinEditofRandomMaterial->setValue(element.resistivity);
+    // A catalogue wire stays while its cross-section and material are left
+    // as shown here, though the list may not hold its size; the field says
+    // which wire it is.
+    shownWire_.reset();
+    ComboBoxGauge->setToolTip({});
+    if (element.wire) {
+        shownWire_ = ShownWire{.element = k,
+                               .gaugeItem = ComboBoxGauge->currentIndex(),
+                               .materialItem = RadioGroupofMaterial->itemIndex()};
+        ComboBoxGauge->setToolTip(
+            QStringLiteral("Провод %1, фаза %2 мм.кв.: он останется, если не менять сечение и "
+                           "материал")
+                .arg(QString::fromStdString(element.wire->mark),
+                     QString::fromStdString(ShortestText(element.wire->phaseMm2, ","))));
+    }
 }
 
 void TBase::BitBtnShowPropertyofElementClick() {

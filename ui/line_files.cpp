@@ -86,6 +86,22 @@ bool TBase::OpenLineFile(const QString& path) {
         ShowLine(state, line);
         document_->Stored(QFileInfo(path).absoluteFilePath().toStdString(), line);
     });
+    // A wire the catalogue here does not hold as the file does is kept as
+    // the file holds it, so that the line computes as it did where it was
+    // made; said once, for all of them.
+    QStringList unknown;
+    for (const Element& element : line.elements) {
+        if (!element.wire)
+            continue;
+        const WireItem* known = CatalogueInUse().Find(element.wire->mark);
+        const QString mark = QStringLiteral("«%1»").arg(QString::fromStdString(element.wire->mark));
+        if ((!known || *known != *element.wire) && !unknown.contains(mark))
+            unknown << mark;
+    }
+    if (!unknown.isEmpty())
+        toolkit::ShowMessage(QStringLiteral("Проводов %1 в каталоге нет, или там они другие: "
+                                            "линия берёт их такими, как они записаны в файле.")
+                                 .arg(unknown.join(QStringLiteral(", "))));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
+#include <QPalette>
 #include <QStyle>
 
 #include <type_traits>
@@ -84,6 +85,11 @@ QVariant LineTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (problem)
             return QColor(Qt::black);
+        // A catalogue wire decides these: they are shown, not set.
+        if (line().Elements[k].wire &&
+            (column == TableColumn::Gauge || column == TableColumn::Material ||
+             column == TableColumn::Resistivity || column == TableColumn::NeutralGauge))
+            return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
         return {};
     case Qt::ToolTipRole:
         if (problem)

@@ -207,6 +207,14 @@ private:
     QMetaObject::Connection focusMoves_;
     report::ProfileView* profileWindow_ = nullptr;
     LineTableWindow* tableWindow_ = nullptr;
+    // The element on show whose catalogue wire the editor's cross-section
+    // and material stand for, as they were shown.
+    struct ShownWire {
+        int element;
+        int gaugeItem;
+        int materialItem;
+    };
+    std::optional<ShownWire> shownWire_;
     // The line is being shown in the controls: their handlers stay still,
     // since the line already holds what they show. The one rule for echoes.
     bool showing_ = false;
