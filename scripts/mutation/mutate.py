@@ -433,7 +433,8 @@ def main():
         print(f"{len(plan)} faults")
         return 0
 
-    scratch = pathlib.Path(arguments.scratch)
+    # Absolute: the build runs with the scratch copy as its folder.
+    scratch = pathlib.Path(arguments.scratch).resolve()
     workers = [Worker(scratch, number) for number in range(max(1, arguments.jobs))]
     began = time.monotonic()
     # The first build of a copy shares the cores among the copies.
