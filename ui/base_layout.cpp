@@ -373,6 +373,10 @@ const std::vector<MenuEntry>& MenuEntries() {
                         .caption = "Параметры расчёта…",
                         .parent = "Menu3",
                         .handler = &TBase::MenuCalculationSettingsClick});
+        list.push_back({.name = "MenuWireCatalogue",
+                        .caption = "Каталог проводов…",
+                        .parent = "Menu3",
+                        .handler = &TBase::MenuWireCatalogueClick});
         list.insert(list.end(), {
                                     {"Menu2", "Справка", {}, {}},
                                     {.name = "Menu21",

@@ -3,6 +3,8 @@
 
 #include "ui/tbase.h"
 
+#include "ui/wire_catalogue_window.h"
+
 #include "core/commands.h"
 #include "core/start_values.h"
 #include "toolkit/message_box.h"
@@ -135,6 +137,11 @@ void TBase::Menu312Click() {
 }
 void TBase::Menu313Click() {
     SetDeviation(Deviations[2]);
+}
+
+void TBase::MenuWireCatalogueClick() {
+    WireCatalogueWindow window(this);
+    toolkit::RunModal(window);
 }
 
 void TBase::MenuCalculationSettingsClick() {

@@ -109,6 +109,8 @@ private:
     // "Параметры расчёта…": the line's method and its settings, each change
     // one step.
     void MenuCalculationSettingsClick();
+    // "Каталог проводов…": the catalogue's window (wire_catalogue_window.cpp).
+    void MenuWireCatalogueClick();
     // Panes first, then the message.
     void ShowOutcome(const Outcome& outcome);
 

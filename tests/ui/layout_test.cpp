@@ -300,7 +300,8 @@ TEST_F(BaseWindow, HasItsMenuTree) {
             "MenuExportCsv Экспорт в CSV…", "MenuImportCsv Импорт из CSV…",
             "MenuReportSeparator separator", "Menu11 Выход picture Ctrl+Q"}));
     EXPECT_EQ(entries("Menu3"), (QStringList{"Menu31 Отклонение напряженния picture",
-                                             "MenuCalculationSettings Параметры расчёта…"}));
+                                             "MenuCalculationSettings Параметры расчёта…",
+                                             "MenuWireCatalogue Каталог проводов…"}));
     EXPECT_EQ(entries("Menu31"), (QStringList{"Menu311 5% checked", "Menu312 10%", "Menu313 15%"}));
     EXPECT_EQ(entries("Menu2"),
               (QStringList{"Menu21 Инструкция picture F1", "Menu22 О программе picture"}));

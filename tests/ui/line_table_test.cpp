@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -256,6 +257,40 @@ TEST_F(LineTable, TheStandardMethodShowsItsColumnsWithTheirEditors) {
     InCalculationSettings(
         [](QDialog& dialog) { dialog.findChild<QAbstractButton*>("MethodSimple")->click(); });
     EXPECT_EQ(model->columnCount(), 16);
+}
+
+TEST_F(LineTable, AWireChosenInTheTableStaysThroughTheEditorUntilItsSizeIsChanged) {
+    EnterLine(230, true, Abc);
+    ChooseStandardMethod(true);
+    Edit(1, TableColumn::Wire, ui::LineTableModel::WireItemOf("СИП-2 3×70+1×54,6"));
+    ASSERT_TRUE(State().Elements[1].wire);
+    EXPECT_EQ(State().GaugeofLine(1), 70);
+    EXPECT_EQ(Cell(1, TableColumn::Gauge), "70");
+    EXPECT_EQ(Cell(1, TableColumn::NeutralGauge).replace(QLatin1Char('.'), QLatin1Char(',')),
+              "54,6");
+    EXPECT_EQ(Cell(1, TableColumn::Permissible), "") << "no results yet";
+    EXPECT_EQ(View()->model()->index(0, Section(TableColumn::Gauge)).data(Qt::ForegroundRole),
+              QVariant(QApplication::palette().color(QPalette::Disabled, QPalette::Text)))
+        << "shown, not set";
+
+    // Shown in the editor, whose list stops at 50 mm², and accepted as it is.
+    Spin("SpinEditPropertyofElement")->setValue(1);
+    Click("BitBtnShowPropertyofElement");
+    EXPECT_TRUE(Find<QComboBox>("ComboBoxGauge")->toolTip().contains("СИП-2 3×70+1×54,6"));
+    Spin("SpinEditPowerofSink")->setValue(900);
+    Click("BitBtnAcceptPropertyofElement");
+    ASSERT_TRUE(State().Elements[1].wire) << "kept";
+    EXPECT_EQ(State().GaugeofLine(1), 70);
+    EXPECT_EQ(State().PowerofSink(1), 900);
+
+    Spin("SpinEditPropertyofElement")->setValue(1);
+    Click("BitBtnShowPropertyofElement");
+    Find<QComboBox>("ComboBoxGauge")->setCurrentIndex(Gauge1_5);
+    Click("BitBtnAcceptPropertyofElement");
+    EXPECT_FALSE(State().Elements[1].wire) << "a size of the user's own";
+    EXPECT_EQ(State().GaugeofLine(1), 1.5);
+    Trigger("MenuUndo");
+    EXPECT_TRUE(State().Elements[1].wire) << "undo brings it back";
 }
 
 TEST_F(LineTable, LeavesTheEditorAloneWhenItShowsAnotherElement) {
