@@ -168,6 +168,8 @@ TEST(CellEdit, AnItemThatIsNotThereOrAValueOfAnotherTypeChangesNothing) {
         {TableColumn::NeutralGauge, 2.5},
         {TableColumn::NeutralGauge, GaugeItem{-1}},
         {TableColumn::Name, 5},
+        {TableColumn::Wire, 5},
+        {TableColumn::Wire, WireChoice{"СИП-2 3×70"}}, // no such mark
         {TableColumn::Name, std::string(MaxElementNameLength + 1, 'a')},
     };
     for (const auto& [column, value] : edits) {
