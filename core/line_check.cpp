@@ -115,7 +115,10 @@ std::string CheckReport(const LineState& state, const std::vector<CheckFinding>&
                       " превышает норму в " + IntegerText(state.DeviationofVoltage) + "%\n";
             break;
         case CheckFinding::SectionOverheated: {
-            if (const auto& wire = state.Elements[i].wire) {
+            // By the simple method a wire is its phase conductor, judged by
+            // its own current in the check's own words.
+            const auto& wire = state.Elements[i].wire;
+            if (wire && state.Calculation.method == Method::Standard) {
                 report += "Перегрев провода " + wire->mark + " на участке №" + IntegerText(i) +
                           ", ток " + Fixed2(finding.value) + "А, допустимый " +
                           IntegerText(static_cast<int>(finding.limit)) + "А\n";

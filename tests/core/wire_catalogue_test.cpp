@@ -133,6 +133,13 @@ TEST(CatalogueWire, IsJudgedForHeatByItsOwnCurrentInTheCheck) {
     EXPECT_NE(report.find("Номинальный ток защиты 125А больше допустимого тока участка №1 (100А)"),
               std::string::npos)
         << report;
+
+    line.Calculation.method = Method::Simple;
+    RunCalculation(line, ",");
+    ASSERT_TRUE(SectionOverheated(line, 1));
+    EXPECT_NE(CheckReport(line).find("Перегрев алюминиевого провода на участке №1, ток "),
+              std::string::npos)
+        << "the simple method's own words";
 }
 
 TEST(CatalogueWire, ItsFaultLoopIsItsPhaseAndItsCarrier) {

@@ -2,8 +2,10 @@
 // The cross-section selection: the least volume held against trying every
 // choice, fixed lines of known answers, and what it says of each section.
 
+#include "core/commands.h"
 #include "core/ladder.h"
 #include "core/line_check.h"
+#include "core/wire_catalogue.h"
 #include "selection/gauge_selection.h"
 #include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/sample_lines.h"
@@ -346,6 +348,29 @@ TEST(GaugeSelection, ApplyingAProposalSetsEachSectionAndAsksForTheResultsAnew) {
     EXPECT_EQ(line.GaugeofLine(3), 0.1);
     EXPECT_EQ(line.Calculation.protection.ratedCurrent, 25);
     EXPECT_FALSE(ResultsCurrent(line));
+}
+
+TEST(GaugeSelection, ByCrossSectionsJudgesAndLeavesEverySectionWithoutItsCatalogueWire) {
+    // 20 kVA at 220 V over 30 m of СИП-2 3×120+1×95, rated 340 A: by the
+    // list's sizes of aluminium, judged by the table's currents, the
+    // proposal must pass once the wire gives way to it.
+    LineState line = tests::EmptyLine(220, 2, true);
+    Element wired{.power = 20000,
+                  .sinkVoltage = 220,
+                  .length = 30,
+                  .gauge = 120,
+                  .resistivity = AluminiumResistivity};
+    wired.wire = *WireCatalogue().Find("СИП-2 3×120+1×95");
+    tests::Enter(line, 1, wired);
+    wired.power = 100;
+    tests::Enter(line, 2, wired);
+    const GaugeProposal proposal = ProposeGauges(line, SelectionWay::PerSection, Gauge1_5);
+    ASSERT_TRUE(proposal.found);
+    ApplyGauges(line, proposal);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_FALSE(line.Elements[k].wire) << k;
+    RunCalculation(line, ",");
+    EXPECT_TRUE(CheckPasses(line)) << CheckReport(line);
 }
 
 TEST(GaugeSelection, TheLowestReceiverOfOneIsItself) {
