@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/spice/spice_ac.h"
 
+#include "core/element.h"
+#include "core/wire_catalogue.h"
+
 #include "core/entry_ranges.h"
 #include "core/wire.h"
+#include "core/wire_catalogue.h"
 #include "core/wire_tables.h"
 
 #include <algorithm>
@@ -75,6 +79,17 @@ AcLine RandomAcLine(std::mt19937_64& random, const std::string& name) {
                 Spread(random, ResistivityRange.minimum, ResistivityRange.maximum, 4);
             break;
         }
+        // A third of the sections a catalogue wire, its conductors and
+        // reactance its own.
+        if (random() % 3 == 0) {
+            const auto& items = BuiltInWires();
+            const WireItem& item = items[random() % items.size()];
+            Element element{.gauge = item.phaseMm2, .wire = item};
+            receiver.gauge = item.phaseMm2;
+            receiver.neutralGauge = item.neutralMm2;
+            receiver.resistivity = MaterialOf(item.material).resistivity;
+            receiver.wire = WireOf(element);
+        }
         line.receivers.push_back(receiver);
     }
     return test;
@@ -91,7 +106,8 @@ std::string Describe(const AcLine& test) {
         text << "  receiver " << k + 1 << ": " << r.power << " VA, cos φ " << r.powerFactor
              << ", phase "
              << "ABCX"[static_cast<int>(r.phase)] << ", " << Exact17(r.length) << " m, " << r.gauge
-             << " / N " << r.neutralGauge << " mm², " << Exact17(r.resistivity) << " Ohm·mm²/m\n";
+             << " / N " << r.neutralGauge << " mm², " << Exact17(r.resistivity) << " Ohm·mm²/m"
+             << (r.wire ? ", a catalogue wire" : "") << "\n";
     }
     return text.str();
 }
@@ -123,10 +139,15 @@ std::string AcNetlist(const AcLine& test, const std::string& prefix) {
     for (std::size_t i = 1; i <= line.receivers.size(); ++i) {
         const StandardReceiver& r = line.receivers[i - 1];
         const double rho = ServiceResistivity(r.resistivity);
-        const double reactance = line.reactance * r.length / 1000;
+        const double reactance =
+            (r.wire ? r.wire->reactanceOhmPerKm : line.reactance) * r.length / 1000;
+        const double phase =
+            r.wire ? r.wire->phaseOhmPerMetre * r.length : rho * r.length / r.gauge;
+        const double neutral =
+            r.wire ? r.wire->neutralOhmPerMetre * r.length : rho * r.length / r.neutralGauge;
         for (int p = 0; p < phases; ++p)
-            conductor(PhaseLetter[p], i, rho * r.length / r.gauge, reactance);
-        conductor('n', i, rho * r.length / r.neutralGauge, reactance);
+            conductor(PhaseLetter[p], i, phase, reactance);
+        conductor('n', i, neutral, reactance);
         // The receiver's current, lagging its phase by φ.
         const double lag = std::acos(r.powerFactor) * 180 / std::numbers::pi;
         const double current = line.demandFactor * r.power / line.supply;
