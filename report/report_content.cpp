@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 
 namespace kvarnelis::report {
@@ -29,6 +30,11 @@ QString Number(double value, std::string_view separator) {
 
 QString Fixed(double value, int decimals, std::string_view separator) {
     return QString::fromStdString(FixedText(value, decimals, separator));
+}
+
+// A figure of a data sheet as it is given, to its last digit.
+QString Exact(double value, std::string_view separator) {
+    return QString::fromStdString(ShortestText(value, separator));
 }
 
 QString Text(std::string_view text) {
@@ -87,17 +93,43 @@ QStringList MethodOf(const LineState& state, std::string_view separator) {
     method << QStringLiteral("Допустимое отклонение %1 %, наименьшее допустимое напряжение %2 В.")
                   .arg(state.DeviationofVoltage)
                   .arg(Number(LowestPermittedVoltage(state), separator));
-    QStringList copper, aluminium;
-    for (const OverheatRow& row : OverheatTable) {
-        copper << QStringLiteral("%1 — %2").arg(Fixed(row.gauge, 1, separator)).arg(row.copper);
-        aluminium
-            << QStringLiteral("%1 — %2").arg(Fixed(row.gauge, 1, separator)).arg(row.aluminium);
+    // The catalogue's wires the line uses, each once, with their figures
+    // and where they come from; the program's own table where any section
+    // is of a cross-section and a material.
+    std::vector<WireItem> wires;
+    bool ownTable = false;
+    for (int k = 1; k <= ElementsInUse(state); ++k) {
+        const auto& wire = state.Elements[k].wire;
+        if (!wire)
+            ownTable = true;
+        else if (std::find(wires.begin(), wires.end(), *wire) == wires.end())
+            wires.push_back(*wire);
     }
-    method << QStringLiteral("Допустимые токи проводов, А, по сечению в мм²: медь %1; алюминий "
-                             "%2. Провода тоньше %3 мм² и из других материалов на нагрев не "
-                             "проверяются.")
-                  .arg(copper.join(QStringLiteral(", ")), aluminium.join(QStringLiteral(", ")),
-                       Fixed(OverheatTable.front().gauge, 1, separator));
+    for (const WireItem& wire : wires) {
+        method << QStringLiteral("Провод %1 (%2): фазная жила %3 мм², нулевая %4 мм², R20 %5 и "
+                                 "%6 Ом/км, при рабочей температуре 1,25·R20; реактивное "
+                                 "сопротивление %7 Ом/км; допустимый ток %8 А %9. Источник: %10.")
+                      .arg(Text(wire.mark), Text(wire.kind), Exact(wire.phaseMm2, separator),
+                           Exact(wire.neutralMm2, separator),
+                           Exact(wire.r20PhaseOhmPerKm, separator),
+                           Exact(wire.r20NeutralOhmPerKm, separator),
+                           Exact(wire.reactanceOhmPerKm, separator))
+                      .arg(wire.permissibleCurrentA)
+                      .arg(Text(wire.laying), Text(wire.source));
+    }
+    if (ownTable) {
+        QStringList copper, aluminium;
+        for (const OverheatRow& row : OverheatTable) {
+            copper << QStringLiteral("%1 — %2").arg(Fixed(row.gauge, 1, separator)).arg(row.copper);
+            aluminium
+                << QStringLiteral("%1 — %2").arg(Fixed(row.gauge, 1, separator)).arg(row.aluminium);
+        }
+        method << QStringLiteral("Допустимые токи проводов, А, по сечению в мм²: медь %1; алюминий "
+                                 "%2. Провода тоньше %3 мм² и из других материалов на нагрев не "
+                                 "проверяются.")
+                      .arg(copper.join(QStringLiteral(", ")), aluminium.join(QStringLiteral(", ")),
+                           Fixed(OverheatTable.front().gauge, 1, separator));
+    }
     if (Protected(state)) {
         const Protection& protection = state.Calculation.protection;
         method << QStringLiteral("Защита линии: %1, In = %2 А, ток срабатывания Ia = %3 А за "
@@ -213,6 +245,9 @@ QString FindingText(const LineState& state, const CheckFinding& finding,
         return QStringLiteral("%1: напряжение %2 В ниже наименьшего допустимого %3 В.")
             .arg(Named(state, "Приёмник", k), value, limit);
     case CheckFinding::SectionOverheated:
+        if (const auto& wire = state.Elements[k].wire)
+            return QStringLiteral("%1: ток %2 А больше допустимого %3 А для провода %4.")
+                .arg(Named(state, "Участок", k), value, limit, Text(wire->mark));
         return QStringLiteral("%1: ток %2 А больше допустимого %3 А для провода %4 мм² (%5).")
             .arg(Named(state, "Участок", k), value, limit,
                  Fixed(state.GaugeofLine(k), 1, separator),

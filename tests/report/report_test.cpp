@@ -7,10 +7,13 @@
 #include "report/profile_view.h"
 #include "report/report.h"
 
+#include "core/wire_catalogue.h"
+
 #include "core/commands.h"
 #include "core/ladder.h"
 #include "core/listings.h"
 #include "core/number_text.h"
+#include "core/wire_catalogue.h"
 #include "core/wire_tables.h"
 #include "tests/fixtures/sample_lines.h"
 #include "tests/support/qt_printers.h"
@@ -249,6 +252,27 @@ TEST(Report, NamesTheStandardMethodAndItsSettings) {
                    "Суммарная нагрузка ΣS = 1705 ВА, с коэффициентом спроса 0,65 — 1108 ВА.",
                    // Three phases and the neutral of 1 mm² over 40 m.
                    "Провод: другой материал 0,16 дм³.", currents.c_str()});
+}
+
+TEST(Report, NamesEachCatalogueWireWithItsFiguresAndSource) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    LineState line = tests::EmptyLine(230, 2, true);
+    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    Element wired{.power = 5000,
+                  .sinkVoltage = 230,
+                  .length = 40,
+                  .gauge = 70,
+                  .resistivity = AluminiumResistivity};
+    wired.wire = *WireCatalogue().Find("СИП-2 3×70+1×54,6");
+    tests::Enter(line, 1, wired);
+    tests::Enter(line, 2, wired);
+    ASSERT_EQ(WriteReportPdf(path, ContentOf(Calculated(line))), std::nullopt);
+    const QString text = PdfText(path);
+    ExpectPhrases(text, {"Провод СИП-2 3×70+1×54,6 (СИП-2): фазная жила 70 мм², нулевая 54,6 мм²",
+                         "допустимый ток 240 А в воздухе при 25 °C. Источник: ГОСТ 31946-2012"});
+    EXPECT_FALSE(text.contains("Допустимые токи проводов"))
+        << "no section uses the program's own table";
 }
 
 TEST(Report, GivesTheProtectionItsJudgementAndItsAssumptions) {
