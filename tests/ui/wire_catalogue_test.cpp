@@ -87,5 +87,31 @@ TEST_F(WireCatalogueTest, AFileThatCannotBeTakenChangesNothing) {
     EXPECT_FALSE(QFile::exists(ui::OwnWiresPath()));
 }
 
+TEST_F(WireCatalogueTest, ALineWithAWireTheCatalogueLacksKeepsItAndSaysSoOnce) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("линия.kvl");
+    const std::string element = R"json({"power_VA": 5000, "rated_voltage_V": 230,
+        "length_m": 40, "cross_section_mm2": 70, "material": "aluminium",
+        "wire": {"mark": "СИП-2 3×70 (завод)", "kind": "СИП-2", "material": "aluminium",
+        "phase_mm2": 70, "neutral_mm2": 70, "r20_phase_ohm_per_km": 0.443,
+        "r20_neutral_ohm_per_km": 0.443, "reactance_ohm_per_km": 0.07,
+        "permissible_current_A": 250, "laying": "в воздухе", "source": "паспорт"}})json";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(
+            R"json({"format": "kvarnelis-line", "version": 3, "supply_voltage_V": 230,
+            "receivers": 2, "double_length": true, "deviation_percent": 5, "elements": [)json" +
+            element + ", " + element + "]}"));
+    }
+    messages.take();
+    ASSERT_TRUE(window->OpenLineFile(path));
+    EXPECT_EQ(messages.take(),
+              QStringList{"Проводов «СИП-2 3×70 (завод)» в каталоге нет, или там они другие: "
+                          "линия берёт их такими, как они записаны в файле."});
+    ASSERT_TRUE(State().Elements[2].wire);
+    EXPECT_EQ(State().Elements[2].wire->permissibleCurrentA, 250);
+}
+
 } // namespace
 } // namespace kvarnelis
