@@ -115,6 +115,9 @@ void TBase::ShowDefaultElement() {
     FloatSpinEditLengthofLine->setValue(ElementDefaults.length);
     FloatSpinEditofRandomMaterial->setValue(ElementDefaults.resistivity);
     ComboBoxGauge->setCurrentIndex(ElementDefaults.gaugeIndex);
+    // The editor stands for no catalogue wire now.
+    shownWire_.reset();
+    ComboBoxGauge->setToolTip({});
 }
 
 void TBase::Menu11Click() {
