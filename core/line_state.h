@@ -16,12 +16,6 @@ namespace kvarnelis {
 // numbered; slot 0 is never used.
 template <typename T> using ElementArray = std::array<T, MaxElements + 1>;
 
-template <typename T> constexpr ElementArray<T> Filled(T value) {
-    ElementArray<T> array;
-    array.fill(value);
-    return array;
-}
-
 // Who made the line's design and for what: the report's signature block.
 struct ProjectParticulars {
     std::string organisation;
