@@ -10,12 +10,17 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kvarnelis::ui {
 
@@ -28,6 +33,15 @@ std::vector<WireItem> OwnItems() {
             own.push_back(item);
     }
     return own;
+}
+
+// Each column as wide as its widest cell, a long text (the source) cut at
+// a width that leaves the figures in sight.
+void FitColumns(QTableView& view) {
+    constexpr int Widest = 360; // px
+    view.resizeColumnsToContents();
+    for (int c = 0; c < view.model()->columnCount(); ++c)
+        view.setColumnWidth(c, std::min(view.columnWidth(c), Widest));
 }
 
 QString Sentence(const std::string& text) {
@@ -56,6 +70,9 @@ QVariant WireCatalogueModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(cells[static_cast<std::size_t>(index.column())]);
     }
     case Qt::ToolTipRole:
+        // The source in full, where its column is cut short.
+        if (index.column() == static_cast<int>(CatalogueTitles.size()) - 1)
+            return QString::fromStdString(item.source);
         return WireCatalogue::BuiltIn(item) ? QStringLiteral("Встроенный провод: не меняется")
                                             : QStringLiteral("Провод из своего каталога");
     case Qt::TextAlignmentRole:
@@ -91,7 +108,7 @@ WireCatalogueWindow::WireCatalogueWindow(QWidget* parent)
     view->setWordWrap(false);
     view->verticalHeader()->hide();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->resizeColumnsToContents();
+    FitColumns(*view);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto* import =
         buttons->addButton(QStringLiteral("Импорт каталога…"), QDialogButtonBox::ActionRole);
@@ -105,12 +122,18 @@ WireCatalogueWindow::WireCatalogueWindow(QWidget* parent)
                                  .defaultSuffix = QStringLiteral("csv"),
                                  .start = QDir::homePath()});
         if (!path.isEmpty() && Import(path))
-            view->resizeColumnsToContents();
+            FitColumns(*view);
     });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view);
     layout->addWidget(buttons);
-    resize(1100, 520);
+    // As wide as every column wants, within the screen it opens on.
+    const int wanted = view->horizontalHeader()->length() +
+                       view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth() +
+                       layout->contentsMargins().left() + layout->contentsMargins().right();
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : wanted;
+    resize(std::min(wanted, room), 520);
 }
 
 bool WireCatalogueWindow::Import(const QString& path) {
