@@ -409,6 +409,22 @@ TEST(FillDown, CopiesTheTopCellAsFarAsTheRowsAreEditable) {
                   A, {200, 230, 20, 1.5, AluminiumResistivity}, {300, 240, 30, 1.5, 0.05}}));
 }
 
+TEST(FillDown, CopiesACatalogueWireWithItsCrossSectionsAndTakesItOffAgain) {
+    LineState line = Abc();
+    EditCell(line, 1, TableColumn::Wire, WireChoice{"СИП-2 3×95+1×70"}, 0.3);
+    ASSERT_TRUE(line.Elements[1].wire);
+    FillDown(line, TableColumn::Wire, 1, 3, 0.3);
+    for (int k = 2; k <= 3; ++k) {
+        ASSERT_TRUE(line.Elements[k].wire) << k;
+        EXPECT_EQ(line.GaugeofLine(k), 95) << k;
+        EXPECT_EQ(line.ResistivityofLine(k), AluminiumResistivity) << k;
+    }
+    EXPECT_EQ(line.PowerofSink(3), C.power) << "the rest of the row as it was";
+    EditCell(line, 2, TableColumn::Wire, WireChoice{}, 0.3);
+    EXPECT_FALSE(line.Elements[2].wire);
+    EXPECT_EQ(line.GaugeofLine(2), 50) << "the thickest of the list not above its own";
+}
+
 TEST(CellEdit, KeepsTheLinesSettingsAndClearsANeutralBackToThePhases) {
     for (const int length : {1, 2}) {
         LineState line = Abc();
