@@ -35,8 +35,15 @@ ConductorAmount ConductorOf(const LineState& state, const std::vector<int>& gaug
             const double neutral = gauges.empty()
                                        ? NeutralGauge(state, i)
                                        : NeutralGauge(state.NeutralGaugeofLine(i), gauge);
-            section =
-                (state.Calculation.system == SupplySystem::ThreePhase ? 3 : 1) * gauge + neutral;
+            const double phases =
+                (state.Calculation.system == SupplySystem::ThreePhase ? 3 : 1) * gauge;
+            const auto& wire = state.Elements[i].wire;
+            section = phases + neutral;
+            if (gauges.empty() && wire && wire->kind == CarrierAlloyKind) {
+                // mm² · m = cm³, a thousandth of a dm³.
+                amount.carrierAlloyKg += state.LengthofLine(i) * neutral / 1000 * AlloyDensity;
+                section = phases;
+            }
         }
         // mm² · m = cm³, a thousandth of a dm³.
         const double dm3 = state.LengthofLine(i) * section / 1000;

@@ -3,6 +3,7 @@
 
 #include "core/line_state.h"
 
+#include <string_view>
 #include <vector>
 
 namespace kvarnelis {
@@ -24,9 +25,15 @@ struct ConductorAmount {
     double copperKg = 0;
     double aluminiumKg = 0;
     double otherDm3 = 0;
+    // The insulated carrier of СИП-2, aluminium alloy by the product's
+    // definition (ГОСТ 31946-2012), by the standard method.
+    double carrierAlloyKg = 0;
 };
 inline constexpr double CopperDensity = 8.89;    // kg/dm³
 inline constexpr double AluminiumDensity = 2.70; // kg/dm³
+inline constexpr double AlloyDensity = 2.70;     // kg/dm³, of the carrier's Al–Mg–Si alloy
+// The kind of wire whose neutral is its alloy carrier.
+inline constexpr std::string_view CarrierAlloyKind = "СИП-2";
 // With each section's cross-section GaugeList[gauges[i - 1]], or as the
 // state holds it when gauges is empty: by the standard method every phase
 // of the line and its neutral, by the simple one the wire once or twice.

@@ -183,6 +183,9 @@ QString ConductorMass(const LineState& state, std::string_view separator) {
         parts << QStringLiteral("алюминий %1 кг").arg(Number(amount.aluminiumKg, separator));
     if (amount.otherDm3 > 0)
         parts << QStringLiteral("другой материал %1 дм³").arg(Number(amount.otherDm3, separator));
+    if (amount.carrierAlloyKg > 0)
+        parts << QStringLiteral("сплав несущей жилы %1 кг")
+                     .arg(Number(amount.carrierAlloyKg, separator));
     return QStringLiteral("Провод: %1.").arg(parts.join(QStringLiteral(", ")));
 }
 

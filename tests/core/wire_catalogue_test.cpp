@@ -10,6 +10,7 @@
 #include "core/line_check.h"
 #include "core/listings.h"
 #include "core/protection.h"
+#include "core/wire.h"
 #include "tests/fixtures/sample_lines.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,17 @@ TEST(CatalogueWire, ItsFaultLoopIsItsPhaseAndItsCarrier) {
         .device = ProtectionDevice::BreakerC, .ratedCurrent = 63, .sourceLoop = 0.1};
     ComputeLine(line);
     EXPECT_NEAR(line.LoopImpedanceofSink[1], 0.1 + 1.25 * (0.443 + 0.630) * 0.1, 1e-12);
+}
+
+TEST(CatalogueWire, WeighsTheCarriersAlloyApart) {
+    const LineState line = SipLine("СИП-2 3×70+1×54,6"); // 100 m, one phase and the carrier
+    const ConductorAmount amount = ConductorOf(line);
+    EXPECT_DOUBLE_EQ(amount.aluminiumKg, 100 * 70 / 1000.0 * AluminiumDensity);
+    EXPECT_DOUBLE_EQ(amount.carrierAlloyKg, 100 * 54.6 / 1000.0 * AlloyDensity);
+    LineState cable = line;
+    cable.Elements[1].wire = *WireCatalogue().Find("АВВГ 4×70");
+    EXPECT_EQ(ConductorOf(cable).carrierAlloyKg, 0) << "a cable's neutral is its phases' metal";
+    EXPECT_DOUBLE_EQ(ConductorOf(cable).aluminiumKg, 100 * 140 / 1000.0 * AluminiumDensity);
 }
 
 TEST(CatalogueWire, IsNamedInTheInputListingOfTheStandardMethod) {
