@@ -49,15 +49,32 @@ TEST_P(Figures, AreThoseOfTheStandardsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     BuiltIn, Figures,
+    // The tables of the standards named, an item a row.
     testing::Values(FigureCase{"Sip16", "СИП-2 3×16+1×25", 16, 25, 1.91, 1.38, 100},
-                    FigureCase{"Sip35", "СИП-2 3×35+1×54,6", 35, 54.6, 0.868, 0.630, 160},
-                    FigureCase{"Sip50", "СИП-2 3×50+1×54,6", 50, 54.6, 0.641, 0.630, 195},
-                    FigureCase{"Sip70", "СИП-2 3×70+1×54,6", 70, 54.6, 0.443, 0.630, 240},
+                    FigureCase{"Sip25", "СИП-2 3×25+1×35", 25, 35, 1.2, 0.986, 130},
+                    FigureCase{"Sip35", "СИП-2 3×35+1×54,6", 35, 54.6, 0.868, 0.63, 160},
+                    FigureCase{"Sip50", "СИП-2 3×50+1×54,6", 50, 54.6, 0.641, 0.63, 195},
+                    FigureCase{"Sip70", "СИП-2 3×70+1×54,6", 70, 54.6, 0.443, 0.63, 240},
+                    FigureCase{"Sip95", "СИП-2 3×95+1×70", 95, 70, 0.32, 0.493, 300},
                     FigureCase{"Sip120", "СИП-2 3×120+1×95", 120, 95, 0.253, 0.363, 340},
                     FigureCase{"CableGround16", "АВБбШв 4×16", 16, 16, 1.91, 1.91, 83},
+                    FigureCase{"CableGround25", "АВБбШв 4×25", 25, 25, 1.2, 1.2, 106},
+                    FigureCase{"CableGround35", "АВБбШв 4×35", 35, 35, 0.868, 0.868, 129},
+                    FigureCase{"CableGround50", "АВБбШв 4×50", 50, 50, 0.641, 0.641, 161},
+                    FigureCase{"CableGround70", "АВБбШв 4×70", 70, 70, 0.443, 0.443, 193},
+                    FigureCase{"CableGround95", "АВБбШв 4×95", 95, 95, 0.32, 0.32, 235},
+                    FigureCase{"CableGround120", "АВБбШв 4×120", 120, 120, 0.253, 0.253, 271},
+                    FigureCase{"CableGround150", "АВБбШв 4×150", 150, 150, 0.206, 0.206, 308},
                     FigureCase{"CableGround185", "АВБбШв 4×185", 185, 185, 0.164, 0.164, 354},
-                    FigureCase{"CableAir25", "АВВГ 4×25", 25, 25, 1.20, 1.20, 69},
-                    FigureCase{"CableAir150", "АВВГ 4×150", 150, 150, 0.206, 0.206, 216}),
+                    FigureCase{"CableAir16", "АВВГ 4×16", 16, 16, 1.91, 1.91, 55},
+                    FigureCase{"CableAir25", "АВВГ 4×25", 25, 25, 1.2, 1.2, 69},
+                    FigureCase{"CableAir35", "АВВГ 4×35", 35, 35, 0.868, 0.868, 83},
+                    FigureCase{"CableAir50", "АВВГ 4×50", 50, 50, 0.641, 0.641, 101},
+                    FigureCase{"CableAir70", "АВВГ 4×70", 70, 70, 0.443, 0.443, 129},
+                    FigureCase{"CableAir95", "АВВГ 4×95", 95, 95, 0.32, 0.32, 156},
+                    FigureCase{"CableAir120", "АВВГ 4×120", 120, 120, 0.253, 0.253, 184},
+                    FigureCase{"CableAir150", "АВВГ 4×150", 150, 150, 0.206, 0.206, 216},
+                    FigureCase{"CableAir185", "АВВГ 4×185", 185, 185, 0.164, 0.164, 248}),
     [](const testing::TestParamInfo<FigureCase>& info) { return info.param.name; });
 
 TEST(WireCatalogue, EveryBuiltInItemKeepsTheRulesAndHasAMarkOfItsOwn) {
