@@ -110,6 +110,8 @@ WireCatalogueWindow::WireCatalogueWindow(QWidget* parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FitColumns(*view);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("WireCatalogueButtons"));
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("WireCatalogueClose"));
     auto* import =
         buttons->addButton(QStringLiteral("Импорт каталога…"), QDialogButtonBox::ActionRole);
     import->setObjectName(QStringLiteral("WireCatalogueImport"));
