@@ -156,6 +156,9 @@ QStringList MethodOf(const LineState& state, std::string_view separator) {
                            protection.sourceLoop ? QStringLiteral("Zвн и ") : QString(),
                            Fixed(0.0225, 4, separator), Fixed(0.036, 3, separator),
                            Number(1.25, separator));
+        if (!wires.empty())
+            method << QStringLiteral("У проводов из каталога в петлю входят их фазная и нулевая "
+                                     "жилы при 1,25·R20.");
     }
     return method;
 }

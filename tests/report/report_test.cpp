@@ -13,6 +13,7 @@
 #include "core/ladder.h"
 #include "core/listings.h"
 #include "core/number_text.h"
+#include "core/protection.h"
 #include "core/wire_catalogue.h"
 #include "core/wire_tables.h"
 #include "tests/fixtures/sample_lines.h"
@@ -258,7 +259,9 @@ TEST(Report, NamesEachCatalogueWireWithItsFiguresAndSource) {
     QTemporaryDir folder;
     const QString path = folder.filePath("report.pdf");
     LineState line = tests::EmptyLine(230, 2, true);
-    line.Calculation = {.method = Method::Standard, .system = SupplySystem::ThreePhase};
+    line.Calculation = {.method = Method::Standard,
+                        .system = SupplySystem::ThreePhase,
+                        .protection = {.device = ProtectionDevice::FuseGG, .ratedCurrent = 63}};
     Element wired{.power = 5000,
                   .sinkVoltage = 230,
                   .length = 40,
@@ -270,7 +273,9 @@ TEST(Report, NamesEachCatalogueWireWithItsFiguresAndSource) {
     ASSERT_EQ(WriteReportPdf(path, ContentOf(Calculated(line))), std::nullopt);
     const QString text = PdfText(path);
     ExpectPhrases(text, {"Провод СИП-2 3×70+1×54,6 (СИП-2): фазная жила 70 мм², нулевая 54,6 мм²",
-                         "допустимый ток 240 А в воздухе при 25 °C. Источник: ГОСТ 31946-2012"});
+                         "допустимый ток 240 А в воздухе при 25 °C. Источник: ГОСТ 31946-2012",
+                         "У проводов из каталога в петлю входят их фазная и нулевая жилы при "
+                         "1,25·R20."});
     EXPECT_FALSE(text.contains("Допустимые токи проводов"))
         << "no section uses the program's own table";
 }
