@@ -5,8 +5,8 @@
 
 namespace kvarnelis {
 
-int ElementsInUse(const LineState& state) {
-    return std::clamp(state.NumberofSink, 0, MaxElements);
+int ElementsInUse(const LineInput& input) {
+    return std::clamp(input.NumberofSink, 0, MaxElements);
 }
 
 CalculationInput CalculationInputOf(const LineInput& input) {
@@ -15,8 +15,7 @@ CalculationInput CalculationInputOf(const LineInput& input) {
                           .DoubleLength = input.DoubleLength,
                           .Calculation = input.Calculation,
                           .Elements = {}};
-    const int count = std::clamp(input.NumberofSink, 0, MaxElements);
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= ElementsInUse(input); ++k) {
         if (!input.EnteredElement[k])
             continue;
         read.Elements[k] = input.Elements[k];

@@ -136,6 +136,6 @@ inline const LineInput& InputOf(const LineState& state) {
 
 // The number of elements the routines look at: N kept inside the arrays, so
 // that no value of N can reach past element MaxElements.
-int ElementsInUse(const LineState& state);
+int ElementsInUse(const LineInput& input);
 
 } // namespace kvarnelis

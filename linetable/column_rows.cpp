@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace kvarnelis {
 
@@ -132,6 +133,20 @@ bool LeftAsItIs(const PastedCell& cell, const LineState& state) {
     return cell.text.empty() && state.Calculation.method != Method::Standard;
 }
 
+// An editor's field of the entry, set from a value of its own type.
+template <auto Field> bool EditorField(CellEdit& edit, const CellEntry& value) {
+    using Type = std::remove_reference_t<decltype(edit.entry.*Field)>;
+    const auto* typed = std::get_if<Type>(&value);
+    if (typed)
+        edit.entry.*Field = *typed;
+    return typed != nullptr;
+}
+
+// A field of the element as the cell's editor starts from it.
+template <auto Field> CellEntry ElementField(const LineState&, int, const Element& element) {
+    return element.*Field;
+}
+
 // The results' texts, to two decimals as the result listing rounds them.
 double Drop(const LineState& state, int k) {
     return state.VoltageofLine - state.VoltageonSink[k]; // V
@@ -152,7 +167,7 @@ constexpr std::array<ColumnRow, 22> Rows{{
      .calculated = false,
      .length = MaxElementNameLength,
      .text = [](const LineState& state, int k, std::string_view) { return state.NameofSink(k); },
-     .value = [](const LineState&, int, const Element& e) -> CellEntry { return e.name; },
+     .value = ElementField<&Element::name>,
      .edit =
          [](CellEdit& edit, const CellEntry& value) {
              const auto* name = std::get_if<std::string>(&value);
@@ -173,14 +188,8 @@ constexpr std::array<ColumnRow, 22> Rows{{
      .whole = PowerRange,
      .text = [](const LineState& state, int k,
                 std::string_view) { return IntegerText(state.PowerofSink(k)); },
-     .value = [](const LineState&, int, const Element& e) -> CellEntry { return e.power; },
-     .edit =
-         [](CellEdit& edit, const CellEntry& value) {
-             const auto* whole = std::get_if<int>(&value);
-             if (whole)
-                 edit.entry.power = *whole;
-             return whole != nullptr;
-         },
+     .value = ElementField<&Element::power>,
+     .edit = EditorField<&ElementEntry::power>,
      .read = [](const PastedCell& cell, const LineState&, PastedRow&,
                 std::string_view separator) -> std::optional<CellWrite> {
          return CellWrite{C::Power, Whole(cell, ValueField::Power, separator)};
@@ -191,14 +200,8 @@ constexpr std::array<ColumnRow, 22> Rows{{
      .whole = SinkVoltageRange,
      .text = [](const LineState& state, int k,
                 std::string_view) { return IntegerText(state.VoltageofSink(k)); },
-     .value = [](const LineState&, int, const Element& e) -> CellEntry { return e.sinkVoltage; },
-     .edit =
-         [](CellEdit& edit, const CellEntry& value) {
-             const auto* whole = std::get_if<int>(&value);
-             if (whole)
-                 edit.entry.sinkVoltage = *whole;
-             return whole != nullptr;
-         },
+     .value = ElementField<&Element::sinkVoltage>,
+     .edit = EditorField<&ElementEntry::sinkVoltage>,
      .read = [](const PastedCell& cell, const LineState&, PastedRow&,
                 std::string_view separator) -> std::optional<CellWrite> {
          return CellWrite{C::SinkVoltage, Whole(cell, ValueField::SinkVoltage, separator)};
@@ -211,14 +214,8 @@ constexpr std::array<ColumnRow, 22> Rows{{
          [](const LineState& state, int k, std::string_view separator) {
              return FixedText(state.LengthofLine(k), LengthRange.decimals, separator);
          },
-     .value = [](const LineState&, int, const Element& e) -> CellEntry { return e.length; },
-     .edit =
-         [](CellEdit& edit, const CellEntry& value) {
-             const auto* real = std::get_if<double>(&value);
-             if (real)
-                 edit.entry.length = *real;
-             return real != nullptr;
-         },
+     .value = ElementField<&Element::length>,
+     .edit = EditorField<&ElementEntry::length>,
      .read = [](const PastedCell& cell, const LineState&, PastedRow&,
                 std::string_view separator) -> std::optional<CellWrite> {
          return CellWrite{C::Length, Value(cell, ValueField::Length, separator)};
@@ -320,7 +317,7 @@ constexpr std::array<ColumnRow, 22> Rows{{
          [](const LineState& state, int k, std::string_view separator) {
              return FixedText(state.ResistivityofLine(k), ResistivityRange.decimals, separator);
          },
-     .value = [](const LineState&, int, const Element& e) -> CellEntry { return e.resistivity; },
+     .value = ElementField<&Element::resistivity>,
      .edit =
          [](CellEdit& edit, const CellEntry& value) {
              const auto* real = std::get_if<double>(&value);
@@ -352,7 +349,7 @@ constexpr std::array<ColumnRow, 22> Rows{{
          [](const LineState& state, int k, std::string_view separator) {
              return FixedText(state.PowerFactorofSink(k), PowerFactorRange.decimals, separator);
          },
-     .value = [](const LineState&, int, const Element& e) -> CellEntry { return e.powerFactor; },
+     .value = ElementField<&Element::powerFactor>,
      .edit =
          [](CellEdit& edit, const CellEntry& value) {
              const auto* real = std::get_if<double>(&value);
